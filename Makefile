@@ -1,0 +1,25 @@
+# Wraps the CMake build. `make sample` builds and runs the tool chain on the
+# bundled samples; `make test` builds and runs every test.
+BUILD ?= build
+CMAKE_FLAGS ?=
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+
+.PHONY: all build test sample bench clean
+
+all: build
+
+build:
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS)
+
+test: build
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+sample: build
+	./samples/run_sample.sh $(BUILD)
+
+bench: build
+	./$(BUILD)/bench/crc_bench
+
+clean:
+	rm -rf $(BUILD)

@@ -1,0 +1,42 @@
+#include "tools.h"
+
+#include <cstdio>
+
+#include "platform.h"
+
+std::string hex_text(uint32_t value, int width) {
+    if (width < 0) width = 0;
+    char digits[16];
+    const int n = std::snprintf(digits, sizeof digits, "%x", value);
+    std::string s = "0x";
+    if (width > n) s.append(size_t(width - n), '0');
+    s.append(digits, size_t(n));
+    return s;
+}
+
+void my_exit(uint8_t force_pause) {
+    if (force_pause != 0) wait_for_key_press();
+}
+
+std::string strip_extension(const std::string& source_str_with_ext) {
+    return source_str_with_ext.substr(0, source_str_with_ext.find('.'));
+}
+
+std::string strip_path(const std::string& source_str_with_path) {
+    for (char separator : {'\\', '/'}) {
+        const size_t at = source_str_with_path.rfind(separator);
+        if (at != std::string::npos && at > 0) return source_str_with_path.substr(at + 1);
+    }
+    return source_str_with_path;
+}
+
+std::string svnFileReversion(const std::string& svntag) {
+    // 14 characters behind "$Rev:: "; blanks among the first 8 end the number.
+    constexpr size_t KEYWORD_LENGTH = 7, FIELD = 14, NUMBER_AREA = 8;
+    if (svntag.size() <= KEYWORD_LENGTH) return std::string();
+    std::string revision = svntag.substr(KEYWORD_LENGTH, FIELD);
+    for (size_t i = 0; i < revision.size() && i < NUMBER_AREA; ++i) {
+        if (revision[i] == ' ') return revision.substr(0, i);
+    }
+    return revision.substr(0, revision.find('\0'));
+}

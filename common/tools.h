@@ -1,0 +1,27 @@
+// Console and text utilities shared by Glyphwerk and Zeichenwandler. Each
+// converter adds its own version of the rest (tools_glyphwerk.h,
+// tools_zeichenwandler.h).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// "0x", zero padding up to width digits, then the value in lower-case hex
+// without leading zeros: (10, 2) gives 0x0a, (0, 0) gives 0x0.
+std::string hex_text(uint32_t value, int width);
+
+// Waits for a key press when force_pause is not 0; the caller ends the run.
+void my_exit(uint8_t force_pause);
+
+// The part of source_str_with_ext before its first '.', or all of it.
+std::string strip_extension(const std::string& source_str_with_ext);
+
+// The part behind the last backslash at a position above 0, else behind the
+// last '/' at a position above 0, else the whole string.
+std::string strip_path(const std::string& source_str_with_path);
+
+// The revision number of a keyword such as "$Rev:: 72     $" ("72").
+std::string svnFileReversion(const std::string& svntag);
+
+inline uint8_t lo(uint16_t val) { return uint8_t(val & 0xFF); }
+inline uint8_t hi(uint16_t val) { return uint8_t(val >> 8); }

@@ -1,0 +1,97 @@
+#include "word_crc.h"
+
+#include <array>
+#include <vector>
+
+namespace word_crc {
+namespace {
+
+uint32_t shift_byte(uint32_t crc, uint32_t polynom) {
+    for (int bit = 0; bit < 8; ++bit) {
+        crc = (crc & 0x80000000u) ? (crc << 1) ^ polynom : (crc << 1);
+    }
+    return crc;
+}
+
+// tables[k][b]: the CRC contribution of byte b standing k bytes before the
+// end of an 8-byte group (slicing-by-8, not reflected).
+using SliceTables = std::array<std::array<uint32_t, 256>, 8>;
+
+SliceTables make_tables() {
+    SliceTables t{};
+    for (uint32_t b = 0; b < 256; ++b) t[0][b] = shift_byte(b << 24, CRC_POLYNOM_CM3);
+    for (int k = 1; k < 8; ++k) {
+        for (uint32_t b = 0; b < 256; ++b) {
+            const uint32_t prev = t[k - 1][b];
+            t[k][b] = (prev << 8) ^ t[0][prev >> 24];
+        }
+    }
+    return t;
+}
+
+const SliceTables& tables() {
+    static const SliceTables t = make_tables();
+    return t;
+}
+
+uint32_t load_le32(const uint8_t* p) {
+    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+
+}  // namespace
+
+uint32_t feed_bytes_bitwise(uint32_t crc, const uint8_t* bytes, size_t count, uint32_t polynom) {
+    for (size_t i = 0; i < count; ++i) crc = shift_byte(crc ^ (uint32_t(bytes[i]) << 24), polynom);
+    return crc;
+}
+
+uint32_t feed_bytes(uint32_t crc, const uint8_t* bytes, size_t count) {
+    const auto& t0 = tables()[0];
+    for (size_t i = 0; i < count; ++i) crc = (crc << 8) ^ t0[(crc >> 24) ^ bytes[i]];
+    return crc;
+}
+
+uint32_t feed_words(uint32_t crc, const uint8_t* data, size_t word_count) {
+    const SliceTables& t = tables();
+    size_t i = 0;
+    for (; i + 2 <= word_count; i += 2, data += 8) {
+        const uint32_t a = crc ^ load_le32(data);
+        const uint32_t b = load_le32(data + 4);
+        crc = t[7][a >> 24] ^ t[6][(a >> 16) & 0xFF] ^ t[5][(a >> 8) & 0xFF] ^ t[4][a & 0xFF] ^
+              t[3][b >> 24] ^ t[2][(b >> 16) & 0xFF] ^ t[1][(b >> 8) & 0xFF] ^ t[0][b & 0xFF];
+    }
+    if (i < word_count) {
+        const uint32_t a = crc ^ load_le32(data);
+        crc = t[3][a >> 24] ^ t[2][(a >> 16) & 0xFF] ^ t[1][(a >> 8) & 0xFF] ^ t[0][a & 0xFF];
+    }
+    return crc;
+}
+
+bool crc_of_stream_after_first_word(std::FILE* f, uint32_t& crc) {
+    constexpr size_t BLOCK = 1u << 16;
+    std::vector<uint8_t> buffer(BLOCK + 4);
+    uint32_t value = CRC_START_CM3;
+    size_t skip = 4;      // bytes of the first word still to discard
+    size_t pending = 0;   // bytes of an unfinished word kept at the buffer start
+    for (;;) {
+        const size_t got = std::fread(buffer.data() + pending, 1, BLOCK, f);
+        if (got == 0) break;
+        size_t start = 0;
+        size_t have = pending + got;
+        if (skip > 0) {
+            const size_t dropped = have < skip ? have : skip;
+            skip -= dropped;
+            start = dropped;
+        }
+        const size_t words = (have - start) / 4;
+        value = feed_words(value, buffer.data() + start, words);
+        const size_t used = start + words * 4;
+        pending = have - used;
+        for (size_t k = 0; k < pending; ++k) buffer[k] = buffer[used + k];
+    }
+    if (std::ferror(f)) return false;
+    crc = value;
+    return true;
+}
+
+}  // namespace word_crc

@@ -1,0 +1,37 @@
+#include "addon_crc.h"
+
+#include <cstdio>
+
+#include "word_crc.h"
+
+namespace glyphwerk {
+
+int readCRC_CM3(const std::string& addon_fileName, uint32_t* pcrc) {
+    std::FILE* f = std::fopen(addon_fileName.c_str(), "rb");
+    if (f == nullptr) return 2;
+    uint8_t field[4];
+    const size_t got = std::fread(field, 1, sizeof field, f);
+    std::fclose(f);
+    if (got < sizeof field) return CRC_FIELD_MISSING;
+    *pcrc = uint32_t(field[0]) | uint32_t(field[1]) << 8 | uint32_t(field[2]) << 16 |
+            uint32_t(field[3]) << 24;
+    return 0;
+}
+
+int generateCRC_CM3(const std::string& addon_fileName, uint32_t* pcrc) {
+    // One handle for reading and rewriting, so the CRC written is the CRC of
+    // exactly the file that is updated.
+    std::FILE* f = std::fopen(addon_fileName.c_str(), "r+b");
+    if (f == nullptr) return 2;
+    uint32_t crc = word_crc::CRC_START_CM3;
+    bool ok = word_crc::crc_of_stream_after_first_word(f, crc);
+    const uint8_t field[4] = {uint8_t(crc), uint8_t(crc >> 8), uint8_t(crc >> 16), uint8_t(crc >> 24)};
+    ok = ok && std::fseek(f, 0, SEEK_SET) == 0 && std::fwrite(field, 1, 4, f) == 4 &&
+         std::fflush(f) == 0;
+    ok = (std::fclose(f) == 0) && ok;
+    if (!ok) return 2;
+    *pcrc = crc;
+    return 0;
+}
+
+}  // namespace glyphwerk

@@ -1,0 +1,174 @@
+#include "command_line.h"
+
+#include <cctype>
+#include <cstdint>
+#include <cstdio>
+
+#include "addon_crc.h"
+#include "convert.h"
+#include "inspector.h"
+#include "tools_glyphwerk.h"
+
+namespace glyphwerk {
+namespace {
+
+// Rows are printf formats taking version_string, version_description and
+// version_string; empty rows print nothing.
+const char* const help_text[HELP_SIZE] = {
+    "Zeichenwandler %s fuer die Vela-Druckerfamilie\n              %s",
+    "\n\n",
+    "Aufruf MODE Zeichenwandler:\n",
+    "Glyphwerk.exe -I <Fontfile> -O <Output-File> [-8 | -16] -F <Option-1> <Option-2> <Option-n>\n",
+    "\n",
+    " -I <Eingangs-File>\n",
+    "     das Fontfile muss die Endung .exp besitzen.\n",
+    "\n",
+    " -8  erzwinge 8bit Kodierung",
+    "\n",
+    " -16 erzwinge 16bit Kodierung",
+    "\n\n",
+    " -t  Teste generiertes .addon",
+    "\n\n",
+    " -O <Ausgangs-Directory>\n",
+    "     Es werden 2 Ausgabe-Files mit dem Fontnamen erzeugt:\n",
+    "     Das .font  File dient zum direkten Einbinden in die Projek-Sourcen.\n",
+    "     Das .addon File dient zum Programmieren des Druckers ueber den Bootloader.\n",
+    "\n",
+    " -F <Flagliste>\n",
+    "     Folgende Flags werden zur Zeit unterstuetzt:\n",
+    "\n",
+    "     NO_COMPRESS        Die Fonts werden unkomprimiert ins Ausgabefile\n",
+    "                        geschrieben (fuer Testzwecke)\n",
+    "     HALT_ON_EXIT       Nach Beenden des Programms wird auf einen Tastendruck\n",
+    "                        gewartet. Sinnvoll, um die Programmausgabe lesen zu\n",
+    "                        koennen.\n",
+    "\n",
+    "     QUIET              Das Programm liefert keinen Konsolen-Output\n",
+    "                        (ausser Fehlermeldungen)\n",
+    "\n",
+    "     SMALL_OUTPUT       Das Programm liefert nur Byteverbrauch pro Font\n",
+    "                        und keine ausfuehrliche Statistik\n",
+    "\n",
+    "     NO_FONT            Die Ausgabe eines *.font Files wird ausgeschaltet\n",
+    "\n",
+    "     NO_ADDON           Die Ausgabe eines *.addon Files wird ausgeschaltet\n",
+    "\n\nAufruf MODE ADDON Tester:\n",
+    "Glyphwerk.exe -T <addon file> testet addon file\n",
+    "\n\nAufruf MODE CRC build:\n",
+    "Glyphwerk.exe -CRC <addon file> erstellt neue CRC\n",
+    "\n\n",
+    // rows 42 to 59 are empty
+};
+
+// True when the first 255 characters of arg, lower-cased, contain extension.
+bool has_extension(const std::string& arg, const char* extension) {
+    std::string lower = arg.substr(0, MAXFILENAMESIZE - 1);
+    for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return lower.find(extension) != std::string::npos;
+}
+
+void apply_flag(const std::string& flag, options_typ& options) {
+    if (flag == "NO_BOOT_START") options.boot_start = 0;
+    else if (flag == "NO_BOOT_END") options.boot_ende = 0;
+    else if (flag == "NO_BOOT_HEADER") options.boot_header_and_check = 0;
+    else if (flag == "HALT_ON_EXIT") options.halt_on_exit = 1;
+    else if (flag == "QUIET") options.quiet = 1;
+    else if (flag == "SMALL_OUTPUT") options.small_output = 1;
+    else if (flag == "NO_FONT") options.no_inc = 1;
+    else if (flag == "NO_ADDON") options.no_addon = 1;
+}
+
+int rebuild_crc(const std::string& addon_fileName) {
+    uint32_t crc = 0;
+    const int read_result = readCRC_CM3(addon_fileName, &crc);
+    if (read_result == CRC_FIELD_MISSING) {
+        std::fprintf(stderr, "\n\nFehler: die Addon Datei '%s' ist kuerzer als 4 Bytes und hat kein CRC-Feld.\n",
+                     addon_fileName.c_str());
+        return 2;
+    }
+    if (read_result != 0) {
+        std::perror("\n\nFehler beim Oeffnen der Addon Datei.");
+        return read_result;
+    }
+    std::printf("old CRC_CM3: 0x%08X \n", crc);
+    const int exit_code = generateCRC_CM3(addon_fileName, &crc);
+    if (exit_code != 0) {
+        std::perror("\n\nFehler beim Oeffnen der Addon Datei.");
+        return exit_code;
+    }
+    std::printf("new CRC_CM3: 0x%08X \n", crc);
+    return exit_code;
+}
+
+}  // namespace
+
+void help() {
+    for (const char* row : help_text) {
+        if (row != nullptr) std::printf(row, version_string, version_description, version_string);
+    }
+}
+
+command_line parse_command_line(const std::vector<std::string>& args, options_typ& options) {
+    command_line cl;
+    for (const std::string& arg : args) {
+        if (arg == "-I") cl.state = ARG_INPUT;
+        else if (arg == "-O") cl.state = ARG_OUTPUT;
+        else if (arg == "-F") cl.state = ARG_FLAGS;
+        else if (arg == "-R") cl.state = ARG_REPLACE;
+        else if (arg == "-8") { cl.state = ARG_CODING; options.bit_coding = FORCE_CODING_8bit; }
+        else if (arg == "-16") { cl.state = ARG_CODING; options.bit_coding = FORCE_CODING_16bit; }
+        else if (arg == "-t") { cl.state = ARG_UNDEF; options.testAddOn = 1; }
+        else if (arg == "-T") { cl.state = ARG_TEST; options.testAddOn = 1; }
+        else if (arg == "-CRC") cl.state = ARG_CRC;
+        else {
+            switch (cl.state) {
+                case ARG_INPUT:
+                    if (has_extension(arg, ".exp")) cl.input_name = arg;
+                    break;
+                case ARG_TEST:
+                case ARG_CRC:
+                    if (has_extension(arg, ".addon")) cl.input_name = arg;
+                    break;
+                case ARG_OUTPUT: cl.output_dir = arg; break;
+                case ARG_REPLACE: cl.replace_text = arg; break;
+                case ARG_FLAGS: apply_flag(arg, options); break;
+                case ARG_UNDEF:
+                case ARG_CODING: break;
+            }
+        }
+    }
+    return cl;
+}
+
+int run_glyphwerk(const std::vector<std::string>& args, options_typ& options, flash_typ& flash) {
+    if (args.empty()) {
+        help();
+        my_exit(1);
+        std::fflush(stdout);
+        return 0;
+    }
+    std::printf("Zeichenwandler %s fuer die Vela-Druckerfamilie\n", version_string);
+
+    const command_line cl = parse_command_line(args, options);
+    int exit_code;
+    switch (cl.state) {
+        case ARG_TEST:
+            std::puts("test addon file fuer Vela-Printer:\n");
+            exit_code = inspectFontAddOn(cl.input_name);
+            break;
+        case ARG_CRC:
+            std::puts("ADDON-CRC mode fuer Vela-Printer:\n");
+            exit_code = rebuild_crc(cl.input_name);
+            break;
+        default:
+            std::puts("erzeuge Font-Ausgabefiles fuer Vela-Printer:\n");
+            exit_code = convert(cl.input_name, cl.output_dir, &options, &flash);
+            break;
+    }
+    if (exit_code != 0) std::printf("\nExit-Code: %d\n\n", exit_code);
+    my_exit(options.halt_on_exit);
+    std::fflush(stdout);
+    return exit_code;
+}
+
+}  // namespace glyphwerk

@@ -1,0 +1,65 @@
+// Run options and the flash image record of the renderer font converter.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+namespace glyphwerk {
+
+inline constexpr char version_string[20] = "Version 1.0 (0.1.6)";
+inline constexpr char version_description[77] =
+    "8/16bit, mono/proportional fonts, addOn, bigFonts (256x192px), underlineSpec";
+
+// Forced character code width (options_typ::bit_coding).
+enum : uint8_t { FORCE_CODING_default = 0, FORCE_CODING_8bit = 1, FORCE_CODING_16bit = 2 };
+
+// Switches of one run; all 0 at start, set only by the command line.
+struct options_typ {
+    uint8_t boot_start;             // never set: add-on files carry no boot framing
+    uint8_t boot_ende;
+    uint8_t boot_header_and_check;
+    uint8_t multiple_fonts;         // not used by Glyphwerk
+    uint8_t halt_on_exit;
+    uint8_t quiet;
+    uint8_t small_output;
+    uint8_t no_inc;                 // do not keep the .font output
+    uint8_t no_addon;               // do not keep the .addon output
+    uint8_t bit_coding;             // FORCE_CODING_*
+    uint8_t testAddOn;              // print the new add-on file after a conversion
+};
+
+// Address map of the 32-bit printers' font region.
+inline constexpr uint32_t FLASH_FONT_ADRESS_VELA = 0x0000;
+inline constexpr uint32_t FLASH_TEXT_ADRESS_VELA = 0x0000;
+inline constexpr uint32_t FLASH_END_ADRESS_VELA = 0xB0000;
+
+inline constexpr uint32_t FLASH_MAX_CHARS = 256 * 256;
+inline constexpr uint32_t FLASH_MAX_WHITE_MARGIN_SIZE = FLASH_MAX_CHARS * 4;
+inline constexpr uint32_t FLASH_MEM_SIZE_VELA = 2031616;
+inline constexpr uint32_t FLASH_FONT_DESCRIPTOR_SIZE_VELA = 262144;
+
+// Memory image of one renderer font with its write positions.
+struct flash_typ {
+    uint32_t flash_start_ptr;
+    uint32_t flash_end_ptr;        // a run whose dot data end above it overflows the flash
+    uint32_t fnt_ptr_ptr;          // not used by Glyphwerk
+    uint32_t fnt_desc_ptr;         // write position of descriptor bytes in mem
+    uint32_t fnt_graph_ptr;        // write position of dot data in mem
+    uint32_t fnt_graph_start;
+    uint8_t mem[FLASH_MEM_SIZE_VELA];
+    uint32_t mem_fontDescriptor_ptr;                       // not used by Glyphwerk
+    uint8_t mem_fontDescriptor[FLASH_FONT_DESCRIPTOR_SIZE_VELA];  // not used by Glyphwerk
+    uint32_t mem_whiteMargin_ptr;  // bytes filled in mem_whiteMargin
+    uint8_t mem_whiteMargin[FLASH_MAX_WHITE_MARGIN_SIZE];
+};
+
+// A zero-filled flash record on the heap with the region bounds of the
+// 32-bit printers, as a run starts with it.
+inline std::unique_ptr<flash_typ> make_flash_vela() {
+    auto flash = std::make_unique<flash_typ>();  // value-initialised: all zero
+    flash->flash_start_ptr = FLASH_FONT_ADRESS_VELA;
+    flash->flash_end_ptr = FLASH_END_ADRESS_VELA;
+    return flash;
+}
+
+}  // namespace glyphwerk

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "tools_glyphwerk.h"
+#include "tools_zeichenwandler.h"
+
+namespace {
+
+TEST(Tools, HexPadsToWidthInLowerCase) {
+    struct Case { uint32_t value; int width; const char* text; };
+    const Case cases[] = {
+        {10, 2, "0x0a"}, {4660, 2, "0x1234"}, {0, 0, "0x0"}, {255, 4, "0x00ff"},
+        {0xDEADBEEF, 8, "0xdeadbeef"}, {0xFFFFFFFF, 10, "0x00ffffffff"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(glyphwerk::hex(c.value, c.width), c.text) << c.value;
+        EXPECT_EQ(zeichenwandler::hex(int32_t(c.value), c.width), c.text) << c.value;
+    }
+    EXPECT_EQ(zeichenwandler::hex(-1, 2), "0xffffffff");
+}
+
+TEST(Tools, StripExtensionCutsAtFirstDot) {
+    EXPECT_EQ(strip_extension("font.second.exp"), "font");
+    EXPECT_EQ(strip_extension("font"), "font");
+    EXPECT_EQ(strip_extension(".exp"), "");
+}
+
+TEST(Tools, StripPathLooksForBackslashFirst) {
+    EXPECT_EQ(strip_path("dir\\sub/name.exp"), "sub/name.exp");
+    EXPECT_EQ(strip_path("a/b/c.exp"), "c.exp");
+    EXPECT_EQ(strip_path("\\name.exp"), "\\name.exp");
+    EXPECT_EQ(strip_path("/name.exp"), "/name.exp");
+    EXPECT_EQ(strip_path("\\x/name.exp"), "name.exp");
+    EXPECT_EQ(strip_path("name.exp"), "name.exp");
+}
+
+TEST(Tools, SvnFileReversionTakesTheNumber) {
+    EXPECT_EQ(svnFileReversion("$Rev:: 72     $"), "72");
+    EXPECT_EQ(svnFileReversion("$Rev:: 1234   $"), "1234");
+    EXPECT_EQ(svnFileReversion("$Rev:: 7$"), "7$");
+    EXPECT_EQ(svnFileReversion("$Rev::"), "");
+}
+
+TEST(Tools, ByteExtraction) {
+    const uint32_t value = 0x12345678;
+    EXPECT_EQ(lo(uint16_t(value)), 0x78);
+    EXPECT_EQ(hi(uint16_t(value)), 0x56);
+    EXPECT_EQ(zeichenwandler::lo32(value), 0x34);
+    EXPECT_EQ(zeichenwandler::hi32(value), 0x12);
+}
+
+TEST(Tools, WordAlignSpare) {
+    const uint8_t expected[] = {0, 3, 2, 1, 0};
+    for (uint32_t address = 0; address < 5; ++address)
+        EXPECT_EQ(glyphwerk::getWordAlignSpare(address), expected[address]) << address;
+    EXPECT_EQ(glyphwerk::getWordAlignSpare(0xFFFFFFFF), 1);
+}
+
+TEST(Tools, PrintCharBlanksControlBytes) {
+    for (int c = 0; c < 256; ++c) {
+        const bool blank = c == 0 || c == 9 || c == 10 || c == 13 || c == 26;
+        EXPECT_EQ(glyphwerk::printChar(char(c)), blank ? ' ' : char(c)) << c;
+    }
+}
+
+std::string captured_print_size(int brutto, int start, int end, int netto, int small_output) {
+    testing::internal::CaptureStdout();
+    zeichenwandler::print_size(brutto, start, end, netto, "Flash", small_output);
+    std::fflush(stdout);
+    return testing::internal::GetCapturedStdout();
+}
+
+TEST(Tools, PrintSizeStatistics) {
+    EXPECT_EQ(captured_print_size(1000, 0x1a0, 0x588, 250, 0),
+              "    Brutto-Size   Flash-Start   Flash-End   Netto-Size   Netto in % Brutto\n"
+              "    --------------------------------------------------------------------------\n"
+              "           1000             1a0           588          250              25.00%\n\n");
+    EXPECT_EQ(captured_print_size(1000, 0, 0, 250, 1), "    Groesse in Bytes:      250\n");
+    EXPECT_NE(captured_print_size(0, 0, 0, 5, 0).find("inf%"), std::string::npos);
+    EXPECT_NE(captured_print_size(0, 0, 0, 0, 0).find("nan%"), std::string::npos);
+}
+
+TEST(Tools, GlyphwerkPrintSizeIsSilent) {
+    testing::internal::CaptureStdout();
+    glyphwerk::print_size(1000, 0, 0, 250, "Flash", 0);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+}
+
+}  // namespace

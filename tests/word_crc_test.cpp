@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "addon_crc.h"
+#include "test_support.h"
+#include "tools_glyphwerk.h"
+#include "word_crc.h"
+
+namespace {
+
+using test_support::random_bytes;
+using test_support::TempDir;
+using test_support::write_file;
+
+// The controller's definition, word by word: each little-endian word's
+// bytes from the most significant down, eight shift steps each.
+uint32_t reference_file_crc(const std::vector<uint8_t>& file) {
+    uint32_t crc = 0xFFFFFFFF;
+    for (size_t at = 4; at + 4 <= file.size(); at += 4) {
+        const uint8_t msb_first[4] = {file[at + 3], file[at + 2], file[at + 1], file[at]};
+        crc = word_crc::feed_bytes_bitwise(crc, msb_first, 4, 0x04C11DB7);
+    }
+    return crc;
+}
+
+TEST(WordCrc, KnownFileValues) {
+    struct Case { std::vector<uint8_t> bytes; uint32_t crc; };
+    const Case cases[] = {
+        {{}, 0xFFFFFFFF},
+        {{1, 2, 3}, 0xFFFFFFFF},
+        {{1, 2, 3, 4}, 0xFFFFFFFF},
+        {{0xFF, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0}, 0xC704DD7B},
+        {{0xFF, 0xFF, 0xFF, 0xFF, 0x78, 0x56, 0x34, 0x12}, 0xDF8A8A2B},
+        {{0xFF, 0xFF, 0xFF, 0xFF, 1, 0, 0, 0}, 0xC3C5C0CC},
+        // a changed CRC field and 1 to 3 appended bytes change nothing
+        {{0, 0, 0, 0, 0x78, 0x56, 0x34, 0x12}, 0xDF8A8A2B},
+        {{9, 9, 9, 9, 0x78, 0x56, 0x34, 0x12, 0xAA}, 0xDF8A8A2B},
+        {{9, 9, 9, 9, 0x78, 0x56, 0x34, 0x12, 0xAA, 0xBB, 0xCC}, 0xDF8A8A2B},
+    };
+    TempDir dir;
+    for (const Case& c : cases) {
+        write_file(dir.file("f.addon"), c.bytes);
+        EXPECT_EQ(glyphwerk::crc32_CM3(dir.file("f.addon")), c.crc) << c.bytes.size();
+        EXPECT_EQ(reference_file_crc(c.bytes), c.crc);
+    }
+}
+
+TEST(WordCrc, FastPathsEqualTheBitwiseDefinition) {
+    for (size_t words : {0, 1, 2, 3, 7, 64, 1001}) {
+        const std::vector<uint8_t> data = random_bytes(words * 4, uint32_t(words));
+        std::vector<uint8_t> msb_first(data.size());
+        for (size_t i = 0; i < data.size(); ++i) msb_first[i] = data[(i & ~size_t(3)) + 3 - (i & 3)];
+        const uint32_t expected =
+            word_crc::feed_bytes_bitwise(0xFFFFFFFF, msb_first.data(), msb_first.size(), 0x04C11DB7);
+        EXPECT_EQ(word_crc::feed_words(0xFFFFFFFF, data.data(), words), expected) << words;
+        EXPECT_EQ(word_crc::feed_bytes(0xFFFFFFFF, msb_first.data(), msb_first.size()), expected);
+    }
+}
+
+TEST(WordCrc, LargeRandomFileAcrossReadBlocks) {
+    TempDir dir;
+    // Odd length, so words straddle the reader's block boundaries and 3 bytes trail.
+    const std::vector<uint8_t> file = random_bytes(3 * 65536 + 4 * 1234 + 7, 42);
+    write_file(dir.file("big.addon"), file);
+    EXPECT_EQ(glyphwerk::crc32_CM3(dir.file("big.addon")), reference_file_crc(file));
+}
+
+TEST(WordCrc, GenerateStoresWhatReadReturns) {
+    TempDir dir;
+    std::vector<uint8_t> file = random_bytes(4099, 7);
+    const std::string name = dir.file("f.addon");
+    write_file(name, file);
+    uint32_t generated = 0, read_back = 0;
+    ASSERT_EQ(glyphwerk::generateCRC_CM3(name, &generated), 0);
+    EXPECT_EQ(generated, reference_file_crc(file));
+    ASSERT_EQ(glyphwerk::readCRC_CM3(name, &read_back), 0);
+    EXPECT_EQ(read_back, generated);
+    // Only the CRC field changed.
+    const std::string now = test_support::read_file(name);
+    ASSERT_EQ(now.size(), file.size());
+    EXPECT_EQ(now.substr(4), std::string(file.begin() + 4, file.end()));
+}
+
+TEST(WordCrc, ReadAndGenerateFailures) {
+    TempDir dir;
+    uint32_t crc = 0x12345678;
+    EXPECT_EQ(glyphwerk::readCRC_CM3(dir.file("missing.addon"), &crc), 2);
+    EXPECT_EQ(glyphwerk::generateCRC_CM3(dir.file("missing.addon"), &crc), 2);
+    EXPECT_EQ(crc, 0x12345678u);
+    write_file(dir.file("short.addon"), std::string("abc"));
+    EXPECT_EQ(glyphwerk::readCRC_CM3(dir.file("short.addon"), &crc), glyphwerk::CRC_FIELD_MISSING);
+    EXPECT_EQ(crc, 0x12345678u);
+}
+
+}  // namespace
