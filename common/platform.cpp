@@ -45,3 +45,33 @@ void wait_for_key_press() {
     std::fputs("\n", stdout);
 }
 #endif
+
+#include <sys/stat.h>
+
+bool file_status(const std::string& path, uint64_t& size, std::time_t& modified) {
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0) return false;
+    size = uint64_t(st.st_size);
+    modified = st.st_mtime;
+    return true;
+}
+
+directory_status query_directory(const std::string& path) {
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0) return directory_status::cannot_query;
+    return S_ISDIR(st.st_mode) ? directory_status::is_directory : directory_status::not_a_directory;
+}
+
+std::string text_mode_bytes(const std::string& text) {
+#ifdef _WIN32
+    std::string out;
+    out.reserve(text.size() + text.size() / 16);
+    for (char c : text) {
+        if (c == '\n') out += '\r';
+        out += c;
+    }
+    return out;
+#else
+    return text;
+#endif
+}

@@ -2,21 +2,286 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "addon_file.h"
+#include "font_model.h"
+#include "font_reader.h"
+#include "inspector.h"
+#include "output_file.h"
+#include "platform.h"
+#include "renderer_image.h"
+#include "text_format.h"
+#include "tools_glyphwerk.h"
 
 namespace glyphwerk {
+namespace {
 
-int convert(const std::string& font_name, const std::string& /*output_dir*/,
-            const options_typ* /*options*/, flash_typ* /*my_flash*/) {
-    // The font conversion is not built yet: report the font file as unusable.
-    std::FILE* font = font_name.empty() ? nullptr : std::fopen(font_name.c_str(), "rb");
-    if (font != nullptr) {
-        std::fclose(font);
-        errno = ENOSYS;
-    } else if (font_name.empty()) {
-        errno = ENOENT;
+// Substitute names of outputs that are not kept; they appear in the add-on
+// header and on the console, but no such file is written.
+const char* const NO_INC_NAME = "temp_output.incx";
+const char* const NO_ADDON_NAME = "temp_output.addonx";
+
+struct output_names {
+    std::string font;   // C source
+    std::string addon;  // add-on file
+};
+
+void print_directory_error(const char* kind, const std::string& directory) {
+    std::perror("\n\nFehler beim Oeffnen des Output Verzeichnisses");
+    std::printf("Fehler beim Oeffnen des Ausgabe-Verzeichnisses (%s): '%s'", kind, directory.c_str());
+}
+
+void report_output_error(const char* what, const std::string& path) {
+    std::perror(formatf("\n\nFehler beim %s der Ausgabedatei '%s'", what, path.c_str()).c_str());
+}
+
+std::string banner(const std::string& base, const std::string& revision) {
+    std::string text;
+    text += "// $Id: convertVela 72 2016-04-04 09:26:26Z kw $\n\n";
+    text += "//**********************************************************\n";
+    text += "//* \n";
+    appendf(text, "//* renderer_sysfont_%s.font\n", base.c_str());
+    text += "//* \n";
+    text += "//* Diese Datei wurde automatisch erzeugt durch das Tool:\n";
+    appendf(text, "//* Glyphwerk_%s.exe -r%s\n", version_string, revision.c_str());
+    text += "//* Halvard\n";
+    text += "//***********************************************************\n";
+    return text;
+}
+
+// Appends a section and prints its size line with the word-alignment spare;
+// fills the image to a multiple of 4 when fill is set.
+void append_aligned(section& out, const section& part, const char* size_line, bool fill) {
+    out.text += part.text;
+    out.bytes.insert(out.bytes.end(), part.bytes.begin(), part.bytes.end());
+    const uint8_t spare = getWordAlignSpare(uint32_t(out.bytes.size()));
+    std::printf(size_line, int(out.bytes.size()), int(spare));
+    if (spare != 0 && fill) {
+        std::puts(" Fill with zero.");
+        out.bytes.insert(out.bytes.end(), spare, 0);
+    } else if (spare != 0) {
+        std::puts(" Do not fill with zero.");
+    } else {
+        std::putchar('\n');
     }
-    std::perror("\n\nFehler beim Oeffnen des Fontfiles");
-    return 2;
+}
+
+// Reads every block and builds the four sections. Returns the error code.
+int build_font(std::FILE* fontfile, const std::string& font_name, const std::string& base, const options_typ& options,
+               flash_typ& flash, fnt_typ& first, fnt_typ& further, conversion_state& state,
+               renderer_sections& sections, uint32_t& compressed) {
+    int error = read_font(fontfile, base, font_name, &first, &options, state);
+    compressed = first.statCompress;
+    state.f_temp_codePage_last_index = first.codePageNr;
+    if (error != 0) return error;
+
+    fontconvert_init(first, flash, sections);
+    flash.fnt_graph_ptr = flash.fnt_graph_start;
+    error |= fontconvert(first, flash, sections, state);
+
+    switch (options.bit_coding) {
+        case FORCE_CODING_8bit: state.codeByteScope = 1; break;
+        case FORCE_CODING_16bit: state.codeByteScope = 2; break;
+        default: state.codeByteScope = first.codePageMaxIndex != 0 ? 2 : 1; break;
+    }
+    if (!options.quiet) {
+        std::printf("font coding   : %s%s\n", options.bit_coding != 0 ? "force " : "",
+                    state.codeByteScope == 1 ? "8bit" : "16bit");
+    }
+    std::fputs("build:+", stdout);
+    if (state.codeByteScope == 2) {
+        for (uint32_t page = 1; page <= first.codePageMaxIndex; ++page) {
+            error |= read_font(fontfile, base, font_name, &further, &options, state);
+            compressed += further.statCompress;
+            if (error == 0) {
+                further.isProportional = first.isProportional;
+                further.propMaxWidth = first.propMaxWidth;
+                further.propWidestCharIdx = first.propWidestCharIdx;
+                error |= fontconvert(further, flash, sections, state);
+            }
+            std::fputs("+", stdout);
+            if (error != 0) break;  // nothing sensible follows a block that could not be read
+        }
+    }
+    std::fputs("\nmake :", stdout);
+    state.f_temp_codePage_last_index =
+        first.codePageNr + first.codePageMaxIndex + state.f_temp_CodePage_Gap_Count;
+    state.codePages_gap_size = (state.f_temp_codePage_last_index + 7) / 8;
+    if (error == 0 && state.codeByteScope == 2 && state.f_temp_codePage_last_index > 255) {
+        std::printf("\n\nFehler: die letzte Code-Page des Fontfiles '%s' waere 0x%X, erlaubt ist hoechstens 0xFF.\n",
+                    font_name.c_str(), state.f_temp_codePage_last_index);
+        error = 2;
+    }
+    fontconvert_close(sections);
+    std::fputs("descriptors...", stdout);
+    return error;
+}
+
+// Joins descriptor and sections into the C source and the image, printing
+// the size lines.
+section join_image(const std::string& base, fnt_typ& first, const conversion_state& state,
+                   const renderer_sections& sections) {
+    section out;
+    out.text = banner(base, svnFileReversion(CONVERTER_REVISION_KEYWORD));
+    out.text += "\n\n";
+    std::fputs(".", stdout);
+
+    const int descriptor_size = fontconvert_FontDescriptor(first, state, out);
+    const uint8_t spare = getWordAlignSpare(uint32_t(descriptor_size));
+    std::printf("\n     RendererFontDescrType.size = %7d next word align in %d bytes.", descriptor_size, int(spare));
+    if (spare != 0) {
+        std::puts(" WARNING! Can't fill with zero.");
+    } else {
+        std::putchar('\n');
+    }
+    out.text += sections.whiteMargin.text;
+    out.bytes.insert(out.bytes.end(), sections.whiteMargin.bytes.begin(), sections.whiteMargin.bytes.end());
+    std::printf("     ScopeCascadeHeader.adr     = %7d (0x%X).\n", int(out.bytes.size()), unsigned(out.bytes.size()));
+    fontconvert_ScopeCascadeHeader(first, state, out, state.f_temp_CodePage_Gap_Count);
+    append_aligned(out, sections.scopeCascade, "     ScopeCascadeData.size      = %7d next word align in %d bytes.",
+                   true);
+    append_aligned(out, sections.charDescr, "     PotpourriCharDescr.size    = %7d next word align in %d bytes.",
+                   true);
+    append_aligned(out, sections.graphic, "     FontGraphic.size       EOF = %7d next word align in %d bytes.",
+                   false);
+    out.text += "\n// end of file\n\n";
+    return out;
+}
+
+// Writes the kept outputs under their final names; on failure nothing remains.
+bool write_outputs(output_file& font_out, const std::string& font_text, output_file& addon_out,
+                   const std::vector<uint8_t>& addon, const options_typ& options) {
+    if (!options.no_inc && !font_out.write(text_mode_bytes(font_text))) {
+        report_output_error("Schreiben", font_out.final_path());
+        return false;
+    }
+    if (!options.no_addon && !addon_out.write(addon.data(), addon.size())) {
+        report_output_error("Schreiben", addon_out.final_path());
+        return false;
+    }
+    if (!options.no_inc && !font_out.commit()) {
+        report_output_error("Schreiben", font_out.final_path());
+        return false;
+    }
+    if (!options.no_addon && !addon_out.commit()) {
+        report_output_error("Schreiben", addon_out.final_path());
+        if (!options.no_inc) std::remove(font_out.final_path().c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int convert(const std::string& font_name, const std::string& output_dir, const options_typ* options,
+            flash_typ* my_flash) {
+    const options_typ& opt = *options;
+    flash_typ& flash = *my_flash;
+    std::printf("Converter Velacore %s-r%s\n\n", version_string, svnFileReversion(CONVERTER_REVISION_KEYWORD).c_str());
+    if (font_name.empty()) {
+        errno = ENOENT;
+        std::perror("\n\nFehler beim Oeffnen des Fontfiles");
+        return 2;
+    }
+
+    const std::string directory =
+        output_dir.empty() ? std::string(DEFAULT_OUTPUT_DIRECTORY) : output_dir.substr(0, MAX_DATNAME_SIZE - 4);
+    switch (query_directory(directory)) {
+        case directory_status::is_directory: break;
+        case directory_status::cannot_query: print_directory_error("FileNotFound", directory); return 2;
+        case directory_status::not_a_directory:
+            errno = ENOTDIR;
+            print_directory_error("NoDirectory", directory);
+            return 2;
+    }
+
+    conversion_state state{};
+    flash.fnt_desc_ptr = 0;
+    flash.fnt_graph_ptr = 0;
+    std::printf("font source   : '%s'\n", font_name.c_str());
+
+    const std::string base = strip_extension(strip_path(font_name.substr(0, MAX_DATNAME_SIZE - 4)));
+    const std::string base_path = join_path(directory, base);
+    const output_names names{opt.no_inc ? NO_INC_NAME : base_path + ".font",
+                             opt.no_addon ? NO_ADDON_NAME : base_path + ".addon"};
+    addon_source source{};
+    source.fileNameMater = strip_path(font_name);
+    source.fileNameAddOn = strip_path(names.addon);
+    for (const std::string* name : {&source.fileNameMater, &source.fileNameAddOn}) {
+        if (name->size() > ADDON_MAX_FILENAME) {
+            std::printf("\n\nFehler: der Dateiname '%s' ist laenger als %u Zeichen und passt nicht in die Addon "
+                        "Datei.\n",
+                        name->c_str(), unsigned(ADDON_MAX_FILENAME));
+            return 2;
+        }
+    }
+
+    output_file font_out, addon_out;
+    if (!opt.no_inc && !font_out.create(names.font)) {
+        report_output_error("Erzeugen", names.font);
+        return 2;
+    }
+    if (!opt.no_addon && !addon_out.create(names.addon)) {
+        report_output_error("Erzeugen", names.addon);
+        return 2;
+    }
+    if (opt.quiet) std::printf("%s:\n", font_name.c_str());
+
+    std::FILE* fontfile = std::fopen(font_name.c_str(), "rb");
+    std::vector<char> read_buffer;
+    if (fontfile != nullptr) {
+        read_buffer.resize(1 << 16);
+        std::setvbuf(fontfile, read_buffer.data(), _IOFBF, read_buffer.size());
+        uint64_t size = 0;
+        file_status(font_name, size, source.dateFileMater);
+        source.wSizeFileMater = uint32_t(size);
+    }
+
+    auto first = std::make_unique<fnt_typ>();
+    auto further = std::make_unique<fnt_typ>();
+    renderer_sections sections;
+    uint32_t compressed = 0;
+    const int error = build_font(fontfile, font_name, base, opt, flash, *first, *further, state, sections, compressed);
+    further.reset();
+    if (fontfile != nullptr) std::fclose(fontfile);
+    if (error != 0) return error;  // the outputs are discarded with font_out and addon_out
+
+    const section image = join_image(base, *first, state, sections);
+
+    source.dateFileAddOn = std::time(nullptr);
+    std::vector<uint8_t> addon = build_addon_file(source, image.bytes);
+    const double raw = double(first->codePageMaxIndex + 1) * 256.0 * first->bWidth_exp * first->bHeightTotal;
+    std::printf("compressing = %.1f%% (%.1f%%)\n", double(image.bytes.size()) * 100.0 / raw,
+                double(compressed) * 100.0 / raw);
+
+    const uint32_t crc = stamp_addon_crc(addon);
+    if (!write_outputs(font_out, image.text, addon_out, addon, opt)) return 2;
+    std::printf("CRC_CM3:0x%08X \n", crc);
+
+    if (opt.testAddOn) {
+        // A kept add-on file is read back from disk; a substitute exists only in memory.
+        std::vector<uint8_t> written;
+        if (!opt.no_addon && !read_addon_file(names.addon, written)) {
+            std::perror("\n\nFehler beim Oeffnen der Addon Datei.");
+            return 2;
+        }
+        std::puts("\nFont.AddOn Inspection");
+        std::printf("FILE=%s\n", names.addon.c_str());
+        inspect_addon_bytes(names.addon, opt.no_addon ? addon : written);
+    }
+    std::puts("done.");
+
+    if (flash.fnt_graph_ptr > flash.flash_end_ptr) {
+        std::puts("\n!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!");
+        std::puts("!!!                                              !!!");
+        std::puts("!!! Fehler: Flash-Speicherbereich ueberschritten !!!");
+        std::puts("!!!                                              !!!");
+        std::puts("!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!");
+        return -2;
+    }
+    return 0;
 }
 
 }  // namespace glyphwerk

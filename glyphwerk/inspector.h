@@ -1,12 +1,35 @@
-// Printout of an add-on file, field by field.
+// Printout of an add-on file, field by field, and the hex dumps it uses.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "records.h"
 
 namespace glyphwerk {
 
-// 0 after printing, 2 when the file cannot be opened.
+// Appends "%02X " per byte of mem[start .. start+length-1] to hexStr and the
+// byte's display character to ascStr.
+void hexDumpStr(std::string& hexStr, std::string& ascStr, const uint8_t* mem, uint32_t start, uint32_t length);
+
+// Appends the 16-byte rows of a hex dump of mem[start .. start+length-1] to
+// result: row index, the bytes (" . " outside the range), the display column.
+void hexDump(std::string& result, const uint8_t* mem, uint32_t start, uint32_t length);
+
+// The dump of mem[start .. end-1] framed as a C comment with its label.
+std::string flashHexDump(const uint8_t* mem, uint32_t start, uint32_t end, const std::string& mess);
+std::string flashHexDump(const flash_typ& flash, uint32_t start, uint32_t end, const std::string& mess);
+
+// Prints the add-on file's bytes as the inspection of file addon_fileName.
+// Bytes past the end of the data count as absent: header values read as 0,
+// dump positions print as " . ".
+void inspect_addon_bytes(const std::string& addon_fileName, const std::vector<uint8_t>& file);
+
+// The whole file; false (errno set) when it cannot be opened.
+bool read_addon_file(const std::string& addon_fileName, std::vector<uint8_t>& file);
+
+// Reads and prints an add-on file: 0, or 2 when it cannot be opened.
 uint8_t inspectFontAddOn(const std::string& addon_fileName);
 
 }  // namespace glyphwerk

@@ -1,0 +1,44 @@
+// The EXP bitmap font file: one or more blocks back to back, each a 44-byte
+// descriptor header, a 256-byte width table and 256 glyphs of B x H bytes
+// (B bytes per row, H rows). Both converters read it.
+#pragma once
+
+#include <cstddef>
+
+// Descriptor header offsets.
+inline constexpr size_t EXP_FNT_RESERVED_0 = 0;
+inline constexpr size_t EXP_FNT_RESERVED_1 = 1;
+inline constexpr size_t EXP_FNT_BYTE_WIDTH = 2;   // bytes per glyph row (B)
+inline constexpr size_t EXP_FNT_BASELINE = 3;     // rows above and including the baseline
+inline constexpr size_t EXP_FNT_HEIGHT = 4;       // glyph rows (H)
+inline constexpr size_t EXP_FNT_UNDERLINE = 5;    // underline below the baseline; 0 = default
+inline constexpr size_t FNT_UNDERLINE_STYLE = 6;  // style in the high nibble, rows in the low one
+inline constexpr size_t EXP_FNT_FREE_07 = 7;
+inline constexpr size_t EXP_FNT_FREE_08 = 8;
+inline constexpr size_t EXP_FNT_FREE_09 = 9;
+inline constexpr size_t EXP_FNT_BLOCKS = 10;        // first block: number of blocks after it
+inline constexpr size_t EXP_FNT_BLOCK_NUMBER = 11;  // the block's code page
+inline constexpr size_t EXP_FNT_NAME = 12;
+inline constexpr size_t EXP_FNT_NAME_SIZE = 32;
+inline constexpr size_t EXP_FNT_NAME_SIZE_TERN = 16;  // short name of the 8-bit printers
+
+inline constexpr size_t EXP_FNT_WIDTH_TABLE = EXP_FNT_NAME + EXP_FNT_NAME_SIZE;
+inline constexpr size_t EXP_FNT_DESCR_HEADER_SIZE = EXP_FNT_WIDTH_TABLE;
+inline constexpr size_t EXP_FNT_WIDTH_TABLE_SIZE = 256;
+inline constexpr size_t EXP_FNT_HEADER_SIZE = EXP_FNT_DESCR_HEADER_SIZE + EXP_FNT_WIDTH_TABLE_SIZE;
+
+// Extension data; no program reads or writes it.
+inline constexpr size_t EXT_INDEX_SIZE = 4;
+inline constexpr size_t EXP_INDEX_TYPE = 2;
+inline constexpr size_t EXT_TYPE_NONE = 0;
+inline constexpr size_t EXT_TYPE_ADDON = 1;
+inline constexpr size_t EXT_TYPE_TTF_RENDERER = 2;
+inline constexpr size_t EXT_ADDON_TIME_SIZE = 16;
+inline constexpr size_t EXT_ADDON_AUTHOR_SIZE = 16;
+inline constexpr size_t EXT_ADDON_CRDATE = 0;
+inline constexpr size_t EXT_ADDON_TIMESTAMP = EXT_ADDON_CRDATE + EXT_ADDON_TIME_SIZE;
+inline constexpr size_t EXT_ADDON_AUTHOR = EXT_ADDON_TIMESTAMP + EXT_ADDON_TIME_SIZE;
+inline constexpr size_t EXT_ADDON_SIZE = EXT_ADDON_AUTHOR + EXT_ADDON_AUTHOR_SIZE;
+
+static_assert(EXP_FNT_WIDTH_TABLE == 44 && EXP_FNT_HEADER_SIZE == 300 && EXT_ADDON_SIZE == 48,
+              "EXP layout");

@@ -1,0 +1,47 @@
+// The add-on file that carries a renderer font image to the printer's boot
+// loader: FlashAddOnHeaderType, the two file names, the image, fill bytes.
+#pragma once
+
+#include <cstdint>
+#include <ctime>
+#include <string>
+#include <vector>
+
+namespace glyphwerk {
+
+// Offsets of the fixed header part.
+inline constexpr uint32_t ADDON_CRC_CM3 = 0;
+inline constexpr uint32_t ADDON_DATE_FILE_MATER = 4;
+inline constexpr uint32_t ADDON_SIZE_FILENAME_MATER = 19;
+inline constexpr uint32_t ADDON_SIZE_FILE_MATER = 20;
+inline constexpr uint32_t ADDON_DATE_FILE_ADDON = 24;
+inline constexpr uint32_t ADDON_SIZE_FILENAME_ADDON = 39;
+inline constexpr uint32_t ADDON_SIZE_PAYLOAD = 40;
+inline constexpr uint32_t ADDON_SUBSUBCLASS = 44;
+inline constexpr uint32_t ADDON_SUBCLASS = 46;
+inline constexpr uint32_t ADDON_CLASS = 47;
+inline constexpr uint32_t ADDON_FIXED_HEADER_SIZE = 48;
+inline constexpr uint32_t ADDON_DATE_SIZE = 15;
+inline constexpr uint8_t FLASH_ADDON_CLASS_FONT = 1;
+inline constexpr uint32_t ADDON_MAX_FILENAME = 255;  // one length byte
+
+// What goes into the header besides the image.
+struct addon_source {
+    std::string fileNameMater;    // EXP file name without directory
+    uint32_t wSizeFileMater;      // EXP file size
+    std::time_t dateFileMater;    // EXP file's modification time (written in UTC)
+    std::string fileNameAddOn;    // add-on file name without directory
+    std::time_t dateFileAddOn;    // time of writing (written in local time)
+};
+
+// A date field: "%Y%m%d%H%M%S0" of t in UTC or in local time, 15 characters.
+std::string addon_date_text(std::time_t t, bool utc);
+
+// The complete add-on file for image, with FF FF FF FF in its CRC field.
+// Prints the header size and file size lines.
+std::vector<uint8_t> build_addon_file(const addon_source& source, const std::vector<uint8_t>& image);
+
+// Computes the word CRC over everything after the CRC field and stores it there.
+uint32_t stamp_addon_crc(std::vector<uint8_t>& file);
+
+}  // namespace glyphwerk

@@ -1,0 +1,136 @@
+#include "font_reader.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "exp_reader.h"
+#include "trim_pack.h"
+
+namespace glyphwerk {
+namespace {
+
+void read_underline(fnt_typ& f, const uint8_t* descr, const options_typ& options, bool first_block) {
+    const uint8_t baseline = descr[EXP_FNT_BASELINE];
+    const uint8_t underline = descr[EXP_FNT_UNDERLINE];
+    const uint8_t uStyle = descr[FNT_UNDERLINE_STYLE] >> 4;
+    const uint8_t uWidth = descr[FNT_UNDERLINE_STYLE] & 15;
+    if (uStyle == 1 && underline != 0) {
+        f.bUnderliningStart = uint8_t(baseline + underline + 1);
+        f.bUnderliningEnded = uint8_t(f.bUnderliningStart + uWidth);
+    } else {
+        // The default: one row right below the baseline, whatever the height.
+        f.bUnderliningStart = uint8_t(baseline + 1);
+        f.bUnderliningEnded = uint8_t(baseline + 2);
+    }
+    if (!options.quiet && first_block) {
+        std::printf("font underline: style=%s(%d), start=%d, width=%d\n",
+                    uStyle == 1 ? "plain" : "undefined", uStyle, f.bUnderliningStart,
+                    int(f.bUnderliningEnded) - int(f.bUnderliningStart));
+    }
+}
+
+void set_name(fnt_typ& f, const std::string& fontname, const uint8_t* descr) {
+    std::memset(f.bName, 0, sizeof f.bName);
+    if (!fontname.empty()) {
+        std::memcpy(f.bName, fontname.data(), std::min<size_t>(fontname.size(), 31));
+    } else {
+        std::memcpy(f.bName, descr + EXP_FNT_NAME, 31);
+    }
+}
+
+void set_code_range(fnt_typ& f) {
+    const int lowest = (f.codePageNr == 0) ? 32 : 0;
+    f.first_char = 0;
+    for (int i = lowest; i <= 255; ++i) {
+        if (f.chrtab[i].pixelbreite != 0) {
+            f.first_char = uint8_t(i);
+            break;
+        }
+    }
+    f.last_char = 255;
+    for (int i = 255; i >= 0; --i) {
+        if (f.chrtab[i].pixelbreite != 0) {
+            f.last_char = uint8_t(i);
+            break;
+        }
+    }
+    f.char_anzahl = uint8_t(f.last_char - f.first_char + 1);
+    f.sCharIdxMax = f.char_anzahl;
+    f.sCharIdxSubstitute = f.first_char;
+    f.bmFontProperties = PROPERTIES;
+}
+
+int report_truncated(const std::string& font_path, const conversion_state& state) {
+    std::printf("\n\nFehler: das Fontfile '%s' endet vor dem Ende seines %d. Code-Page-Blocks.\n",
+                font_path.c_str(), state.firstEXPBlock + 1);
+    return 2;
+}
+
+}  // namespace
+
+int read_font(std::FILE* fontfile, const std::string& fontname, const std::string& font_path,
+              fnt_typ* fnt_ptr, const options_typ* options, conversion_state& state) {
+    if (fontfile == nullptr) {
+        std::perror("\n\nFehler beim Oeffnen des Fontfiles");
+        return 2;
+    }
+    fnt_typ& f = *fnt_ptr;
+    const bool first_block = state.firstEXPBlock == 0;
+
+    exp_block_head head;
+    switch (read_exp_block_head(fontfile, head, MAX_CHAR_BUF_SIZE)) {
+        case exp_read_result::ok: break;
+        case exp_read_result::truncated: return report_truncated(font_path, state);
+        case exp_read_result::glyph_too_large:
+            std::printf("\n\nFehler: das Fontfile '%s' hat Zeichen von %d x %d Bytes, mehr als die %u Bytes "
+                        "eines Zeichenpuffers.\n",
+                        font_path.c_str(), head.descr[EXP_FNT_BYTE_WIDTH], head.descr[EXP_FNT_HEIGHT],
+                        unsigned(MAX_CHAR_BUF_SIZE));
+            return 2;
+    }
+    const uint8_t* descr = head.descr;
+
+    f.bWidth = head.widths[87];  // 'W'
+    f.bWidth_exp = descr[EXP_FNT_BYTE_WIDTH];
+    f.bHeightTotal = descr[EXP_FNT_HEIGHT];
+    f.bHeightOnTop = descr[EXP_FNT_BASELINE];
+    read_underline(f, descr, *options, first_block);
+    f.codePageMaxIndex = descr[EXP_FNT_BLOCKS];
+    f.codePageNr = descr[EXP_FNT_BLOCK_NUMBER];
+    set_name(f, fontname, descr);
+
+    f.font_pixelbreite = uint16_t(8 * f.bWidth_exp);
+    if (f.font_pixelbreite >= 128 && !options->quiet && !options->small_output) {
+        std::puts("    Warnung: Pixelbreite \xFC" "bersteigt den f\xFC" "r Vela-Printer\n"
+                  "    zul\xE4ssigen Wert von 127 Pixeln!\n");
+    }
+
+    f.statCompress = 0;
+    const uint32_t glyph_size = head.glyph_size();
+    for (int i = 0; i < 256; ++i) {
+        chr_descr_typ& c = f.chrtab[i];
+        c.pixelbreite = std::min<uint16_t>(head.widths[i], f.font_pixelbreite);
+        if (c.pixelbreite > f.bWidth) f.bWidth = uint8_t(c.pixelbreite);
+        if (f.propMaxWidth == 0) f.propMaxWidth = uint8_t(c.pixelbreite);
+        if (c.pixelbreite != 0) {
+            if (c.pixelbreite != f.propMaxWidth) f.isProportional = 1;
+            if (c.pixelbreite > f.propMaxWidth) {
+                f.propMaxWidth = uint8_t(c.pixelbreite);
+                f.propWidestCharIdx = uint8_t(i);
+            }
+        }
+        if (!read_exp_glyph(fontfile, c.buf, glyph_size)) return report_truncated(font_path, state);
+        c.idx = i;
+        trim_and_pack(c, f, uint8_t(i), *options);
+    }
+
+    if (!options->quiet && first_block) {
+        std::printf("font spacing  : %s, maxWidth=%d\n", f.isProportional ? "proportional" : "monospaced",
+                    f.propMaxWidth);
+    }
+    set_code_range(f);
+    state.firstEXPBlock = uint8_t(state.firstEXPBlock + 1);
+    return 0;
+}
+
+}  // namespace glyphwerk

@@ -1,0 +1,404 @@
+#include "renderer_image.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "text_format.h"
+#include "tools_glyphwerk.h"
+
+namespace glyphwerk {
+namespace {
+
+const char* const RULE =
+    "//*****************************************************************************************\n";
+
+void put16(std::vector<uint8_t>& out, uint32_t v) {
+    out.push_back(uint8_t(v));
+    out.push_back(uint8_t(v >> 8));
+}
+
+void put32(std::vector<uint8_t>& out, uint32_t v) {
+    put16(out, v);
+    put16(out, v >> 16);
+}
+
+void store32(uint8_t* at, uint32_t v) {
+    at[0] = uint8_t(v);
+    at[1] = uint8_t(v >> 8);
+    at[2] = uint8_t(v >> 16);
+    at[3] = uint8_t(v >> 24);
+}
+
+// The same text as hex(value, 2) for a byte, without building a string per byte.
+void append_hex_byte(std::string& out, uint8_t value) {
+    static const char digits[] = "0123456789abcdef";
+    const char text[4] = {'0', 'x', digits[value >> 4], digits[value & 15]};
+    out.append(text, 4);
+}
+
+void block_head_line(std::string& text, const fnt_typ& block, const std::string& name,
+                     const conversion_state& state) {
+    appendf(text, "\n// Font: '%s', %i.codePage: %d (#x%02X),  \n", name.c_str(),
+            int(state.f_temp_CodePages_indexer), block.codePageNr, block.codePageNr);
+}
+
+void append_dot_data(fnt_typ& block, flash_typ& flash, section& graphic, const std::string& name,
+                     const conversion_state& state) {
+    block_head_line(graphic.text, block, name, state);
+    for (uint32_t i = block.first_char; i <= block.last_char; ++i) {
+        chr_descr_typ& c = block.chrtab[i];
+        c.gr_ptr = uint16_t(flash.fnt_graph_ptr);
+        appendf(graphic.text, "//   DEZ: %3i   HEX: %02X   char:'%c'   nbc=%d \n", int(i), i,
+                printChar(char(i)), c.nettobytecount);
+        if (c.nettobytecount == 0) {
+            graphic.text += "//Leerzeichen\n\n";
+            continue;
+        }
+        for (uint32_t n = 0; n < c.nettobytecount; ++n) {
+            if (n > 0) {
+                graphic.text += ", ";
+                if (n % 8 == 0) graphic.text += '\n';
+            }
+            append_hex_byte(graphic.text, c.buf[n]);
+        }
+        graphic.text += ",\n\n";
+        graphic.bytes.insert(graphic.bytes.end(), c.buf, c.buf + c.nettobytecount);
+        flash.fnt_graph_ptr += c.nettobytecount;
+    }
+    const uint32_t wSize = FNT_TYP_HEADER + flash.fnt_graph_ptr;
+    appendf(graphic.text, "//Length = %s = %i\n", hex(wSize, 4).c_str(), int(wSize));
+    block.wSize = wSize;
+    block.wKennung = 1;
+    store32(flash.mem + 0, block.wSize);
+    store32(flash.mem + 4, block.wKennung);
+    flash.fnt_desc_ptr = 54;
+}
+
+void append_margins(const fnt_typ& block, flash_typ& flash, section& margins, const std::string& name,
+                    conversion_state& state) {
+    block_head_line(margins.text, block, name, state);
+    for (uint32_t i = block.first_char; i <= block.last_char; ++i) {
+        const chr_descr_typ& c = block.chrtab[i];
+        appendf(margins.text,
+                "  [%5i] =  {.bT = %-4i, .bB = %-4i, .bL = %-4i, .bR = %-4i},  /* char='%c', codePoint= %-4d "
+                "(#%02X%02X) */\n",
+                int(state.f_temp_margin_indexer), c.oben, c.unten, c.links, c.rechts, printChar(char(i)),
+                int(i), block.codePageNr, i);
+        const uint8_t record[4] = {uint8_t(c.oben), uint8_t(c.unten), uint8_t(c.links), uint8_t(c.rechts)};
+        margins.bytes.insert(margins.bytes.end(), record, record + 4);
+        if (flash.mem_whiteMargin_ptr + 4 <= sizeof flash.mem_whiteMargin) {
+            std::memcpy(flash.mem_whiteMargin + flash.mem_whiteMargin_ptr, record, 4);
+            flash.mem_whiteMargin_ptr += 4;
+        }
+        state.f_temp_margin_indexer += 1;
+    }
+}
+
+void append_scope_entry(const fnt_typ& block, section& scope, conversion_state& state) {
+    const uint32_t prev = state.f_temp_codePage_last_index, p = block.codePageNr;
+    if (p > prev + 1) {
+        state.f_temp_CodePage_Gap_Count += p - prev - 1;
+        appendf(scope.text,
+                "                // codePage gap detect: last=0x%02X, next=0x%02X, size=0x%02X, [CodePage gaps "
+                "= %d]\n",
+                prev, p, p - prev - 1, int(state.f_temp_CodePage_Gap_Count));
+    }
+    state.f_temp_codePage_last_index = p;
+    state.f_temp_ScopeCodePageGaps[p / 8] |= uint8_t(1u << (p % 8));
+    appendf(scope.text, "    0x%02X, 0x%02X, 0,          // CodePage 0x%02X: scope=0 (no gaps/'kein Kennungsfeld') \n",
+            block.first_char, block.last_char, p);
+    const uint8_t entry[3] = {block.first_char, block.last_char, 0};
+    scope.bytes.insert(scope.bytes.end(), entry, entry + 3);
+}
+
+void append_char_descriptors(const fnt_typ& block, section& descr, const std::string& name,
+                             conversion_state& state) {
+    block_head_line(descr.text, block, name, state);
+    const bool proportional = block.isProportional != 0;
+    for (uint32_t i = block.first_char; i <= block.last_char; ++i) {
+        const chr_descr_typ& c = block.chrtab[i];
+        const int o = int(state.f_temp_Descriptor_offset);
+        const bool control = block.codePageNr == 0 && i <= 31;
+        appendf(descr.text, "  [%3i] = ", int(state.f_temp_Descriptor_indexer));
+        if (control && proportional) {
+            appendf(descr.text,
+                    "{[RENDERERFONTCHARDESCRENUM_OFFSETDOTDATA_BYTE0] = %5i & 0xFF, "
+                    "[RENDERERFONTCHARDESCRENUM_OFFSETDOTDATA_BYTE1] = (%5i >> 8) & 0xFF, "
+                    "[RENDERERFONTCHARDESCRENUM_OFFSETDOTDATA_BYTE2] = (%5i >> 16) & 0xFF, "
+                    "[RENDERERFONTCHARDESCRENUM_CHARPROPERTIES] = SETMASK(8, RENDERER_CHARPROPERTIESFLAG_CTRLCHAR), "
+                    "[RENDERERFONTCHARDESCRENUM_WIDTH] = %3i },",
+                    o, o, o, c.pixelbreite);
+        } else if (control) {
+            appendf(descr.text,
+                    "{[RENDERERFONTCHARDESCRENUM_OFFSETDOTDATA_BYTE0] = %5i & 0xFF, "
+                    "[RENDERERFONTCHARDESCRENUM_OFFSETDOTDATA_BYTE1] = (%5i >> 8) & 0xFF, "
+                    "[RENDERERFONTCHARDESCRENUM_OFFSETDOTDATA_BYTE2] = (%5i >> 16) & 0xFF, "
+                    "[RENDERERFONTCHARDESCRENUM_CHARPROPERTIES] = SETMASK(8, RENDERER_CHARPROPERTIESFLAG_CTRLCHAR) },",
+                    o, o, o);
+        } else if (proportional) {
+            appendf(descr.text,
+                    "{[RENDERERFONTCHARDESCRENUM_OFFSETDOTDATA_BYTE0] = %5i & 0xFF, "
+                    "[RENDERERFONTCHARDESCRENUM_OFFSETDOTDATA_BYTE1] = (%5i >> 8) & 0xFF, "
+                    "[RENDERERFONTCHARDESCRENUM_OFFSETDOTDATA_BYTE2] = (%5i >> 16) & 0xFF, "
+                    "[RENDERERFONTCHARDESCRENUM_CHARPROPERTIES] = 0, [RENDERERFONTCHARDESCRENUM_WIDTH] = %3i },",
+                    o, o, o, c.pixelbreite);
+        } else {
+            appendf(descr.text,
+                    "{[RENDERERFONTCHARDESCRENUM_OFFSETDOTDATA_BYTE0] = %5i & 0xFF, "
+                    "[RENDERERFONTCHARDESCRENUM_OFFSETDOTDATA_BYTE1] = (%5i >> 8) & 0xFF, "
+                    "[RENDERERFONTCHARDESCRENUM_OFFSETDOTDATA_BYTE2] = (%5i >> 16) & 0xFF, "
+                    "[RENDERERFONTCHARDESCRENUM_CHARPROPERTIES] = 0},",
+                    o, o, o);
+        }
+        const uint32_t offset = state.f_temp_Descriptor_offset;
+        descr.bytes.push_back(uint8_t(offset));
+        descr.bytes.push_back(uint8_t(offset >> 8));
+        descr.bytes.push_back(uint8_t(offset >> 16));
+        descr.bytes.push_back(control ? uint8_t(1u << RENDERER_CHARPROPERTIESFLAG_CTRLCHAR) : 0);
+        if (proportional) descr.bytes.push_back(uint8_t(c.pixelbreite));
+        appendf(descr.text, " /* char='%c', codePoint= %-4d (#%02X%02X) */\n", printChar(char(i)), int(i),
+                block.codePageNr, i);
+        state.f_temp_Descriptor_offset += c.nettobytecount;
+        state.f_temp_Descriptor_indexer += 1;
+    }
+}
+
+}  // namespace
+
+std::string font_name_text(const fnt_typ& font) {
+    return std::string(reinterpret_cast<const char*>(font.bName), strnlen(reinterpret_cast<const char*>(font.bName), sizeof font.bName));
+}
+
+void fontconvert_init(const fnt_typ& first, flash_typ& flash, renderer_sections& sections) {
+    // Header copy: the fields bName to bUnderliningEnded, then four zero bytes.
+    flash.fnt_desc_ptr = 8;
+    uint8_t* at = flash.mem + flash.fnt_desc_ptr;
+    std::memcpy(at, first.bName, 32);
+    const uint8_t rest[14] = {lo(first.sCharIdxMax), hi(first.sCharIdxMax), lo(first.sCharIdxSubstitute),
+                              hi(first.sCharIdxSubstitute), first.bmFontProperties, first.bWidth,
+                              first.bHeightTotal, first.bHeightOnTop, first.bUnderliningStart,
+                              first.bUnderliningEnded, 0, 0, 0, 0};
+    std::memcpy(at + 32, rest, sizeof rest);
+    flash.fnt_desc_ptr = 8 + FNT_TYP_HEADER;
+
+    const std::string name = font_name_text(first);
+    std::string& margins = sections.whiteMargin.text;
+    margins += "\n";
+    margins += RULE;
+    margins += "//*\n//* Wei\xDFrand-Informationen\n//*\n";
+    margins += RULE;
+    margins += "\n";
+    appendf(margins,
+            "const RendererCharMarginsType xRendererSysFont_%s_PotpourriMargins[NUMBEROFCHARS] =   // MYNUMVALID\n",
+            name.c_str());
+    margins += "{\n";
+
+    std::string& descr = sections.charDescr.text;
+    descr += "\n";
+    descr += RULE;
+    descr += "//*\n//* Textzeichen-Descriptoren\n//*\n";
+    descr += RULE;
+    descr += "\n";
+    if (first.isProportional) {
+        appendf(descr,
+                "const uint8_t xRendererSysFont_%s_PotpourriCharDescr[%s][RENDERERFONTCHARDESCR_NUMENUMS_PROPORTIONAL] "
+                "= // MYNUMVALID\n",
+                name.c_str(), "NUMBEROFCHARS");
+    } else {
+        appendf(descr,
+                "const uint8_t xRendererSysFont_%s_PotpourriCharDescr[%s][RENDERERFONTCHARDESCR_NUMENUMS_MONOSPACE] = "
+                "// MYNUMVALID\n",
+                name.c_str(), "NUMBEROFCHARS");
+    }
+    descr += "{\n";
+
+    std::string& graphic = sections.graphic.text;
+    graphic += RULE;
+    appendf(graphic, "//*\n//* Font-Graphikdaten fuer Font %s:\n//*\n", name.c_str());
+    graphic += RULE;
+    graphic += "\n";
+    appendf(graphic, "const uint8_t bRendererSysFont_%s_font_grafik[] = \n{\n", name.c_str());
+}
+
+int fontconvert(fnt_typ& block, flash_typ& flash, renderer_sections& sections, conversion_state& state) {
+    const std::string name = font_name_text(block);
+    append_dot_data(block, flash, sections.graphic, name, state);
+    append_margins(block, flash, sections.whiteMargin, name, state);
+    append_scope_entry(block, sections.scopeCascade, state);
+    append_char_descriptors(block, sections.charDescr, name, state);
+    state.f_temp_CodePages_indexer += 1;
+    return 0;
+}
+
+void fontconvert_close(renderer_sections& sections) {
+    sections.whiteMargin.text += "\n};\n\n";
+    sections.scopeCascade.text += "  }\n";
+    sections.scopeCascade.text += "\n};\n\n";
+    sections.charDescr.text += "\n};\n\n";
+    sections.charDescr.text += "#undef  NUMBEROFCHARS\n";
+    sections.charDescr.text += "\n";
+    sections.graphic.text += "};\n";
+}
+
+int fontconvert_FontDescriptor(fnt_typ& first, const conversion_state& state, section& out) {
+    const uint32_t n = state.f_temp_margin_indexer;
+    const uint32_t G = state.f_temp_CodePage_Gap_Count != 0 ? state.codePages_gap_size : 0;
+    std::fputs(".", stdout);
+    first.wIdxPotpourriScope = 4 * n;
+    first.wIdxPotpourriCharDescr =
+        first.wIdxPotpourriScope +
+        (state.codeByteScope == 2 ? roundup4(3 * uint32_t(first.codePageMaxIndex) + 9 + G) : 8);
+    first.wIdxPotpourriDotData = first.wIdxPotpourriCharDescr + roundup4((first.isProportional ? 5 : 4) * n);
+    std::fputs(".", stdout);
+    first.sCharIdxSubstitute = 0;
+
+    const std::string name = font_name_text(first);
+    const uint8_t bWidth = first.isProportional ? 0 : first.bWidth;
+    std::string& text = out.text;
+    std::vector<uint8_t>& bytes = out.bytes;
+    text += "\n";
+    text += RULE;
+    appendf(text, "//*\n//* Font-Descriptor for Font '%s':\n//*\n", name.c_str());
+    text += RULE;
+    text += "\n";
+    appendf(text, "#define NUMBEROFCHARS       %i // Anzahl Zeichen im Font\n", int(n));
+    text += "\n";
+    appendf(text, "const RendererFontDescrType xRendererSysFont_%s = \n", name.c_str());
+    text += "{\n";
+
+    appendf(text, "  .bName                  = \"%s\",   // Name des Fonts\n", c_string_text(name).c_str());
+    bytes.insert(bytes.end(), first.bName, first.bName + 32);
+    appendf(text,
+            "  .sCharIdxMax            = %s,      // 2 Byte Maximaler Textzeichen-Index: last_char - first_char "
+            "(MYCHARIDXMAX_B1IS0 - MYCHARIDXMIN_B1IS0)\n",
+            "NUMBEROFCHARS -1");
+    put16(bytes, n - 1);
+    appendf(text,
+            "  .sCharIdxSubstitute     = %-6i,      // Index des ErsatzZeichens: default IndexOf(' ')=0, manchmal "
+            "auch '?' // org: Wenn Zeichen im Font nicht vorhanden wird es durch dieses ersetzt: z.B. 0x20 - "
+            "first_char\n",
+            0);
+    put16(bytes, 0);
+    appendf(text,
+            "  .bmFontProperties       = %-6i,      // Besondere Einschaften des Fonts (Bitmaske / MYFONTPROPERTIES)\n",
+            first.bmFontProperties);
+    bytes.push_back(first.bmFontProperties);
+    std::fputs(".", stdout);
+    appendf(text,
+            "  .bWidth                 = %-6i,      // Dickte der Zeichen in Pixeln (== 0: Proportionalfont: Dickte "
+            "wird am Ende des jeweiligen Char-Descriptors definiert)\n",
+            bWidth);
+    bytes.push_back(bWidth);
+    appendf(text, "  .bHeightTotal           = %-6i,      // Gesamth\xF6he des Fonts in Linien */\n",
+            first.bHeightTotal);
+    bytes.push_back(first.bHeightTotal);
+    appendf(text,
+            "  .bHeightOnTop           = %-6i,      // Anzahl der Dotlines oberhalb und einschlie\xDF" "lich der "
+            "Grundlinie (== 0: Verzicht auf Grundlinie, z.B. f\xFCr FGL)\n",
+            first.bHeightOnTop);
+    bytes.push_back(first.bHeightOnTop);
+    appendf(text,
+            "  .bUnderliningStart      = %-6i,      // Position Anfang der Unterstreichung (erste Dotline mit "
+            "Unterstreichung von Oberkante des Fonts gez\xE4hlt) \n",
+            first.bUnderliningStart);
+    bytes.push_back(first.bUnderliningStart);
+    appendf(text,
+            "  .bUnderliningEnded      = %-6i,      // Position Ende   der Unterstreichung (erste Dotline ohne "
+            "Unterstreichung von Oberkante des Fonts gez\xE4hlt)\n",
+            first.bUnderliningEnded);
+    bytes.push_back(first.bUnderliningEnded);
+    appendf(text,
+            "//.bAlignment             = %-6i,      // RendererFontAlignmentType (1 Byte)  Alignment-Klassifizierung "
+            "des Fonts \n",
+            0);
+    bytes.push_back(0);
+    appendf(text,
+            "//.bAlignmentSpare        = %-6i,      // unused Spare wg. Wort-Alignment f\xFCr uint32_t durch "
+            "Compiler: vorl\xE4ufig nicht belegen \n",
+            0);
+    bytes.push_back(0);
+    appendf(text,
+            "  .wIdxPotpourriScope     = %-6i,      // = NUMBEROFCHARS * sizeof(RendererCharMarginsType) "
+            "//org.deprecated: Index in .bPotpourri[] auf die Spezifikations-Kennung zu Beginn des "
+            "FontScope-Descriptors =(sCharIdxMax+1)*4 \n",
+            int(first.wIdxPotpourriScope));
+    put32(bytes, first.wIdxPotpourriScope);
+    appendf(text,
+            "  .wIdxPotpourriCharDescr = %-6i,      // = .wIdxPotpourriScope + "
+            "sizeof(RendererFontScopeSpecCascadeDescriptorType)-depends on number of codePages + incl. '%d' bytes of "
+            "scopeCodePageGapDescriptor //org.deprecated: Index in .bPotpourri[] auf den Beginn der "
+            "Char-Descriptor-Eintr\xE4ge (MYSIZEMARGIN+MYSIZEPOTPOURRISCOPE) \n",
+            int(first.wIdxPotpourriCharDescr), int(G));
+    put32(bytes, first.wIdxPotpourriCharDescr);
+    appendf(text,
+            "  .wIdxPotpourriDotData   = %-6i,      // Index in .bPotpourri[] auf den Beginn der Dot-Daten "
+            "(MYSIZEMARGIN+MYSIZEPOTPOURRISCOPE+MYSIZECHARDESCR) \n",
+            int(first.wIdxPotpourriDotData));
+    put32(bytes, first.wIdxPotpourriDotData);
+    std::fputs(".", stdout);
+    text += "};\n";
+    return int(RENDERER_FONT_DESCR_SIZE);
+}
+
+int fontconvert_ScopeCascadeHeader(const fnt_typ& first, const conversion_state& state, section& out,
+                                   uint32_t codePage_Gap_Definition_Size) {
+    const std::string name = font_name_text(first);
+    const uint8_t c = state.codeByteScope;
+    std::string& text = out.text;
+    std::vector<uint8_t>& bytes = out.bytes;
+    const size_t bytes_before = bytes.size();
+
+    text += RULE;
+    text += "//*\n";
+    text += "//* FontScopeSpecCascadeDescriptor\n";
+    text += "//*\n";
+    text += RULE;
+    text += "\n";
+    appendf(text, "const RendererFontScopeSpecCascadeDescriptorType xRendererSysFont_%s_FontScopeDescriptor =\n",
+            name.c_str());
+    text += "{\n";
+    text += "  .bSpec                = RENDERERFONTSCOPESPECCASCADE,             // Spezifikations-Kennung/\n";
+    bytes.push_back(RENDERERFONTSCOPESPECCASCADE);
+    text += "  .xFontEncoding        = RENDERERFONTENCODING_UNKNOWN,             // Textzeichen-Kodierung (f\xFCr die "
+            "Auswertung des FontScopes im Potpourri)\n";
+    bytes.push_back(RENDERERFONTENCODING_UNKNOWN);
+    appendf(text, "  .bCharCodeBytes       = %d,                                        // %d Byte Char-Code\n", c, c);
+    bytes.push_back(c);
+    text += "  .bCharCodeByteScope   =                                           // kaskadierte FontScopes f\xFCr die "
+            "Einzelbytes der Textzeichen-Codes (s. RendererFontScopeSpecCascadeEntryEnumType)\n";
+    text += "  {\n";
+    if (c == 2) {
+        text += "    // scope.codepages\n";
+        appendf(text, "    0x%02X, 0x%02X,             // first, last CodePage \n", first.codePageNr,
+                state.f_temp_codePage_last_index);
+        bytes.push_back(first.codePageNr);
+        bytes.push_back(uint8_t(state.f_temp_codePage_last_index));
+        if (codePage_Gap_Definition_Size == 0) {
+            text += "    0x00,                   // 'no' gaps of CodePages detected!   //? Byte 1 (MSB): zul\xE4ssige "
+                    "Werte 0x80xx bis 0xFExx: (alle Werte innerhalb der Grenzwerte g\xFCltig => kein Kennungsfeld)\n";
+            bytes.push_back(0);
+        } else {
+            appendf(text,
+                    "    0x%02X,                   // '%d' gaps of CodePages detected!*   //? Byte 1 (MSB): "
+                    "zul\xE4ssige Werte 0x80xx bis 0xFExx: (alle Werte innerhalb der Grenzwerte g\xFCltig => kein "
+                    "Kennungsfeld)\n",
+                    codePage_Gap_Definition_Size, int(codePage_Gap_Definition_Size));
+            bytes.push_back(uint8_t(codePage_Gap_Definition_Size));
+            appendf(text,
+                    " \t                        // CodePage gap scope.definition [size= '%d'] (Kennungsfeld): Bit "
+                    "gesetzt = vorhanden, Rest (=0) L\xFC" "cken => Bits nicht gesetzt)\n",
+                    int(state.codePages_gap_size));
+            for (uint32_t k = 0; k < state.codePages_gap_size && k < f_temp_ScopeGaps_MAX; ++k) {
+                const uint8_t present = state.f_temp_ScopeCodePageGaps[k];
+                appendf(text, "          0x%02X,             // scope[%2d] CodePages: 0x%02X .. 0x%02X \n", present,
+                        int(k), 8 * k, 8 * k + 7);
+                bytes.push_back(present);
+            }
+        }
+        text += "    // .end scope.codepage\n";
+    }
+    text += "    // scope.chars[codePage]\n";
+    return int(bytes.size() - bytes_before);
+}
+
+}  // namespace glyphwerk

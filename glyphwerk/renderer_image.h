@@ -1,0 +1,65 @@
+// The renderer font image of the 32-bit printers and its C source: font
+// descriptor, margin table, scope cascade, character descriptors, dot data.
+// Every section is built once, as C text and as image bytes, entry for entry.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "font_model.h"
+#include "records.h"
+
+namespace glyphwerk {
+
+inline constexpr uint32_t RENDERER_FONT_DESCR_SIZE = 56;  // RendererFontDescrType
+inline constexpr uint32_t FNT_TYP_HEADER = 46;            // header copy in the flash record
+
+// RendererFontScopeSpecEnumType
+inline constexpr uint8_t RENDERERFONTSCOPESPECSTRAIGHT = 0;
+inline constexpr uint8_t RENDERERFONTSCOPESPECCASCADE = 1;
+// RendererFontEncodingEnumType (the converter writes UNKNOWN)
+inline constexpr uint8_t RENDERERFONTENCODING_UNKNOWN = 0;
+// RendererCharPropertiesFlagType
+inline constexpr uint8_t RENDERER_CHARPROPERTIESFLAG_CTRLCHAR = 0;
+
+// One part of the font as C source text and as image bytes.
+struct section {
+    std::string text;
+    std::vector<uint8_t> bytes;
+};
+
+// The four sections every block adds to.
+struct renderer_sections {
+    section whiteMargin;    // margin table
+    section scopeCascade;   // per-block scope entries
+    section charDescr;      // character descriptors
+    section graphic;        // dot data
+};
+
+// ROUNDUP(x, 4): x rounded up to a multiple of 4.
+inline uint32_t roundup4(uint32_t x) { return (x + 3) / 4 * 4; }
+
+// Opens the margin, descriptor and dot-data sections for the font of the
+// first block, and copies its header into the flash record.
+void fontconvert_init(const fnt_typ& first, flash_typ& flash, renderer_sections& sections);
+
+// Appends one block: dot data, margin records, scope entry (with code-page gap
+// detection) and character descriptors.
+int fontconvert(fnt_typ& block, flash_typ& flash, renderer_sections& sections, conversion_state& state);
+
+// Closes the four sections.
+void fontconvert_close(renderer_sections& sections);
+
+// Computes the three Potpourri indexes into first, then appends the font
+// descriptor to out. Prints its four progress dots. Returns 56.
+int fontconvert_FontDescriptor(fnt_typ& first, const conversion_state& state, section& out);
+
+// Appends the scope cascade up to its per-block entries. Returns its bytes.
+int fontconvert_ScopeCascadeHeader(const fnt_typ& first, const conversion_state& state, section& out,
+                                   uint32_t codePage_Gap_Definition_Size);
+
+// The name of the font as it stands in the C source (up to its first zero).
+std::string font_name_text(const fnt_typ& font);
+
+}  // namespace glyphwerk

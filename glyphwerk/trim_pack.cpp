@@ -1,0 +1,119 @@
+#include "trim_pack.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "tools_glyphwerk.h"
+
+namespace glyphwerk {
+
+uint8_t zeroLeftSide(uint8_t b) {
+    uint8_t n = 0;
+    for (uint8_t mask = 0x80; mask != 0 && (b & mask) == 0; mask >>= 1) ++n;
+    return n;
+}
+
+uint8_t lastBlackDot(uint8_t b) {
+    if (b == 0) return 1;
+    uint8_t position = 8;
+    while ((b & 1) == 0) {
+        b >>= 1;
+        --position;
+    }
+    return position;
+}
+
+namespace {
+
+// Appends the dots of the trimmed rectangle row by row to one bit stream,
+// most significant bit first; the last byte is completed with zero bits.
+void pack_dots(chr_descr_typ& chr, uint32_t bytes_per_row) {
+    uint8_t packed[MAX_CHAR_BUF_SIZE];
+    uint32_t out = 0;       // bytes completed
+    uint32_t acc = 0;       // pending bits, left-aligned below bit 8 + pending
+    uint32_t pending = 0;   // number of bits in acc
+    const uint32_t first_row = chr.oben, end_row = first_row + chr.nettohoehe;
+    for (uint32_t row = first_row; row < end_row; ++row) {
+        const uint8_t* src = chr.buf + row * bytes_per_row;
+        uint32_t column = chr.links;
+        uint32_t left = chr.nettobreite;
+        while (left > 0) {
+            const uint32_t byte = column / 8, shift = column % 8;
+            uint32_t window = uint32_t(src[byte]) << 8;
+            if (byte + 1 < bytes_per_row) window |= src[byte + 1];
+            const uint32_t take = std::min<uint32_t>(left, 8);
+            const uint32_t bits = ((window << shift) >> (16 - take)) & ((1u << take) - 1);
+            acc = (acc << take) | bits;
+            pending += take;
+            if (pending >= 8) {
+                packed[out++] = uint8_t(acc >> (pending - 8));
+                pending -= 8;
+                acc &= (1u << pending) - 1;
+            }
+            column += take;
+            left -= take;
+        }
+    }
+    if (pending > 0) packed[out++] = uint8_t(acc << (8 - pending));
+    std::memcpy(chr.buf, packed, out);
+}
+
+}  // namespace
+
+void trim_and_pack(chr_descr_typ& chr, fnt_typ& font, uint8_t i, const options_typ& options) {
+    const uint32_t H = font.bHeightTotal, B = font.bWidth_exp;
+    const uint32_t w = chr.pixelbreite;
+    uint32_t cleft = w, cright = 0, ctop = 0, cbottom = H;
+    bool bChar = false;
+    chr.rechte_leerpixel = uint16_t(font.font_pixelbreite - w);
+    chr.isSpace = false;
+
+    if (w != 0) {
+        const uint32_t bytes_looked_at = (w - 1) / 8 + 1;
+        for (uint32_t h = 0; h < H; ++h) {
+            const uint8_t* row = chr.buf + h * B;
+            uint32_t cleft_t = 0, cright_t = 0;
+            bool row_black = false;
+            for (uint32_t b = 0; b < bytes_looked_at; ++b) {
+                const uint8_t v = row[b];
+                if (!row_black) cleft_t += (v == 0) ? 8 : zeroLeftSide(v);
+                if (v != 0) {
+                    row_black = true;
+                    cright_t = 8 * b + lastBlackDot(v);
+                }
+            }
+            cleft = std::min(cleft, cleft_t);
+            cright = std::max(cright, cright_t);
+            if (row_black) {
+                bChar = true;
+                cbottom = h + 1;
+            }
+            if (!bChar) ctop = h + 1;
+        }
+        chr.isSpace = !bChar;
+        if (!bChar) cright = w;
+    }
+
+    cbottom = H - cbottom;
+    if (cright > w && !options.quiet) {
+        std::printf("     kerning  : IGNORE (-%dpx GOS) for character '%c' codePoint=0x%02X%02X (%d)\n",
+                    int(cright - w), printChar(char(i)), unsigned(font.codePageNr), unsigned(i),
+                    int(font.codePageNr) * 256 + i);
+    }
+    cright = (cright > w) ? 0 : w - cright;
+
+    chr.oben = uint16_t(ctop);
+    chr.unten = uint16_t(cbottom);
+    chr.links = uint16_t(std::min(cleft, w));
+    chr.rechts = uint16_t(std::min(cright, w));
+    chr.nettohoehe = uint16_t(H - chr.oben - chr.unten);
+    chr.nettobreite = uint16_t(w - chr.links - chr.rechts);
+    chr.nettobytecount =
+        (chr.oben == H) ? 0 : uint16_t((uint32_t(chr.nettohoehe) * chr.nettobreite + 7) / 8);
+    font.statCompress += chr.nettobytecount;
+
+    if (chr.nettobreite != 0) pack_dots(chr, B);
+}
+
+}  // namespace glyphwerk
