@@ -8,12 +8,12 @@
 #include <unistd.h>
 #endif
 
-bool output_file::create(const std::string& final_path) {
+bool output_file::create(const std::string& final_path, bool text_mode) {
     discard();
     final_path_ = final_path;
 #ifdef _WIN32
     temp_path_ = final_path + ".part";
-    file_ = std::fopen(temp_path_.c_str(), "wb");
+    file_ = std::fopen(temp_path_.c_str(), text_mode ? "w" : "wb");
     if (file_ == nullptr) {
         temp_path_.clear();
         return false;
@@ -26,6 +26,7 @@ bool output_file::create(const std::string& final_path) {
     const mode_t mask = umask(0);
     umask(mask);
     fchmod(fd, 0666 & ~mask);
+    (void)text_mode;  // text and binary mode write the same bytes here
     file_ = fdopen(fd, "wb");
     if (file_ == nullptr) {
         const int saved = errno;

@@ -15,8 +15,9 @@ public:
     output_file(const output_file&) = delete;
     output_file& operator=(const output_file&) = delete;
 
-    // Creates the temporary file for final_path; false (errno set) on failure.
-    bool create(const std::string& final_path);
+    // Creates the temporary file for final_path, in text mode (the platform's
+    // line ends for '\n') or binary mode; false (errno set) on failure.
+    bool create(const std::string& final_path, bool text_mode = false);
 
     // Appends bytes; false (errno set) on a write error.
     bool write(const void* data, size_t size);

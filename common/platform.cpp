@@ -61,17 +61,3 @@ directory_status query_directory(const std::string& path) {
     if (stat(path.c_str(), &st) != 0) return directory_status::cannot_query;
     return S_ISDIR(st.st_mode) ? directory_status::is_directory : directory_status::not_a_directory;
 }
-
-std::string text_mode_bytes(const std::string& text) {
-#ifdef _WIN32
-    std::string out;
-    out.reserve(text.size() + text.size() / 16);
-    for (char c : text) {
-        if (c == '\n') out += '\r';
-        out += c;
-    }
-    return out;
-#else
-    return text;
-#endif
-}

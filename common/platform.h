@@ -28,6 +28,3 @@ enum class directory_status { is_directory, cannot_query, not_a_directory };
 
 // Whether path names an existing directory; cannot_query leaves errno set.
 directory_status query_directory(const std::string& path);
-
-// Text written in text mode: the platform's line ends for every '\n'.
-std::string text_mode_bytes(const std::string& text);

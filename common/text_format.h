@@ -1,7 +1,9 @@
 // printf-style formatting into std::string, and C string literal text.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #if defined(__GNUC__)
 #define TEXT_FORMAT_PRINTF(fmt, args) __attribute__((format(printf, fmt, args)))
@@ -9,8 +11,25 @@
 #define TEXT_FORMAT_PRINTF(fmt, args)
 #endif
 
+// A long text built by appending, held in chunks of about a megabyte so that
+// growing it never copies what is already there.
+class text_chunks {
+public:
+    void append(const char* data, size_t size);
+    text_chunks& operator+=(const std::string& text) { append(text.data(), text.size()); return *this; }
+    text_chunks& operator+=(const char* text);
+    text_chunks& operator+=(char c) { append(&c, 1); return *this; }
+    const std::vector<std::string>& chunks() const { return chunks_; }
+    size_t size() const;
+    std::string str() const;  // the whole text in one string
+
+private:
+    std::vector<std::string> chunks_;
+};
+
 // Appends the printf formatting of format and its arguments to out.
 void appendf(std::string& out, const char* format, ...) TEXT_FORMAT_PRINTF(2, 3);
+void appendf(text_chunks& out, const char* format, ...) TEXT_FORMAT_PRINTF(2, 3);
 
 // The printf formatting of format and its arguments.
 std::string formatf(const char* format, ...) TEXT_FORMAT_PRINTF(1, 2);

@@ -51,23 +51,6 @@ std::string banner(const std::string& base, const std::string& revision) {
     return text;
 }
 
-// Appends a section and prints its size line with the word-alignment spare;
-// fills the image to a multiple of 4 when fill is set.
-void append_aligned(section& out, const section& part, const char* size_line, bool fill) {
-    out.text += part.text;
-    out.bytes.insert(out.bytes.end(), part.bytes.begin(), part.bytes.end());
-    const uint8_t spare = getWordAlignSpare(uint32_t(out.bytes.size()));
-    std::printf(size_line, int(out.bytes.size()), int(spare));
-    if (spare != 0 && fill) {
-        std::puts(" Fill with zero.");
-        out.bytes.insert(out.bytes.end(), spare, 0);
-    } else if (spare != 0) {
-        std::puts(" Do not fill with zero.");
-    } else {
-        std::putchar('\n');
-    }
-}
-
 // Reads every block and builds the four sections. Returns the error code.
 int build_font(std::FILE* fontfile, const std::string& font_name, const std::string& base, const options_typ& options,
                flash_typ& flash, fnt_typ& first, fnt_typ& further, conversion_state& state,
@@ -109,26 +92,51 @@ int build_font(std::FILE* fontfile, const std::string& font_name, const std::str
     state.f_temp_codePage_last_index =
         first.codePageNr + first.codePageMaxIndex + state.f_temp_CodePage_Gap_Count;
     state.codePages_gap_size = (state.f_temp_codePage_last_index + 7) / 8;
+    fontconvert_close(sections);
+    std::fputs("descriptors...", stdout);
+    // The scope cascade holds the last code page in one byte and the gap bits of 256 pages.
     if (error == 0 && state.codeByteScope == 2 && state.f_temp_codePage_last_index > 255) {
         std::printf("\n\nFehler: die letzte Code-Page des Fontfiles '%s' waere 0x%X, erlaubt ist hoechstens 0xFF.\n",
                     font_name.c_str(), state.f_temp_codePage_last_index);
         error = 2;
     }
-    fontconvert_close(sections);
-    std::fputs("descriptors...", stdout);
     return error;
 }
 
+// The renderer font C source, as pieces in file order, and the image.
+struct joined_font {
+    std::vector<text_chunks> text;
+    std::vector<uint8_t> image;
+};
+
+// Appends a section and prints its size line with the word-alignment spare;
+// fills the image to a multiple of 4 when fill is set.
+void append_aligned(joined_font& out, section& part, const char* size_line, bool fill) {
+    out.text.push_back(std::move(part.text));
+    out.image.insert(out.image.end(), part.bytes.begin(), part.bytes.end());
+    const uint8_t spare = getWordAlignSpare(uint32_t(out.image.size()));
+    std::printf(size_line, int(out.image.size()), int(spare));
+    if (spare != 0 && fill) {
+        std::puts(" Fill with zero.");
+        out.image.insert(out.image.end(), spare, 0);
+    } else if (spare != 0) {
+        std::puts(" Do not fill with zero.");
+    } else {
+        std::putchar('\n');
+    }
+}
+
 // Joins descriptor and sections into the C source and the image, printing
-// the size lines.
-section join_image(const std::string& base, fnt_typ& first, const conversion_state& state,
-                   const renderer_sections& sections) {
-    section out;
-    out.text = banner(base, svnFileReversion(CONVERTER_REVISION_KEYWORD));
-    out.text += "\n\n";
+// the size lines. The section texts are moved, not copied.
+joined_font join_image(const std::string& base, fnt_typ& first, const conversion_state& state,
+                       renderer_sections& sections) {
+    joined_font out;
+    section head;
+    head.text += banner(base, svnFileReversion(CONVERTER_REVISION_KEYWORD));
+    head.text += "\n\n";
     std::fputs(".", stdout);
 
-    const int descriptor_size = fontconvert_FontDescriptor(first, state, out);
+    const int descriptor_size = fontconvert_FontDescriptor(first, state, head);
     const uint8_t spare = getWordAlignSpare(uint32_t(descriptor_size));
     std::printf("\n     RendererFontDescrType.size = %7d next word align in %d bytes.", descriptor_size, int(spare));
     if (spare != 0) {
@@ -136,26 +144,39 @@ section join_image(const std::string& base, fnt_typ& first, const conversion_sta
     } else {
         std::putchar('\n');
     }
-    out.text += sections.whiteMargin.text;
-    out.bytes.insert(out.bytes.end(), sections.whiteMargin.bytes.begin(), sections.whiteMargin.bytes.end());
-    std::printf("     ScopeCascadeHeader.adr     = %7d (0x%X).\n", int(out.bytes.size()), unsigned(out.bytes.size()));
-    fontconvert_ScopeCascadeHeader(first, state, out, state.f_temp_CodePage_Gap_Count);
+    out.image = std::move(head.bytes);
+    out.text.push_back(std::move(head.text));
+    out.text.push_back(std::move(sections.whiteMargin.text));
+    out.image.insert(out.image.end(), sections.whiteMargin.bytes.begin(), sections.whiteMargin.bytes.end());
+    std::printf("     ScopeCascadeHeader.adr     = %7d (0x%X).\n", int(out.image.size()), unsigned(out.image.size()));
+
+    section scope_head;
+    fontconvert_ScopeCascadeHeader(first, state, scope_head, state.f_temp_CodePage_Gap_Count);
+    out.text.push_back(std::move(scope_head.text));
+    out.image.insert(out.image.end(), scope_head.bytes.begin(), scope_head.bytes.end());
     append_aligned(out, sections.scopeCascade, "     ScopeCascadeData.size      = %7d next word align in %d bytes.",
                    true);
     append_aligned(out, sections.charDescr, "     PotpourriCharDescr.size    = %7d next word align in %d bytes.",
                    true);
     append_aligned(out, sections.graphic, "     FontGraphic.size       EOF = %7d next word align in %d bytes.",
                    false);
-    out.text += "\n// end of file\n\n";
+    out.text.emplace_back();
+    out.text.back() += "\n// end of file\n\n";
     return out;
 }
 
 // Writes the kept outputs under their final names; on failure nothing remains.
-bool write_outputs(output_file& font_out, const std::string& font_text, output_file& addon_out,
+bool write_outputs(output_file& font_out, const std::vector<text_chunks>& font_text, output_file& addon_out,
                    const std::vector<uint8_t>& addon, const options_typ& options) {
-    if (!options.no_inc && !font_out.write(text_mode_bytes(font_text))) {
-        report_output_error("Schreiben", font_out.final_path());
-        return false;
+    if (!options.no_inc) {
+        for (const text_chunks& piece : font_text) {
+            for (const std::string& chunk : piece.chunks()) {
+                if (!font_out.write(chunk)) {
+                    report_output_error("Schreiben", font_out.final_path());
+                    return false;
+                }
+            }
+        }
     }
     if (!options.no_addon && !addon_out.write(addon.data(), addon.size())) {
         report_output_error("Schreiben", addon_out.final_path());
@@ -219,7 +240,7 @@ int convert(const std::string& font_name, const std::string& output_dir, const o
     }
 
     output_file font_out, addon_out;
-    if (!opt.no_inc && !font_out.create(names.font)) {
+    if (!opt.no_inc && !font_out.create(names.font, true)) {
         report_output_error("Erzeugen", names.font);
         return 2;
     }
@@ -248,16 +269,16 @@ int convert(const std::string& font_name, const std::string& output_dir, const o
     if (fontfile != nullptr) std::fclose(fontfile);
     if (error != 0) return error;  // the outputs are discarded with font_out and addon_out
 
-    const section image = join_image(base, *first, state, sections);
+    const joined_font joined = join_image(base, *first, state, sections);
 
     source.dateFileAddOn = std::time(nullptr);
-    std::vector<uint8_t> addon = build_addon_file(source, image.bytes);
+    std::vector<uint8_t> addon = build_addon_file(source, joined.image);
     const double raw = double(first->codePageMaxIndex + 1) * 256.0 * first->bWidth_exp * first->bHeightTotal;
-    std::printf("compressing = %.1f%% (%.1f%%)\n", double(image.bytes.size()) * 100.0 / raw,
+    std::printf("compressing = %.1f%% (%.1f%%)\n", double(joined.image.size()) * 100.0 / raw,
                 double(compressed) * 100.0 / raw);
 
     const uint32_t crc = stamp_addon_crc(addon);
-    if (!write_outputs(font_out, image.text, addon_out, addon, opt)) return 2;
+    if (!write_outputs(font_out, joined.text, addon_out, addon, opt)) return 2;
     std::printf("CRC_CM3:0x%08X \n", crc);
 
     if (opt.testAddOn) {

@@ -30,13 +30,13 @@ void store32(uint8_t* at, uint32_t v) {
 }
 
 // The same text as hex(value, 2) for a byte, without building a string per byte.
-void append_hex_byte(std::string& out, uint8_t value) {
+void append_hex_byte(text_chunks& out, uint8_t value) {
     static const char digits[] = "0123456789abcdef";
     const char text[4] = {'0', 'x', digits[value >> 4], digits[value & 15]};
     out.append(text, 4);
 }
 
-void block_head_line(std::string& text, const fnt_typ& block, const std::string& name,
+void block_head_line(text_chunks& text, const fnt_typ& block, const std::string& name,
                      const conversion_state& state) {
     appendf(text, "\n// Font: '%s', %i.codePage: %d (#x%02X),  \n", name.c_str(),
             int(state.f_temp_CodePages_indexer), block.codePageNr, block.codePageNr);
@@ -182,7 +182,7 @@ void fontconvert_init(const fnt_typ& first, flash_typ& flash, renderer_sections&
     flash.fnt_desc_ptr = 8 + FNT_TYP_HEADER;
 
     const std::string name = font_name_text(first);
-    std::string& margins = sections.whiteMargin.text;
+    text_chunks& margins = sections.whiteMargin.text;
     margins += "\n";
     margins += RULE;
     margins += "//*\n//* Wei\xDFrand-Informationen\n//*\n";
@@ -193,7 +193,7 @@ void fontconvert_init(const fnt_typ& first, flash_typ& flash, renderer_sections&
             name.c_str());
     margins += "{\n";
 
-    std::string& descr = sections.charDescr.text;
+    text_chunks& descr = sections.charDescr.text;
     descr += "\n";
     descr += RULE;
     descr += "//*\n//* Textzeichen-Descriptoren\n//*\n";
@@ -212,7 +212,7 @@ void fontconvert_init(const fnt_typ& first, flash_typ& flash, renderer_sections&
     }
     descr += "{\n";
 
-    std::string& graphic = sections.graphic.text;
+    text_chunks& graphic = sections.graphic.text;
     graphic += RULE;
     appendf(graphic, "//*\n//* Font-Graphikdaten fuer Font %s:\n//*\n", name.c_str());
     graphic += RULE;
@@ -254,7 +254,7 @@ int fontconvert_FontDescriptor(fnt_typ& first, const conversion_state& state, se
 
     const std::string name = font_name_text(first);
     const uint8_t bWidth = first.isProportional ? 0 : first.bWidth;
-    std::string& text = out.text;
+    text_chunks& text = out.text;
     std::vector<uint8_t>& bytes = out.bytes;
     text += "\n";
     text += RULE;
@@ -344,7 +344,7 @@ int fontconvert_ScopeCascadeHeader(const fnt_typ& first, const conversion_state&
                                    uint32_t codePage_Gap_Definition_Size) {
     const std::string name = font_name_text(first);
     const uint8_t c = state.codeByteScope;
-    std::string& text = out.text;
+    text_chunks& text = out.text;
     std::vector<uint8_t>& bytes = out.bytes;
     const size_t bytes_before = bytes.size();
 

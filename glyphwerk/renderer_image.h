@@ -9,6 +9,7 @@
 
 #include "font_model.h"
 #include "records.h"
+#include "text_format.h"
 
 namespace glyphwerk {
 
@@ -25,7 +26,7 @@ inline constexpr uint8_t RENDERER_CHARPROPERTIESFLAG_CTRLCHAR = 0;
 
 // One part of the font as C source text and as image bytes.
 struct section {
-    std::string text;
+    text_chunks text;
     std::vector<uint8_t> bytes;
 };
 
