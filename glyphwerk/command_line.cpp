@@ -82,8 +82,8 @@ int rebuild_crc(const std::string& addon_fileName) {
     uint32_t crc = 0;
     const int read_result = readCRC_CM3(addon_fileName, &crc);
     if (read_result == CRC_FIELD_MISSING) {
-        std::fprintf(stderr, "\n\nFehler: die Addon Datei '%s' ist kuerzer als 4 Bytes und hat kein CRC-Feld.\n",
-                     addon_fileName.c_str());
+        std::printf("\n\nFehler: die Addon Datei '%s' ist kuerzer als 4 Bytes und hat kein CRC-Feld.\n",
+                    addon_fileName.c_str());
         return 2;
     }
     if (read_result != 0) {

@@ -176,8 +176,9 @@ TEST(GlyphwerkProgram, CrcRebuildFailures) {
     test_support::write_file(dir.file("short.addon"), std::string("\x01\x02\x03", 3));
     run = run_program(GLYPHWERK_EXE, {"-CRC", "short.addon"}, dir.path());
     EXPECT_EQ(run.exit_code, 2);
-    EXPECT_EQ(run.out, BANNER + "ADDON-CRC mode fuer Vela-Printer:\n\n\nExit-Code: 2\n\n");
-    EXPECT_NE(run.err.find("short.addon"), std::string::npos);
+    EXPECT_EQ(run.out, BANNER + "ADDON-CRC mode fuer Vela-Printer:\n\n"
+                                "\n\nFehler: die Addon Datei 'short.addon' ist kuerzer als 4 Bytes und hat kein "
+                                "CRC-Feld.\n\nExit-Code: 2\n\n");
     EXPECT_EQ(test_support::read_file(dir.file("short.addon")), std::string("\x01\x02\x03", 3));
 }
 
@@ -211,8 +212,9 @@ TEST(GlyphwerkProgram, ModeFollowsTheLastSwitch) {
               BANNER + "erzeuge Font-Ausgabefiles fuer Vela-Printer:\n\n");
     run = run_program(GLYPHWERK_EXE, {"-I", "font", "-F", "QUIET"}, dir.path());
     EXPECT_EQ(run.exit_code, 2);
-    EXPECT_EQ(run.out, BANNER + "erzeuge Font-Ausgabefiles fuer Vela-Printer:\n\n\nExit-Code: 2\n\n");
-    EXPECT_EQ(run.err.rfind("\n\nFehler beim Oeffnen des Fontfiles: ", 0), 0u);
+    EXPECT_EQ(run.out, BANNER + "erzeuge Font-Ausgabefiles fuer Vela-Printer:\n\n"
+                                "Converter Velacore Version 1.0 (0.1.6)-r72\n\n\nExit-Code: 2\n\n");
+    EXPECT_EQ(run.err, "\n\nFehler beim Oeffnen des Fontfiles: No such file or directory\n");
 }
 
 }  // namespace
