@@ -20,6 +20,7 @@ sample: build
 
 bench: build
 	./$(BUILD)/bench/crc_bench
+	./$(BUILD)/bench/convert_bench
 
 clean:
 	rm -rf $(BUILD)

@@ -5,16 +5,20 @@ build=${1:-build}
 top=$(cd "$(dirname "$0")/.." && pwd)
 out="$top/$build/sample"
 rm -rf "$out"
-mkdir -p "$out"
-cp "$top/samples/firmware.bin" "$out/"
+mkdir -p "$out/fonts"
+cp "$top/samples/Musterschrift.exp" "$top/samples/firmware.bin" "$out/"
 
 cd "$out"
+echo "== Glyphwerk: samples/Musterschrift.exp into fonts/Musterschrift.font and fonts/Musterschrift.addon"
+"$top/$build/glyphwerk/Glyphwerk" -I Musterschrift.exp -O fonts
+echo
+echo "== the margins and packed dots of 'A' in fonts/Musterschrift.font"
+grep "char='A'" fonts/Musterschrift.font | head -1
+sed -n "/char:'A'/,/^\$/p" fonts/Musterschrift.font
+echo
 echo "== sumseal: CRC of samples/firmware.bin into firmware_crc.ld"
 "$top/$build/sumseal/sumseal" -input firmware.bin -output firmware_crc.ld
-cat firmware_crc.ld | tr -d '\r'
-
-echo "== Glyphwerk -CRC: the same CRC written into the first word of a copy"
-cp firmware.bin firmware.addon
-"$top/$build/glyphwerk/Glyphwerk" -CRC firmware.addon
+tr -d '\r' < firmware_crc.ld
+echo
 echo "== outputs in $out"
-ls -l "$out"
+ls -l "$out" "$out/fonts"

@@ -8,7 +8,6 @@
 #include <utime.h>
 
 #include <cstdlib>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -94,11 +93,24 @@ std::string masked_addon(std::string addon) {
     return addon;
 }
 
+// Replaces the text after each marker up to (not including) the first
+// character of stop_chars by replacement.
+std::string mask_after(std::string text, const std::string& marker, const std::string& stop_chars,
+                       const std::string& replacement) {
+    for (size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at + 1)) {
+        const size_t from = at + marker.size();
+        const size_t to = text.find_first_of(stop_chars, from);
+        text.replace(from, (to == std::string::npos ? text.size() : to) - from, replacement);
+    }
+    return text;
+}
+
 // Console text with the run's dates and CRC values replaced.
 std::string masked_console(const std::string& text) {
-    std::string out = std::regex_replace(text, std::regex("(bDate\\w+=)[0-9]{15}"), "$1<date>");
-    out = std::regex_replace(out, std::regex("CRC_CM3([:=])0x[0-9A-F]{8}( \\(-?[0-9]+\\))?"), "CRC_CM3$1<crc>");
-    return out;
+    std::string out = mask_after(text, "bDateFileMater=", " ", "<date>");
+    out = mask_after(out, "bDateFileAddOn=", " ", "<date>");
+    out = mask_after(out, "CRC_CM3:", " ", "<crc>");
+    return mask_after(out, "CRC_CM3=", "\n", "<crc>");
 }
 
 void compare_with_golden(const std::string& name, const std::string& actual) {
