@@ -1,5 +1,6 @@
 #include "addon_crc.h"
 
+#include <cerrno>
 #include <cstdio>
 
 #include "word_crc.h"
@@ -11,7 +12,11 @@ int readCRC_CM3(const std::string& addon_fileName, uint32_t* pcrc) {
     if (f == nullptr) return 2;
     uint8_t field[4];
     const size_t got = std::fread(field, 1, sizeof field, f);
+    const bool read_error = std::ferror(f) != 0;
+    const int saved = errno;
     std::fclose(f);
+    errno = saved;
+    if (read_error) return 2;  // a directory, for example
     if (got < sizeof field) return CRC_FIELD_MISSING;
     *pcrc = uint32_t(field[0]) | uint32_t(field[1]) << 8 | uint32_t(field[2]) << 16 |
             uint32_t(field[3]) << 24;

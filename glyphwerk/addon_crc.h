@@ -10,7 +10,7 @@ namespace glyphwerk {
 inline constexpr int CRC_FIELD_MISSING = 3;
 
 // The stored CRC (little-endian, offset 0) into *pcrc: 0, 2 when the file
-// cannot be opened (errno tells why; the caller reports), CRC_FIELD_MISSING
+// cannot be opened or read (errno tells why; the caller reports), CRC_FIELD_MISSING
 // when the file has fewer than 4 bytes.
 int readCRC_CM3(const std::string& addon_fileName, uint32_t* pcrc);
 

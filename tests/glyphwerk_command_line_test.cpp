@@ -173,6 +173,11 @@ TEST(GlyphwerkProgram, CrcRebuildFailures) {
     EXPECT_EQ(run.exit_code, 2);
     EXPECT_EQ(run.err, "\n\nFehler beim Oeffnen der Addon Datei.: No such file or directory\n");
 
+    mkdir(dir.file("dir.addon").c_str(), 0755);
+    run = run_program(GLYPHWERK_EXE, {"-CRC", "dir.addon"}, dir.path());
+    EXPECT_EQ(run.exit_code, 2);
+    EXPECT_EQ(run.err, "\n\nFehler beim Oeffnen der Addon Datei.: Is a directory\n");
+
     test_support::write_file(dir.file("short.addon"), std::string("\x01\x02\x03", 3));
     run = run_program(GLYPHWERK_EXE, {"-CRC", "short.addon"}, dir.path());
     EXPECT_EQ(run.exit_code, 2);

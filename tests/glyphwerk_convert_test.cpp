@@ -324,6 +324,17 @@ TEST(GlyphwerkConversion, FailuresLeaveNoOutputs) {
     }
 }
 
+TEST(GlyphwerkConversion, OutputThatCannotBeCreated) {
+    TempDir dir;
+    exp_block b;
+    b.widths['A'] = 5;
+    write_file(dir.file("f.exp"), b.bytes());
+    const auto run = run_program(GLYPHWERK_EXE, {"-I", "f.exp", "-O", "/proc"}, dir.path());
+    EXPECT_EQ(run.exit_code, 2);
+    EXPECT_EQ(run.err.rfind("\n\nFehler beim Erzeugen der Ausgabedatei '/proc/f.font': ", 0), 0u) << run.err;
+    EXPECT_NE(run.out.find("font source   : 'f.exp'\n\nExit-Code: 2\n\n"), std::string::npos) << run.out;
+}
+
 TEST(GlyphwerkConversion, NoFontAndNoAddOnKeepNothing) {
     TempDir dir;
     exp_block b;
