@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "word_crc.h"
@@ -177,6 +178,17 @@ void process_block() {
     }
 }
 
+// A linker script cut short must not reach the link step: report, remove it
+// (when it is a plain file) and end at once.
+[[noreturn]] void write_failed() {
+    const int error = errno;
+    std::fprintf(stderr, "Cannot write file : %s: %s\n", CRC_FILENAME.c_str(), std::strerror(error));
+    if (CRCFILE != nullptr) std::fclose(CRCFILE);
+    std::error_code ignored;
+    if (std::filesystem::is_regular_file(CRC_FILENAME, ignored)) std::remove(CRC_FILENAME.c_str());
+    std::_Exit(1);
+}
+
 // The ten lines of the linker script, CR LF ended on every platform.
 void write_linker_script(const std::string& CRC_STRING) {
     const std::string script =
@@ -194,10 +206,7 @@ void write_linker_script(const std::string& CRC_STRING) {
                          std::fflush(CRCFILE) == 0;
     if (!written) {
         // A script cut short must not reach the link step.
-        std::fprintf(stderr, "Cannot write file : %s: %s\n", CRC_FILENAME.c_str(), std::strerror(errno));
-        std::fclose(CRCFILE);
-        std::remove(CRC_FILENAME.c_str());
-        std::_Exit(1);
+        write_failed();
     }
 }
 
@@ -280,9 +289,8 @@ int main(int argc, char** argv) {
 
     if (FLOW_STATE >= STATE_OPENINFILE) std::fclose(INFILE);
     if (FLOW_STATE >= STATE_OPENCRCFILE && std::fclose(CRCFILE) != 0) {
-        std::fprintf(stderr, "Cannot write file : %s: %s\n", CRC_FILENAME.c_str(), std::strerror(errno));
-        std::remove(CRC_FILENAME.c_str());
-        return 1;
+        CRCFILE = nullptr;
+        write_failed();
     }
 
     int EXIT_VALUE;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <string>
 #include <vector>
 
@@ -163,6 +165,23 @@ TEST(Sumseal, FilesThatCannotBeUsed) {
                            "Binary file name is img.bin\nCRC file name is no/out.ld\n"
                            "Cannot open file : no/out.ld\n" + FAILED +
                            "Flow-State=3 \nError-Code=2 Totally 0 bytes processed\nEnd processing.\n");
+}
+
+TEST(Sumseal, ReadAndWriteErrorsEndAtOnce) {
+    TempDir dir;
+    write_file(dir.file("img.bin"), image({0xFF, 0xFF, 0xFF, 0xFF}, 8));
+    auto run = run_program(SUMSEAL_EXE, {"-input", "img.bin", "-output", "/dev/full", "-v"}, dir.path());
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_EQ(run.err, "Cannot write file : /dev/full: No space left on device\n");
+    EXPECT_NE(run.out.find("CRC=0xC704DD7B\n"), std::string::npos);
+    EXPECT_EQ(run.out.find("(no errors)"), std::string::npos);
+    EXPECT_TRUE(file_exists("/dev/full"));
+
+    mkdir(dir.file("dir.bin").c_str(), 0755);
+    run = run_program(SUMSEAL_EXE, {"-input", "dir.bin", "-output", "out.ld"}, dir.path());
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_EQ(run.err, "Cannot read file : dir.bin: Is a directory\n");
+    EXPECT_EQ(run.out, HEAD + "Binary file name is dir.bin\nCRC file name is out.ld\n" + BEGIN);
 }
 
 TEST(Sumseal, LongNamesAreCutTo250Characters) {
