@@ -1,0 +1,61 @@
+// Zeichenwandler's font model: the first block of an EXP font with each
+// glyph's blank rows to trim and its sharing links.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "records.h"
+
+namespace zeichenwandler {
+
+inline constexpr int ZEICHEN_ANZAHL = 256;
+inline constexpr uint32_t maxcharbufsize = 320 * 24;
+inline constexpr int FONTNAME_MAXSIZE = 32;
+inline constexpr int ATMELNAME_MAXSIZE = 16;
+inline constexpr uint16_t MAX_CHAR_ANFANG = 15;
+inline constexpr uint16_t MAX_CHAR_ENDE = 15;
+
+struct chr_descr_typ {
+    uint16_t pixelbreite;  // the character's width (does not reach the package)
+    uint16_t anfang;       // blank rows trimmed at the top, 0 to 15
+    uint16_t ende;         // blank rows trimmed at the bottom, 0 to 15
+    int32_t bufsize;       // stored bytes; zero or negative for a blank glyph
+    int32_t bufstart;      // offset of the first stored byte in buf
+    int32_t idx;           // own code
+    int32_t included;      // -1: owns its bytes; else the code of the glyph holding them
+    int32_t ofs;           // offset within the bytes of included
+    uint32_t gr_ptr;       // flash address of the first stored byte
+    int32_t bound;         // reserved
+    int32_t nachfolger;    // reserved
+    uint8_t buf[maxcharbufsize];
+
+    const uint8_t* stored() const { return buf + bufstart; }
+};
+
+struct fnt_typ {
+    // The first seven fields are the head of the printer-side descriptor.
+    uint8_t hoehe;
+    uint8_t linestart;         // first underline row
+    uint8_t lineende;          // end of the underline (exclusive)
+    uint8_t atmel_fontbreite;  // 1 for 8 pixels, else the width negated
+    uint8_t fnt_first_chr;
+    uint8_t last_chr;
+    uint8_t repl_chr;
+    uint8_t pixelbreite;       // font width: the widest character
+    uint8_t bytebreite;        // bytes per glyph row
+    char name[FONTNAME_MAXSIZE];
+    char atmelname[ATMELNAME_MAXSIZE];
+    uint16_t packedSize;       // set by the ATmega128 emitter
+    chr_descr_typ chrtab[ZEICHEN_ANZAHL];
+};
+
+// Reads the first block of the EXP file datname into fnt_ptr, named fontname
+// (or by its header when fontname is empty). Returns 0; 1 when the file
+// cannot be opened; 2 when the font is rejected: no width, a width of 128
+// pixels or more, a file shorter than its header says, or glyphs larger
+// than a character buffer.
+int read_font(const std::string& datname, const std::string& fontname, fnt_typ* fnt_ptr,
+              const options_typ* options);
+
+}  // namespace zeichenwandler

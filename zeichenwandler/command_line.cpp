@@ -1,0 +1,199 @@
+#include "command_line.h"
+
+#include <cctype>
+#include <cstdio>
+
+#include "package.h"
+#include "tools_zeichenwandler.h"
+
+namespace zeichenwandler {
+namespace {
+
+// Rows are printf formats taking version_string, version_description and
+// version_string; rows 71 to 84 are empty.
+const char* const help_text[HELP_SIZE] = {
+    "Zeichenwandler %s fuer die AVR-Druckerfamilie\n              %s",
+    "\n",
+    "Aufruf:\n",
+    "Zeichenwandler_%s.exe -I <Fontfile-1> <Fontfile-2> <Fontfile-n> <Textfile-1> <Textfile-2> Textfile-n> -O <Output-File> -F <Option-1> <Option-2> <Option-n>\n",
+    "\n",
+    "-I <Eingangs-Fileliste>\n",
+    "     Gibt eine Liste aus Fontfiles und Textfiles (Textkonserven) an.\n",
+    "     Fontfiles muessen die Endung .exp besitzen.\n",
+    "     Textfiles muessen die Endung .prn besitzen.\n",
+    "     Fontfiles werden in das AVR-Format konvertiert und gepackt.\n",
+    "     Der erste Font in der Eingangsliste erhaelt die Font-Nummer NULL.\n",
+    "     Die weitere Nummerierung der Fonts ergibt sich aus\n",
+    "     der Reihenfolge in der Kommandozeile.\n",
+    "     Textfiles werden ohne Konvertierung als Textkonserven gespeichert.\n",
+    "     Der erste Text in der Eingangsliste erhaelt die Textkonserven-Nummer NULL.\n",
+    "     Die weitere Nummerierung der Textkonserven ergibt sich aus\n",
+    "     der Reihenfolge in der Kommandozeile.\n",
+    "\n",
+    "-O <Ausgangs-Filename>\n",
+    "     Der Ausgabe-Filename ist ohne Extension anzugeben.\n",
+    "     Es werden 2 Ausgabe-Files erzeugt:\n",
+    "     Das .c   File dient zum direkten Einbinden in den Source.\n",
+    "     Das .bpk File dient zum Programmieren des Druckers ueber den Bootloader.\n",
+    "\n",
+    "-G <ZK-Nummer-String>\n",
+    "     Der ZK-Nummer-String darf keine Leerzeichen enthalten.\n",
+    "     Der ZK-Nummer-String ist im Printer ueber den Meldungs-Befehl abrufbar.\n",
+    "\n",
+    "-F <Flagliste>\n",
+    "     Folgende Flasgs werden zur Zeit unterstuetzt:\n",
+    "\n",
+    "     NO_MULTIPLE_FONTS  Die Ausgabedaten werden fuer Drucker ohne\n",
+    "                        Multifont-Option generiert\n",
+    "                       (alter Firmware-Stand, z.B. XPT4410-alt)\n",
+    "\n",
+    "     NO_BOOT_START      Der Boot-Start-Code <ESC> B3GO_BOOT wird nicht\n",
+    "                        ins Ausgabefile geschrieben.\n",
+    "                        Sinnvoll, wenn das Ausgabefile aus mehreren Teilen\n",
+    "                        (z.B. Firmware-File + Font-File) zusammengesetzt wird.\n",
+    "\n",
+    "     NO_BOOT_END        Der Boot-Ende-Code <ESC> B9 wird nicht ins Ausgabefile\n",
+    "                        geschrieben. Sinnvoll wenn das Ausgabefile aus mehreren\n",
+    "                        Teilen (z.B. Firmware-File + Font-File) zusammengesetzt\n",
+    "                        wird.\n",
+    "\n",
+    "     NO_BOOT_HEADER     Der Boot-Header und die Checksumme wird nicht ins\n",
+    "                        Ausgabefile geschrieben (fuer Testzwecke)\n",
+    "\n",
+    "     NO_FONT_COMPRESS   Die Fonts werden unkomprimiert ins Ausgabefile\n",
+    "                        geschrieben (fuer Testzwecke)\n",
+    "\n",
+    "     HALT_ON_EXIT       Nach Beenden des Programms wird auf einen Tastendruck\n",
+    "                        gewartet. Sinnvoll, um die Programmausgabe lesen zu\n",
+    "                        koennen.\n",
+    "\n",
+    "     ATMEGA_32          (Default) Der Output wird fuer den ATMEGA32 erzeugt.\n",
+    "\n",
+    "     ATMEGA_64          Der Output wird fuer den ATMEGA64 erzeugt.\n",
+    "\n",
+    "     ATMEGA_128         Der Output wird fuer den ATMEGA128 erzeugt.\n",
+    "\n",
+    "     QUIET              Das Programm liefert keinen Konsolen-Output\n",
+    "                        (ausser Fehlermeldungen)\n",
+    "\n",
+    "     SMALL_OUTPUT       Das Programm liefert nur Byteverbrauch pro Font\n",
+    "                        und keine ausfuehrliche Statistik\n",
+    "\n",
+    "     EN_C               Die Ausgabe eines C-Files wird eingeschaltet\n",
+    "\n",
+    "     NO_BPK             Es wird kein bpk-Ausgabefile erzeugt\n",
+    "\n\n",
+};
+
+// True when the first 255 characters of arg, lower-cased, contain extension.
+bool has_extension(const std::string& arg, const char* extension) {
+    std::string lower = arg.substr(0, 255);
+    for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return lower.find(extension) != std::string::npos;
+}
+
+void apply_flag(const std::string& flag, options_typ& o) {
+    if (flag == "NO_MULTIPLE_FONTS") o.multiple_fonts = 0;
+    else if (flag == "NO_BOOT_START") o.boot_start = 0;
+    else if (flag == "NO_BOOT_END") o.boot_ende = 0;
+    else if (flag == "NO_BOOT_HEADER") o.boot_header_and_check = 0;
+    else if (flag == "NO_FONT_COMPRESS") o.compress_fonts = 0;
+    else if (flag == "HALT_ON_EXIT") o.halt_on_exit = 1;
+    else if (flag == "ATMEGA_32") o.atmega_64 = isMEGA32;
+    else if (flag == "ATMEGA_64") o.atmega_64 = isMEGA64;
+    else if (flag == "ATMEGA_128") o.atmega_64 = isMEGA128;
+    else if (flag == "QUIET") o.quiet = 1;
+    else if (flag == "SMALL_OUTPUT") o.small_output = 1;
+    else if (flag == "EN_C") o.no_c = 0;
+    else if (flag == "NO_BPK") o.no_bpk = 1;
+}
+
+}  // namespace
+
+void help() {
+    for (const char* row : help_text) {
+        if (row != nullptr) std::printf(row, version_string, version_description, version_string);
+    }
+}
+
+command_line parse_command_line(const std::vector<std::string>& argv, options_typ& options) {
+    command_line cl;
+    ARG_TYPEN state = ARG_UNDEF;
+    for (const std::string& arg : argv) {
+        if (arg == "-I") state = ARG_INPUT;
+        else if (arg == "-O") state = ARG_OUTPUT;
+        else if (arg == "-G") state = ARG_ZK_STRING;
+        else if (arg == "-F") state = ARG_FLAGS;
+        else {
+            switch (state) {
+                case ARG_UNDEF: break;
+                case ARG_OUTPUT:
+                    cl.output_name = arg;
+                    cl.no_output = false;
+                    break;
+                case ARG_ZK_STRING: cl.zk_string = arg; break;
+                case ARG_INPUT:
+                    if (has_extension(arg, ".exp")) {
+                        if (cl.fonts.size() >= size_t(FONT_ANZ)) {
+                            cl.overflow = "Fehler: Maximale Fontanzahl ueberschritten";
+                            return cl;
+                        }
+                        cl.fonts.push_back(arg);
+                    }
+                    if (has_extension(arg, ".prn")) {
+                        if (cl.texts.size() >= size_t(TEXT_ANZ)) {
+                            cl.overflow = "Fehler: Maximale Textkonservenanzahl ueberschritten";
+                            return cl;
+                        }
+                        cl.texts.push_back(arg);
+                    }
+                    break;
+                case ARG_FLAGS: apply_flag(arg, options); break;
+            }
+        }
+    }
+    if (cl.no_output) {
+        options.no_c = 1;
+        options.no_bpk = 1;
+    }
+    return cl;
+}
+
+int run_zeichenwandler(const std::vector<std::string>& argv, options_typ& options) {
+    if (argv.size() <= 1) {
+        help();
+        my_exit(1);
+        std::fflush(stdout);
+        return 0;
+    }
+    std::printf("Zeichenwandler %s fuer die AVR-Druckerfamilie\n\n", version_string);
+    const command_line cl = parse_command_line(argv, options);
+    if (!cl.overflow.empty()) {
+        std::puts(cl.overflow.c_str());
+        my_exit(options.halt_on_exit);
+        std::fflush(stdout);
+        return 1;
+    }
+
+    const std::string* zk = cl.zk_string ? &*cl.zk_string : nullptr;
+    int error;
+    if (options.atmega_64 == isMEGA128) {
+        if (!options.quiet) std::puts("erzeuge Font-Ausgabefiles fuer ATmega128-Printer:\n");
+        auto flash = make_flash_MEGA128();
+        error = convert128(cl.fonts, cl.texts, cl.output_name, zk, &options, flash.get());
+    } else if (options.atmega_64 == isMEGA64) {
+        if (!options.quiet) std::puts("erzeuge Font-Ausgabefiles fuer ATmega64-Printer:\n");
+        auto flash = make_flash_MEGA64();
+        error = convert(cl.fonts, cl.texts, cl.output_name, zk, &options, flash.get());
+    } else {
+        if (!options.quiet) std::puts("erzeuge Font-Ausgabefiles fuer ATmega32-Printer:\n");
+        auto flash = make_flash_MEGA32();
+        error = convert(cl.fonts, cl.texts, cl.output_name, zk, &options, flash.get());
+    }
+    if (error != 0) std::printf("\nExit-Code: %d\n\n", error);
+    my_exit(options.halt_on_exit);
+    std::fflush(stdout);
+    return error;
+}
+
+}  // namespace zeichenwandler

@@ -1,0 +1,185 @@
+#include "emit.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "tools_zeichenwandler.h"
+
+namespace zeichenwandler {
+namespace {
+
+// The character in a comment's ASCII column: a blank below 32.
+char ascii_column(int code) { return code < 32 ? ' ' : char(code); }
+
+void write_header(fnt_typ& f, flash_typ& flash) {
+    const uint8_t head[7] = {f.hoehe, f.linestart, f.lineende, f.atmel_fontbreite, f.fnt_first_chr, f.last_chr,
+                             f.repl_chr};
+    for (int i = 0; i < 7; ++i) put_byte(flash, flash.fnt_desc_ptr + uint32_t(i), head[i]);
+    for (int i = 0; i < ATMELNAME_MAXSIZE; ++i)
+        put_byte(flash, flash.fnt_desc_ptr + 7 + uint32_t(i), uint8_t(f.atmelname[i]));
+    flash.fnt_desc_ptr += FNT_DESCR_AVR_HEADER_SIZE;
+}
+
+void descriptor_head_text(const fnt_typ& f, text_chunks& descr, const options_typ& options,
+                          const std::string& descriptor_name) {
+    if (options.multiple_fonts) {
+        appendf(descr, "\nfnt_typ %s __attribute__ ((section (\".FNT_DESCR\")))= {\n", descriptor_name.c_str());
+    } else {
+        descr += "// Der Fontname wird bei nicht gesetzter Option <MULTIPLE_FONTS> auf fnt16_8 geaendert,\n";
+        descr += "// um zum Einzel-Font-Quelltext kompatibel zu bleiben:\n\n";
+        descr += "\nfnt_typ fnt16_8 __attribute__ ((section (\".FNT_DESCR\")))= {\n";
+    }
+    appendf(descr, "  %d,\t\t// Hoehe des Fonts in Linien\n", f.hoehe);
+    appendf(descr, "  %d,\t\t// Anfang der Unterstrichen-Linie (inklusive dieser Linie)\n", f.linestart);
+    appendf(descr, "  %d,\t\t// Ende der Unterstrichen-Linie   (exklusive dieser Linie)\n", f.lineende);
+    appendf(descr, "  %d,\t\t// >0: Breite des Fonts in Bytes; <0: Breite des Fonts in Pixeln\n", f.atmel_fontbreite);
+    appendf(descr, "  %d,\t\t// erstes Zeichen im Font\n", f.fnt_first_chr);
+    appendf(descr, "  %d,\t\t// letztes Zeichen im Font\n", f.last_chr);
+    appendf(descr, "  %d, \t\t// wenn Zeichen im Font nicht vorhanden, wird es durch dieses ersetzt\n", f.repl_chr);
+    appendf(descr, "  \"%s\",\n", c_string_text(f.name).c_str());
+    descr += "  {\n";
+}
+
+// The bitmaps of the glyphs that own their bytes, in code order.
+void write_bitmaps(fnt_typ& f, flash_typ& flash, text_chunks& graphik) {
+    for (int i = 0; i < ZEICHEN_ANZAHL; ++i) {
+        chr_descr_typ& c = f.chrtab[i];
+        if (c.included != -1) continue;
+        c.gr_ptr = flash.fnt_graph_ptr;
+        appendf(graphik,
+                "uint8_t %s_chr%d[] __attribute__ ((section (\".FNT_GRAPHIK\")))= {    // ASCII: %c   DEZ: %3i   HEX: "
+                "%2x\n",
+                f.name, i, ascii_column(i), i, i);
+        for (int32_t n = 0; n < c.bufsize; ++n) {
+            if (n > 0) {
+                graphik += ", ";
+                if (n % 8 == 0) graphik += "\n  ";
+            }
+            const uint8_t byte = c.stored()[n];
+            graphik += hex(byte, 2);
+            put_byte(flash, flash.fnt_graph_ptr, byte);
+            flash.fnt_graph_ptr += 1;
+        }
+        graphik += "\n};\n\n";
+    }
+}
+
+// Points every shared glyph at its root: the root's address plus the offsets
+// along the chain.
+void resolve_shared(fnt_typ& f, text_chunks& graphik) {
+    for (int i = 0; i < ZEICHEN_ANZAHL; ++i) {
+        chr_descr_typ& c = f.chrtab[i];
+        if (c.included < 0) continue;
+        int32_t sum = c.ofs;
+        int root = c.included;
+        for (int step = 0; step < ZEICHEN_ANZAHL && f.chrtab[root].included >= 0; ++step) {
+            sum += f.chrtab[root].ofs;
+            root = f.chrtab[root].included;
+        }
+        c.gr_ptr = f.chrtab[root].gr_ptr + uint32_t(sum);
+        c.included = root;
+        c.ofs = sum;
+        appendf(graphik, "// included: ASCII: %c   DEZ: %3i   HEX: %2x\n", ascii_column(i), i, i);
+    }
+}
+
+void write_char_entries(const fnt_typ& f, flash_typ& flash, text_chunks& descr) {
+    for (int i = 0; i < ZEICHEN_ANZAHL; ++i) {
+        const chr_descr_typ& c = f.chrtab[i];
+        const uint8_t trim = uint8_t(c.anfang + 16 * c.ende);
+        put_byte(flash, flash.fnt_desc_ptr, trim);
+        put16(flash, flash.fnt_desc_ptr + 1, c.gr_ptr);
+        flash.fnt_desc_ptr += FNT_DESCR_ARR_AVR_bSIZE;
+        if (c.included < 0) {
+            appendf(descr, "    { %s, &%s_chr%d[0] }", hex(trim, 2).c_str(), f.name, i);
+        } else {
+            appendf(descr, "    { %s, &%s_chr%d[%d] } /* INCLUDED! */", hex(trim, 2).c_str(), f.name, c.included,
+                    c.ofs);
+        }
+        appendf(descr, " /* Graphik-Adr.: %s */", hex(int32_t(c.gr_ptr), 4).c_str());
+        descr += i < ZEICHEN_ANZAHL - 1 ? ",\n" : "\n  }\n};\n\n\n";
+    }
+}
+
+}  // namespace
+
+int fontconvert(fnt_typ* fnt_ptr, flash_typ* flash, text_chunks& descr, text_chunks& graphik,
+                const options_typ* options, const std::string& descriptor_name) {
+    fnt_typ& f = *fnt_ptr;
+    const uint32_t descriptor = flash->fnt_desc_ptr;
+    write_header(f, *flash);
+
+    descr += "\n\n";
+    descr += RULE_LINE;
+    appendf(descr, "//*\n//* Font-Descriptor fuer Font %s:\n//*\n", f.name);
+    descr += RULE_LINE;
+    descr += "\n";
+    graphik += RULE_LINE;
+    appendf(graphik, "//*\n//* Font-Graphikdaten fuer Font %s:\n//*\n", f.name);
+    graphik += RULE_LINE;
+    graphik += "\n";
+    descriptor_head_text(f, descr, *options, descriptor_name);
+
+    std::printf("    DUMP &desc:%08X, &charTable:%08X, &graph:%08X\n", descriptor,
+                descriptor + FNT_DESCR_AVR_HEADER_SIZE, flash->fnt_graph_ptr);
+    write_bitmaps(f, *flash, graphik);
+    resolve_shared(f, graphik);
+    write_char_entries(f, *flash, descr);
+    std::printf(" NEXT: &desc:%05X, &graph:%05X \n\n", flash->fnt_desc_ptr, flash->fnt_graph_ptr);
+    return 0;
+}
+
+std::string octal_str(uint8_t c) {
+    return {'\\', char('0' + (c >> 6)), char('0' + ((c >> 3) & 7)), char('0' + (c & 7))};
+}
+
+int textconvert(const std::string& datname, const std::string& textname, flash_typ* flash, text_chunks& c_source,
+                const options_typ* /*options*/) {
+    std::FILE* file = std::fopen(datname.c_str(), "rb");
+    if (file == nullptr) {
+        std::perror("\n\nFehler beim Oeffnen des Textkonserven-Files");
+        return 1;
+    }
+    const uint32_t address = flash->fnt_graph_ptr;
+    put16(*flash, flash->txt_ptr_ptr, address);
+    flash->txt_ptr_ptr += 2;
+    appendf(c_source, "uint8_t %s[] __attribute__ ((section (\".FNT_GRAPHIK\"))) = \"\\\n", textname.c_str());
+
+    uint16_t count = 0, line = 0;
+    std::vector<uint8_t> block(1 << 16);
+    std::string text;
+    size_t got;
+    while ((got = std::fread(block.data(), 1, block.size(), file)) > 0) {
+        for (size_t k = 0; k < got; ++k) {
+            const uint8_t byte = block[k];
+            ++count;
+            put_byte(*flash, flash->fnt_graph_ptr, byte);
+            flash->fnt_graph_ptr += 1;
+            if (line > 80) {
+                text += "\\\n";
+                line = 0;
+            }
+            if (byte < 0x40 || byte >= 0x80 || byte == 0x5C) {
+                text += octal_str(byte);
+                line = uint16_t(line + 4);
+            } else {
+                text += char(byte);
+                line = uint16_t(line + 1);
+            }
+        }
+        c_source.append(text.data(), text.size());
+        text.clear();
+    }
+    const bool read_error = std::ferror(file) != 0;
+    std::fclose(file);
+    if (read_error) {
+        std::perror("\n\nFehler beim Lesen des Textkonserven-Files");
+        return 1;
+    }
+    c_source += "\";\n\n\n";
+    put16(*flash, flash->txt_ptr_ptr, count);
+    flash->txt_ptr_ptr += 2;
+    return 0;
+}
+
+}  // namespace zeichenwandler

@@ -1,0 +1,36 @@
+// Fonts and texts into the flash image and the C source, entry for entry.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "avr_font.h"
+#include "records.h"
+#include "text_format.h"
+
+namespace zeichenwandler {
+
+inline constexpr uint32_t FNT_DESCR_AVR_HEADER_SIZE = 23;
+inline constexpr uint32_t FNT_DESCR_ARR_AVR_bSIZE = 3;
+inline constexpr uint32_t FNT_DESCR_AVR_SIZE = FNT_DESCR_AVR_HEADER_SIZE + 256 * FNT_DESCR_ARR_AVR_bSIZE;  // 791
+
+inline constexpr char RULE_LINE[] =
+    "//*****************************************************************************************\n";
+
+// Emits one font: its descriptor at flash->fnt_desc_ptr (text into descr) and
+// the bitmaps of the glyphs that own their bytes from flash->fnt_graph_ptr
+// (text into graphik); shared glyphs point into their roots. descriptor_name
+// is the C identifier of the descriptor in a multi-font package. Returns 0.
+int fontconvert(fnt_typ* fnt_ptr, flash_typ* flash, text_chunks& descr, text_chunks& graphik,
+                const options_typ* options, const std::string& descriptor_name);
+
+// Emits one text file unconverted: its bytes from flash->fnt_graph_ptr, its
+// table entry at flash->txt_ptr_ptr, its C array (named textname) into
+// c_source. Returns 0, or 1 when the file cannot be opened (nothing changed).
+int textconvert(const std::string& datname, const std::string& textname, flash_typ* flash, text_chunks& c_source,
+                const options_typ* options);
+
+// A three-digit octal escape of c: backslash and the digits.
+std::string octal_str(uint8_t c);
+
+}  // namespace zeichenwandler

@@ -1,0 +1,21 @@
+// Glyph sharing: a glyph whose stored bytes occur within another glyph's
+// stored bytes points into that glyph instead of keeping its own.
+#pragma once
+
+#include "avr_font.h"
+#include "records.h"
+
+namespace zeichenwandler {
+
+// If the stored bytes of b occur in those of a, points b at the first
+// occurrence: b->included = a->idx, b->ofs = its offset.
+void compare_char(const chr_descr_typ* a, chr_descr_typ* b);
+
+// Shares glyph bytes within one font. For each glyph in code order, the
+// container is the glyph with the highest code, other than itself, that is
+// still a root at that moment and holds its bytes; every glyph is checked
+// against every candidate, so the result is that of comparing all pairs.
+// Returns 0.
+int compress_font(fnt_typ* fnt_ptr, const options_typ* options);
+
+}  // namespace zeichenwandler

@@ -1,0 +1,57 @@
+// The package drivers: fonts and texts into the C source and the boot
+// package file of an 8-bit printer.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "records.h"
+#include "text_format.h"
+
+namespace zeichenwandler {
+
+inline constexpr char _versionStringTern[] = "v0.3.4b";
+inline constexpr char REVISION_KEYWORD[] = "$Rev:: 79     $";
+
+// The boot package file: the image of the package region in its optional
+// boot-loader framing.
+std::vector<uint8_t> boot_package_bytes(const options_typ& options, const flash_typ& flash);
+
+// Banner and includes that begin every generated C source.
+void c_source_head(text_chunks& c_source);
+
+// The overflow banner of a package that does not fit its region.
+void print_overflow_banner();
+
+// The kept outputs of a run: created under temporary names when the run
+// starts, renamed into place when it ends.
+class package_outputs {
+public:
+    package_outputs();
+    ~package_outputs();
+    package_outputs(const package_outputs&) = delete;
+    package_outputs& operator=(const package_outputs&) = delete;
+    // Creates the temporary files for the outputs the options keep; 0, or 1
+    // after a message when one cannot be created.
+    int create(const std::string& output_datname, const options_typ& options);
+    // Writes and keeps them; 0, or 1 after a message (nothing is kept then).
+    int write(const std::vector<text_chunks>& c_source, const std::vector<uint8_t>& bpk);
+
+private:
+    struct files;
+    std::unique_ptr<files> files_;
+};
+
+// ATmega32 and ATmega64: 0, the first failing step's code (1 a file that
+// cannot be opened, 2 a rejected font), or 2 for a flash overflow.
+int convert(const std::vector<std::string>& font_datname_array, const std::vector<std::string>& text_datname_array,
+            const std::string& output_datname, const std::string* zk_string_ptr, const options_typ* options,
+            flash_typ* my_flash);
+
+// ATmega128 with its linked two-half layout.
+int convert128(const std::vector<std::string>& font_datname_array,
+               const std::vector<std::string>& text_datname_array, const std::string& output_datname,
+               const std::string* zk_string_ptr, const options_typ* options, flash_typ* my_flash);
+
+}  // namespace zeichenwandler

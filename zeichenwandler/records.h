@@ -1,0 +1,93 @@
+// Run options, the flash image record and the memory maps of the 8-bit printers.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+namespace zeichenwandler {
+
+inline constexpr char version_string[] = "V3_4b";
+inline constexpr char version_description[] = "Font & Text Packages for Tern MEGA32/64/128 Printers.";
+
+inline constexpr int FONT_ANZ = 14;   // fonts in one package
+inline constexpr int TEXT_ANZ = 255;  // texts in one package
+
+// Target selector (options_typ::atmega_64).
+enum : uint8_t { isMEGA32 = 0, isMEGA64 = 1, isMEGA128 = 2 };
+
+// Switches of one run, with the defaults a run starts from.
+struct options_typ {
+    uint8_t boot_start = 1;             // boot package file begins with the start code
+    uint8_t boot_ende = 1;              // ... ends with the end code
+    uint8_t boot_header_and_check = 1;  // ... carries the header and the check bytes
+    uint8_t multiple_fonts = 1;         // font pointer table, ZK string, all fonts
+    uint8_t compress_fonts = 1;         // trim blank rows and share glyph bytes
+    uint8_t halt_on_exit = 0;
+    uint8_t atmega_64 = isMEGA32;       // target: isMEGA32, isMEGA64 or isMEGA128
+    uint8_t quiet = 0;
+    uint8_t small_output = 0;
+    uint8_t no_c = 1;                   // do not keep the C source
+    uint8_t no_bpk = 0;                 // do not keep the boot package file
+};
+
+inline constexpr uint32_t FLASH_MEM_SIZE = 1u << 20;
+
+inline constexpr uint32_t FLASH_FONT_ADRESS_MEGA32 = 0x4000;
+inline constexpr uint32_t FLASH_TEXT_ADRESS_MEGA32 = 0x4020;
+inline constexpr uint32_t FLASH_END_ADRESS_MEGA32 = 0x6F80;
+inline constexpr uint32_t FLASH_FONT_ADRESS_MEGA64 = 0x6000;
+inline constexpr uint32_t FLASH_TEXT_ADRESS_MEGA64 = 0x6020;
+inline constexpr uint32_t FLASH_END_ADRESS_MEGA64 = 0xDF00;
+inline constexpr uint32_t FLASH_START_ADRESS_MEGA128 = 0xA000;
+inline constexpr uint32_t FLASH_END_ADRESS_MEGA128 = 0x1DF00;
+inline constexpr uint32_t FLASH_HIMEM_MEGA128 = 0x10000;
+
+// The package region of one target with its write positions and the image,
+// indexed by flash address.
+struct flash_typ {
+    uint32_t flash_start_ptr;  // first address of the package region
+    uint32_t flash_end_ptr;    // end of the region (exclusive)
+    uint32_t fnt_ptr_ptr;      // write position in the font pointer table
+    uint32_t txt_ptr_ptr;      // write position in the text table
+    uint32_t fnt_desc_ptr;     // address of the next font descriptor
+    uint32_t fnt_graph_ptr;    // next free address of the data area
+    uint32_t fnt_idx_ptr;      // ATmega128 layout only
+    uint32_t txt_idx_ptr;      // ATmega128 layout only
+    uint32_t fnt_graph_start;  // unused
+    uint32_t flash_LoMem_ptr;  // ATmega128 layout only
+    uint8_t mem[FLASH_MEM_SIZE];
+};
+
+// A memory map on the heap, image zeroed, with the given region and tables.
+inline std::unique_ptr<flash_typ> make_flash(uint32_t start, uint32_t end, uint32_t fnt_ptr, uint32_t txt_ptr) {
+    auto flash = std::make_unique<flash_typ>();  // value-initialised: all zero
+    flash->flash_start_ptr = start;
+    flash->flash_end_ptr = end;
+    flash->fnt_ptr_ptr = fnt_ptr;
+    flash->txt_ptr_ptr = txt_ptr;
+    return flash;
+}
+
+inline std::unique_ptr<flash_typ> make_flash_MEGA32() {
+    return make_flash(FLASH_FONT_ADRESS_MEGA32, FLASH_END_ADRESS_MEGA32, FLASH_FONT_ADRESS_MEGA32,
+                      FLASH_TEXT_ADRESS_MEGA32);
+}
+inline std::unique_ptr<flash_typ> make_flash_MEGA64() {
+    return make_flash(FLASH_FONT_ADRESS_MEGA64, FLASH_END_ADRESS_MEGA64, FLASH_FONT_ADRESS_MEGA64,
+                      FLASH_TEXT_ADRESS_MEGA64);
+}
+inline std::unique_ptr<flash_typ> make_flash_MEGA128() {
+    return make_flash(FLASH_START_ADRESS_MEGA128, FLASH_END_ADRESS_MEGA128, FLASH_HIMEM_MEGA128, 0);
+}
+
+// Image writes never go past the image; an address beyond it lies beyond every
+// region end, so the run's flash check reports it.
+inline void put_byte(flash_typ& flash, uint32_t address, uint8_t value) {
+    if (address < FLASH_MEM_SIZE) flash.mem[address] = value;
+}
+inline void put16(flash_typ& flash, uint32_t address, uint32_t value) {
+    put_byte(flash, address, uint8_t(value));
+    put_byte(flash, address + 1, uint8_t(value >> 8));
+}
+
+}  // namespace zeichenwandler
