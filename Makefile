@@ -21,6 +21,7 @@ sample: build
 bench: build
 	./$(BUILD)/bench/crc_bench
 	./$(BUILD)/bench/convert_bench
+	./$(BUILD)/bench/glyph_share_bench
 
 clean:
 	rm -rf $(BUILD)

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <bitset>
+#include <cstring>
 #include <vector>
 
 namespace zeichenwandler {
@@ -76,7 +77,10 @@ int compress_font(fnt_typ* fnt_ptr, const options_typ* /*options*/) {
                 continue;
             }
             if ((present[size_t(b)] & ~present[size_t(a)]).any()) continue;
-            const long at = search.find_in(container.stored(), size_t(container.bufsize));
+            // Of equal length, the glyph occurs only as the whole container.
+            const long at = container.bufsize == glyph.bufsize
+                                ? (std::memcmp(container.stored(), glyph.stored(), size_t(glyph.bufsize)) == 0 ? 0 : -1)
+                                : search.find_in(container.stored(), size_t(container.bufsize));
             if (at >= 0) {
                 glyph.included = container.idx;
                 glyph.ofs = int32_t(at);

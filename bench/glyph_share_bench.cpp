@@ -1,0 +1,98 @@
+// Glyph sharing: the search Zeichenwandler uses against the exhaustive
+// comparison of all pairs it must equal.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <memory>
+#include <random>
+
+#include "avr_font.h"
+#include "glyph_share.h"
+#include "reference_glyph_share.h"
+
+namespace {
+
+using zeichenwandler::fnt_typ;
+
+// A font model like a real font's: glyphs of bytes_per_row x rows whose rows
+// are blank above and below the character and mostly blank bytes inside,
+// trimmed as the reader trims them (at most 15 rows at either end).
+std::unique_ptr<fnt_typ> make_font(int bytes_per_row, int rows, uint32_t seed) {
+    auto f = std::make_unique<fnt_typ>();
+    std::mt19937 generator(seed);
+    const uint8_t patterns[] = {0x00, 0x00, 0x00, 0x00, 0x18, 0x3C, 0x66, 0x7E, 0xC3, 0xFF};
+    for (int i = 0; i < zeichenwandler::ZEICHEN_ANZAHL; ++i) {
+        auto& c = f->chrtab[i];
+        c.idx = i;
+        c.included = -1;
+        const int top = int(generator() % unsigned(rows / 3 + 1)), bottom = int(generator() % unsigned(rows / 3 + 1));
+        for (int r = 0; r < rows; ++r) {
+            for (int k = 0; k < bytes_per_row; ++k) {
+                c.buf[r * bytes_per_row + k] =
+                    (r < top || r >= rows - bottom) ? 0 : patterns[generator() % sizeof patterns];
+            }
+        }
+        const int anfang = std::min(top, 15), ende = std::min(bottom, 15);
+        c.bufstart = bytes_per_row * anfang;
+        c.bufsize = bytes_per_row * (rows - anfang - ende);
+    }
+    return f;
+}
+
+// Thin glyphs: all blank but for a dot or two in the middle rows, so that
+// long runs of zero bytes match partially everywhere.
+std::unique_ptr<fnt_typ> make_sparse_font(int bytes_per_row, int rows, uint32_t seed) {
+    auto f = make_font(bytes_per_row, rows, seed);
+    std::mt19937 generator(seed);
+    for (auto& c : f->chrtab) {
+        std::fill(c.buf, c.buf + bytes_per_row * rows, 0);
+        c.bufstart = 0;
+        c.bufsize = bytes_per_row * rows;
+        for (int dots = 1 + int(generator() % 2); dots > 0; --dots) {
+            c.buf[bytes_per_row * (15 + int(generator() % unsigned(rows - 30))) + int(generator() % unsigned(bytes_per_row))] =
+                uint8_t(1 + generator() % 255);
+        }
+    }
+    return f;
+}
+
+template <void (*Share)(fnt_typ*)>
+void run(benchmark::State& state, int fonts, int bytes_per_row, int rows, bool sparse = false) {
+    std::vector<std::unique_ptr<fnt_typ>> originals;
+    for (int i = 0; i < fonts; ++i) {
+        originals.push_back(sparse ? make_sparse_font(bytes_per_row, rows, uint32_t(i + 1))
+                                   : make_font(bytes_per_row, rows, uint32_t(i + 1)));
+    }
+    auto work = std::make_unique<fnt_typ>();
+    for (auto _ : state) {
+        for (const auto& original : originals) {
+            state.PauseTiming();
+            *work = *original;
+            state.ResumeTiming();
+            Share(work.get());
+            benchmark::DoNotOptimize(work->chrtab[0].included);
+        }
+    }
+}
+
+void fast(fnt_typ* f) { zeichenwandler::compress_font(f, nullptr); }
+void exhaustive(fnt_typ* f) { test_support::reference_compress_font(f); }
+
+void BM_Share14Fonts2x24(benchmark::State& state) { run<fast>(state, 14, 2, 24); }
+void BM_Exhaustive14Fonts2x24(benchmark::State& state) { run<exhaustive>(state, 14, 2, 24); }
+void BM_ShareFont4x64(benchmark::State& state) { run<fast>(state, 1, 4, 64); }
+void BM_ExhaustiveFont4x64(benchmark::State& state) { run<exhaustive>(state, 1, 4, 64); }
+
+void BM_ShareSparseFont4x64(benchmark::State& state) { run<fast>(state, 1, 4, 64, true); }
+void BM_ExhaustiveSparseFont4x64(benchmark::State& state) { run<exhaustive>(state, 1, 4, 64, true); }
+
+BENCHMARK(BM_Share14Fonts2x24)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Exhaustive14Fonts2x24)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShareFont4x64)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExhaustiveFont4x64)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ShareSparseFont4x64)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExhaustiveSparseFont4x64)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

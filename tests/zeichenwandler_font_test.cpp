@@ -1,0 +1,358 @@
+// Reading fonts for the 8-bit printers, glyph sharing and the emitters.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "avr_font.h"
+#include "emit.h"
+#include "exp_builder.h"
+#include "glyph_share.h"
+#include "reference_glyph_share.h"
+#include "test_support.h"
+
+namespace {
+
+using test_support::exp_block;
+using test_support::TempDir;
+using zeichenwandler::chr_descr_typ;
+using zeichenwandler::fnt_typ;
+using zeichenwandler::options_typ;
+
+struct read_result {
+    int code;
+    std::string console;
+};
+
+read_result read(const std::string& exp, fnt_typ& f, options_typ options = {}, const std::string& name = "font") {
+    TempDir dir;
+    test_support::write_file(dir.file("f.exp"), exp);
+    testing::internal::CaptureStdout();
+    const int code = zeichenwandler::read_font(dir.file("f.exp"), name, &f, &options);
+    std::fflush(stdout);
+    return {code, testing::internal::GetCapturedStdout()};
+}
+
+const std::string WIDTH_WARNING =
+    "    Warnung: ATmega-Printer verarbeiten nur mit der Option\n    VARIABLE_FONTS auch Fontbreiten <> 8-Pixel!\n\n";
+
+TEST(ZeichenwandlerReader, WidthCodesAndChecks) {
+    struct Case {
+        uint8_t bytes;
+        std::vector<int> widths;
+        options_typ options;
+        int code, atmel_fontbreite;
+        std::string console;
+    };
+    options_typ quiet{};
+    quiet.quiet = 1;
+    options_typ small{};
+    small.small_output = 1;
+    const std::string too_wide =
+        "    Warnung: Pixelbreite \xFC" "bersteigt den f\xFC" "r ATmega-Printer\n    zul\xE4ssigen Wert von 127 Pixeln!\n\n";
+    const Case cases[] = {
+        {1, {8, 8}, {}, 0, 1, ""},
+        {2, {12, 7}, {}, 0, 244, WIDTH_WARNING},
+        {1, {}, {}, 2, 0, "    Warnung: Font besitzt keine Pixelbreite!\n\n"},
+        {1, {}, quiet, 2, 0, ""},
+        {16, {128}, {}, 2, 128, WIDTH_WARNING + too_wide},
+        {16, {128}, small, 2, 128, ""},
+        {16, {127}, {}, 0, 129, WIDTH_WARNING},
+    };
+    for (const Case& c : cases) {
+        exp_block b(c.bytes, 4);
+        for (size_t i = 0; i < c.widths.size(); ++i) b.widths[65 + i] = uint8_t(c.widths[i]);
+        auto f = std::make_unique<fnt_typ>();
+        const read_result r = read(b.bytes(), *f, c.options);
+        EXPECT_EQ(r.code, c.code) << int(c.bytes);
+        EXPECT_EQ(f->atmel_fontbreite, c.atmel_fontbreite) << int(c.bytes);
+        EXPECT_EQ(r.console, c.console) << int(c.bytes);
+    }
+}
+
+TEST(ZeichenwandlerReader, TrimsAndStoredBytes) {
+    for (int height : {16, 30, 40}) {
+        exp_block b(2, uint8_t(height));
+        b.widths['A'] = 9;
+        b.baseline = 254;
+        if (height == 40) b.row('A', 20, {0x81, 0x80});  // 20 blank rows above, 19 below
+        b.row('B', 3, {0x01, 0x00});
+        b.row('B', 5, {0x00, 0x02});
+        auto f = std::make_unique<fnt_typ>();
+        ASSERT_EQ(read(b.bytes(), *f).code, 0);
+        EXPECT_EQ(f->linestart, 255);
+        EXPECT_EQ(f->lineende, 0);
+        EXPECT_EQ(f->hoehe, height);
+        EXPECT_EQ(f->pixelbreite, 9);
+        const chr_descr_typ& blank = f->chrtab['C'];
+        EXPECT_EQ(blank.anfang, 15);
+        EXPECT_EQ(blank.ende, 15);
+        EXPECT_EQ(blank.bufsize, 2 * (height - 30));
+        EXPECT_EQ(blank.included, -1);
+        EXPECT_EQ(blank.nachfolger, -1);
+        const chr_descr_typ& B = f->chrtab['B'];
+        EXPECT_EQ(B.anfang, 3);
+        EXPECT_EQ(B.ende, std::min(15, height - 6));
+        EXPECT_EQ(B.bufstart, 6);
+        EXPECT_EQ(B.bufsize, 2 * (height - 3 - B.ende));
+        EXPECT_EQ(B.stored()[0], 0x01);
+        EXPECT_EQ(B.stored()[5], 0x02);
+        if (height == 40) {
+            EXPECT_EQ(f->chrtab['A'].anfang, 15);
+            EXPECT_EQ(f->chrtab['A'].ende, 15);
+            EXPECT_EQ(f->chrtab['A'].bufsize, 20);
+            EXPECT_EQ(f->chrtab['A'].stored()[10], 0x81);
+        }
+    }
+    // Without compression every glyph is stored whole.
+    exp_block b(1, 8);
+    b.widths['A'] = 8;
+    options_typ whole{};
+    whole.compress_fonts = 0;
+    auto f = std::make_unique<fnt_typ>();
+    ASSERT_EQ(read(b.bytes(), *f, whole).code, 0);
+    for (const chr_descr_typ& c : f->chrtab) {
+        EXPECT_EQ(c.anfang + c.ende, 0);
+        EXPECT_EQ(c.bufsize, 8);
+    }
+}
+
+TEST(ZeichenwandlerReader, Names) {
+    exp_block b;
+    b.widths['A'] = 8;
+    b.name = "HeaderNameThatIsLongerThan31Chars";
+    auto f = std::make_unique<fnt_typ>();
+    read(b.bytes(), *f, {}, "a_very_long_font_file_name_of_40_chars__");
+    EXPECT_EQ(std::string(f->name), "a_very_long_font_file_name_of_4");
+    EXPECT_EQ(std::string(f->atmelname), "a_very_long_fon");
+    read(b.bytes(), *f, {}, "");
+    EXPECT_EQ(std::string(f->name), "HeaderNameThatIsLongerThan31Cha");
+    EXPECT_EQ(std::string(f->atmelname), "HeaderNameThatI");
+    read(b.bytes(), *f, {}, "kurz");
+    EXPECT_EQ(std::string(f->name, 32), std::string("kurz") + std::string(28, '\0'));
+    EXPECT_EQ(std::string(f->atmelname, 16), std::string("kurz") + std::string(12, '\0'));
+}
+
+TEST(ZeichenwandlerReader, RejectsUnusableFiles) {
+    exp_block b;
+    b.widths['A'] = 8;
+    auto f = std::make_unique<fnt_typ>();
+    for (size_t size : {size_t(10), size_t(299), size_t(2000)}) {
+        const read_result r = read(b.bytes().substr(0, size), *f);
+        EXPECT_EQ(r.code, 2) << size;
+        EXPECT_NE(r.console.find("endet vor dem Ende seines ersten Code-Page-Blocks"), std::string::npos);
+    }
+    options_typ quiet{};
+    quiet.quiet = 1;
+    const read_result big = read(exp_block(32, 241).bytes().substr(0, 300), *f, quiet);
+    EXPECT_EQ(big.code, 2);
+    EXPECT_NE(big.console.find("mehr als 7680 Bytes"), std::string::npos);
+    EXPECT_EQ(read(exp_block(32, 240).bytes(), *f, quiet).code, 2);  // fits the buffer; no width
+    options_typ o{};
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(zeichenwandler::read_font("/nonexistent.exp", "x", f.get(), &o), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "\n\nFehler beim Oeffnen des Fontfiles: No such file or directory\n");
+}
+
+// A font model filled directly: glyph i's stored bytes are glyphs[i]; an
+// empty entry with a negative size is a blank glyph of a short font.
+std::unique_ptr<fnt_typ> model(const std::vector<std::vector<uint8_t>>& glyphs, int32_t blank_size = -14) {
+    auto f = std::make_unique<fnt_typ>();
+    for (int i = 0; i < 256; ++i) {
+        chr_descr_typ& c = f->chrtab[i];
+        c.idx = i;
+        c.included = -1;
+        c.bufstart = 3;
+        const std::vector<uint8_t>& g = size_t(i) < glyphs.size() ? glyphs[size_t(i)] : std::vector<uint8_t>();
+        c.bufsize = g.empty() ? blank_size : int32_t(g.size());
+        std::copy(g.begin(), g.end(), c.buf + 3);
+    }
+    return f;
+}
+
+TEST(ZeichenwandlerSharing, CasesOfTheDefinition) {
+    std::vector<std::vector<uint8_t>> g(256);
+    g[65] = g[193] = {1, 2, 3};                  // identical: 65 points to 193
+    g[70] = {9, 8, 7, 6, 5};
+    g[71] = {6, 5};                               // the tail of 70
+    g[72] = {5, 4};                               // overlaps only the end of 70: not shared
+    g[73] = {0x7E};                               // one byte, in 80 and 90: the higher wins
+    g[80] = {1, 0x7E, 0x7E};
+    g[90] = {0x7E, 2};
+    g[10] = {4, 4};                               // chain 10 -> 20 -> 5: 20 is higher than
+    g[20] = {3, 4, 4};                            // 5, then 20 goes into the root 5
+    g[5] = {1, 1, 3, 4, 4, 5};
+    auto f = model(g);
+    zeichenwandler::compress_font(f.get(), nullptr);
+    auto link = [&](int code) { return std::make_pair(f->chrtab[code].included, f->chrtab[code].ofs); };
+    EXPECT_EQ(link(65), std::make_pair(193, 0));
+    EXPECT_EQ(f->chrtab[193].included, -1);
+    EXPECT_EQ(link(71), std::make_pair(70, 3));
+    EXPECT_EQ(f->chrtab[72].included, -1);
+    EXPECT_EQ(link(73), std::make_pair(90, 0));
+    EXPECT_EQ(link(10), std::make_pair(20, 1));
+    EXPECT_EQ(link(20), std::make_pair(5, 2));
+    EXPECT_EQ(f->chrtab[0].included, -1);  // blank glyphs of a short font are never shared
+
+    // In a font of exactly 30 rows blank glyphs hold no bytes and sit at 0 of the highest eligible glyph.
+    auto tall = model(g, 0);
+    zeichenwandler::compress_font(tall.get(), nullptr);
+    EXPECT_EQ(tall->chrtab[0].included, 193);
+    EXPECT_EQ(tall->chrtab[255].included, 193);
+    EXPECT_EQ(tall->chrtab[255].ofs, 0);
+}
+
+TEST(ZeichenwandlerSharing, EqualsTheExhaustiveComparisonOnRandomFonts) {
+    std::mt19937 generator(2024);
+    for (int round = 0; round < 120; ++round) {
+        const int alphabet = 1 + int(generator() % 4);
+        const int max_size = 1 + int(generator() % 12);
+        std::vector<std::vector<uint8_t>> g(256);
+        for (auto& glyph : g) {
+            if (generator() % 5 == 0) continue;  // blank
+            glyph.resize(1 + generator() % max_size);
+            for (uint8_t& byte : glyph) byte = uint8_t(generator() % alphabet);
+        }
+        const int32_t blank = round % 3 == 0 ? 0 : -2;
+        auto fast = model(g, blank), slow = model(g, blank);
+        zeichenwandler::compress_font(fast.get(), nullptr);
+        test_support::reference_compress_font(slow.get());
+        for (int i = 0; i < 256; ++i) {
+            ASSERT_EQ(fast->chrtab[i].included, slow->chrtab[i].included) << "round " << round << " code " << i;
+            if (slow->chrtab[i].included >= 0) {
+                ASSERT_EQ(fast->chrtab[i].ofs, slow->chrtab[i].ofs) << "round " << round << " code " << i;
+            }
+        }
+    }
+}
+
+TEST(ZeichenwandlerSharing, CompareCharAlone) {
+    auto f = model({{1, 2, 3, 2, 3}, {2, 3}, {}, {3, 9}});
+    zeichenwandler::compare_char(&f->chrtab[0], &f->chrtab[1]);
+    EXPECT_EQ(f->chrtab[1].included, 0);
+    EXPECT_EQ(f->chrtab[1].ofs, 1);
+    zeichenwandler::compare_char(&f->chrtab[0], &f->chrtab[3]);
+    EXPECT_EQ(f->chrtab[3].included, -1);
+    zeichenwandler::compare_char(&f->chrtab[0], &f->chrtab[2]);  // negative size: never found
+    EXPECT_EQ(f->chrtab[2].included, -1);
+    zeichenwandler::compare_char(&f->chrtab[2], &f->chrtab[1]);  // no stored bytes: never a container
+    EXPECT_EQ(f->chrtab[1].included, 0);
+}
+
+TEST(ZeichenwandlerEmit, OctalEscapes) {
+    EXPECT_EQ(zeichenwandler::octal_str(0x30), "\\060");
+    EXPECT_EQ(zeichenwandler::octal_str('"'), "\\042");
+    EXPECT_EQ(zeichenwandler::octal_str('\\'), "\\134");
+    EXPECT_EQ(zeichenwandler::octal_str(0xE4), "\\344");
+    EXPECT_EQ(zeichenwandler::octal_str(0), "\\000");
+    EXPECT_EQ(zeichenwandler::octal_str(0xFF), "\\377");
+}
+
+TEST(ZeichenwandlerEmit, TextLinesAndTableEntry) {
+    TempDir dir;
+    test_support::write_file(dir.file("t.prn"), std::string(200, 'A'));
+    auto flash = zeichenwandler::make_flash_MEGA32();
+    flash->fnt_graph_ptr = 0x4100;
+    text_chunks c;
+    options_typ o{};
+    ASSERT_EQ(zeichenwandler::textconvert(dir.file("t.prn"), "t", flash.get(), c, &o), 0);
+    EXPECT_EQ(c.str(), "uint8_t t[] __attribute__ ((section (\".FNT_GRAPHIK\"))) = \"\\\n" + std::string(81, 'A') +
+                           "\\\n" + std::string(81, 'A') + "\\\n" + std::string(38, 'A') + "\";\n\n\n");
+    EXPECT_EQ(flash->txt_ptr_ptr, 0x4024u);
+    EXPECT_EQ(flash->fnt_graph_ptr, 0x4100u + 200);
+    EXPECT_EQ(std::vector<uint8_t>(flash->mem + 0x4020, flash->mem + 0x4024), std::vector<uint8_t>({0x00, 0x41, 200, 0}));
+    EXPECT_EQ(flash->mem[0x4100 + 199], 'A');
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(zeichenwandler::textconvert(dir.file("none.prn"), "n", flash.get(), c, &o), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "\n\nFehler beim Oeffnen des Textkonserven-Files: No such file or directory\n");
+    EXPECT_EQ(flash->txt_ptr_ptr, 0x4024u);
+}
+
+TEST(ZeichenwandlerEmit, FontWithoutCompression) {
+    exp_block b(2, 5);
+    for (int i = 0; i < 256; ++i) {
+        b.widths[i] = 9;
+        for (int k = 0; k < 10; ++k) b.glyph(i)[k] = uint8_t(i + k);
+    }
+    auto f = std::make_unique<fnt_typ>();
+    options_typ o{};
+    o.compress_fonts = 0;
+    ASSERT_EQ(read(b.bytes(), *f, o).code, 0);
+    auto flash = zeichenwandler::make_flash_MEGA64();
+    flash->fnt_desc_ptr = 0x6030;
+    flash->fnt_graph_ptr = 0x6400;
+    text_chunks descr, graphik;
+    testing::internal::CaptureStdout();
+    zeichenwandler::fontconvert(f.get(), flash.get(), descr, graphik, &o, "font");
+    const std::string console = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(console, "    DUMP &desc:00006030, &charTable:00006047, &graph:00006400\n"
+                       " NEXT: &desc:06347, &graph:06E00 \n\n");
+    for (int i = 0; i < 256; ++i) {
+        const uint32_t entry = 0x6047 + 3 * uint32_t(i), address = 0x6400 + 10 * uint32_t(i);
+        EXPECT_EQ(flash->mem[entry], 0);
+        EXPECT_EQ(flash->mem[entry + 1] | flash->mem[entry + 2] << 8, int(address & 0xFFFF));
+        EXPECT_EQ(flash->mem[address + 9], uint8_t(i + 9));
+    }
+    const std::string text = graphik.str();
+    EXPECT_NE(text.find("uint8_t font_chr10[] __attribute__ ((section (\".FNT_GRAPHIK\")))= {    // ASCII:     DEZ:  10   HEX:  a\n"
+                        "0x0a, 0x0b, 0x0c, 0x0d, 0x0e, 0x0f, 0x10, 0x11, \n  0x12, 0x13\n};\n\n"),
+              std::string::npos);
+    EXPECT_NE(text.find("// ASCII: A   DEZ:  65   HEX: 41\n"), std::string::npos);
+    const std::string d = descr.str();
+    EXPECT_NE(d.find("\nfnt_typ font __attribute__ ((section (\".FNT_DESCR\")))= {\n  5,\t\t// Hoehe des Fonts in Linien\n"),
+              std::string::npos);
+    EXPECT_NE(d.find("    { 0x00, &font_chr0[0] } /* Graphik-Adr.: 0x6400 */,\n"), std::string::npos);
+    EXPECT_NE(d.find("    { 0x00, &font_chr255[0] } /* Graphik-Adr.: 0x6df6 */\n  }\n};\n\n\n"), std::string::npos);
+    EXPECT_NE(d.find("  247,\t\t// >0: Breite des Fonts in Bytes; <0: Breite des Fonts in Pixeln\n"), std::string::npos);
+
+    // A single-font package names its descriptor fnt16_8.
+    o.multiple_fonts = 0;
+    text_chunks descr2, graphik2;
+    testing::internal::CaptureStdout();
+    zeichenwandler::fontconvert(f.get(), flash.get(), descr2, graphik2, &o, "font");
+    testing::internal::GetCapturedStdout();
+    EXPECT_NE(descr2.str().find("// Der Fontname wird bei nicht gesetzter Option <MULTIPLE_FONTS> auf fnt16_8 geaendert,\n"
+                                "// um zum Einzel-Font-Quelltext kompatibel zu bleiben:\n\n"
+                                "\nfnt_typ fnt16_8 __attribute__ ((section (\".FNT_DESCR\")))= {\n"),
+              std::string::npos);
+}
+
+TEST(ZeichenwandlerEmit, SharedGlyphsPointIntoTheirRoots) {
+    std::vector<std::vector<uint8_t>> g(256);
+    g[10] = {4, 4};
+    g[20] = {3, 4, 4};
+    g[5] = {1, 1, 3, 4, 4, 5};
+    auto f = model(g);
+    std::strcpy(f->name, "s");
+    zeichenwandler::compress_font(f.get(), nullptr);
+    auto flash = zeichenwandler::make_flash_MEGA32();
+    flash->fnt_desc_ptr = 0x4030;
+    flash->fnt_graph_ptr = 0x4500;
+    text_chunks descr, graphik;
+    options_typ o{};
+    testing::internal::CaptureStdout();
+    zeichenwandler::fontconvert(f.get(), flash.get(), descr, graphik, &o, "s");
+    testing::internal::GetCapturedStdout();
+    // 10 -> 20 (offset 1) -> 5 (offset 2): 10 ends at 5's address plus 3.
+    EXPECT_EQ(f->chrtab[10].gr_ptr, 0x4503u);
+    EXPECT_EQ(f->chrtab[10].included, 5);
+    EXPECT_EQ(f->chrtab[10].ofs, 3);
+    EXPECT_EQ(f->chrtab[20].gr_ptr, 0x4502u);
+    EXPECT_EQ(flash->fnt_graph_ptr, 0x4506u);
+    EXPECT_NE(descr.str().find("    { 0x00, &s_chr5[3] } /* INCLUDED! */ /* Graphik-Adr.: 0x4503 */,\n"),
+              std::string::npos);
+    EXPECT_NE(graphik.str().find("// included: ASCII:     DEZ:  10   HEX:  a\n// included: ASCII:     DEZ:  20   HEX: 14\n"),
+              std::string::npos);
+    const uint32_t entry10 = 0x4030 + 23 + 30;
+    EXPECT_EQ(flash->mem[entry10 + 1] | flash->mem[entry10 + 2] << 8, 0x4503);
+    EXPECT_EQ(flash->mem[0x4503], 4);
+}
+
+}  // namespace
