@@ -6,7 +6,7 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 out="$top/$build/sample"
 rm -rf "$out"
 mkdir -p "$out/fonts"
-cp "$top/samples/Musterschrift.exp" "$top/samples/firmware.bin" "$out/"
+cp "$top/samples/Musterschrift.exp" "$top/samples/Begruessung.prn" "$top/samples/firmware.bin" "$out/"
 
 cd "$out"
 echo "== Glyphwerk: samples/Musterschrift.exp into fonts/Musterschrift.font and fonts/Musterschrift.addon"
@@ -15,6 +15,9 @@ echo
 echo "== the margins and packed dots of 'A' in fonts/Musterschrift.font"
 grep "char='A'" fonts/Musterschrift.font | head -1
 sed -n "/char:'A'/,/^\$/p" fonts/Musterschrift.font
+echo
+echo "== Zeichenwandler: the sample font and a canned text into paket.c and paket.bpk (ATmega32)"
+"$top/$build/zeichenwandler/Zeichenwandler" -I Musterschrift.exp Begruessung.prn -O paket -G 4711 -F EN_C SMALL_OUTPUT
 echo
 echo "== sumseal: CRC of samples/firmware.bin into firmware_crc.ld"
 "$top/$build/sumseal/sumseal" -input firmware.bin -output firmware_crc.ld
