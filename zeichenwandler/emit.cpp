@@ -8,6 +8,11 @@
 namespace zeichenwandler {
 namespace {
 
+// How the two layouts differ in a font's descriptor and text.
+struct font_variant {
+    bool atmega128;
+};
+
 // The character in a comment's ASCII column: a blank below 32.
 char ascii_column(int code) { return code < 32 ? ' ' : char(code); }
 
@@ -21,7 +26,7 @@ void write_header(fnt_typ& f, flash_typ& flash) {
 }
 
 void descriptor_head_text(const fnt_typ& f, text_chunks& descr, const options_typ& options,
-                          const std::string& descriptor_name) {
+                          const std::string& descriptor_name, font_variant variant) {
     if (options.multiple_fonts) {
         appendf(descr, "\nfnt_typ %s __attribute__ ((section (\".FNT_DESCR\")))= {\n", descriptor_name.c_str());
     } else {
@@ -33,9 +38,16 @@ void descriptor_head_text(const fnt_typ& f, text_chunks& descr, const options_ty
     appendf(descr, "  %d,\t\t// Anfang der Unterstrichen-Linie (inklusive dieser Linie)\n", f.linestart);
     appendf(descr, "  %d,\t\t// Ende der Unterstrichen-Linie   (exklusive dieser Linie)\n", f.lineende);
     appendf(descr, "  %d,\t\t// >0: Breite des Fonts in Bytes; <0: Breite des Fonts in Pixeln\n", f.atmel_fontbreite);
-    appendf(descr, "  %d,\t\t// erstes Zeichen im Font\n", f.fnt_first_chr);
-    appendf(descr, "  %d,\t\t// letztes Zeichen im Font\n", f.last_chr);
-    appendf(descr, "  %d, \t\t// wenn Zeichen im Font nicht vorhanden, wird es durch dieses ersetzt\n", f.repl_chr);
+    if (variant.atmega128) {
+        appendf(descr, "  %d,\t\t// =0 (8bit font) erstes Zeichen im Font\n", f.fnt_first_chr);
+        appendf(descr, "  %d,\t\t// =0 (8bit font) letztes Zeichen im Font\n", f.last_chr);
+        appendf(descr, "  %d, \t\t// =0 (8bit font) wenn Zeichen im Font nicht vorhanden, wird es durch dieses ersetzt\n",
+                f.repl_chr);
+    } else {
+        appendf(descr, "  %d,\t\t// erstes Zeichen im Font\n", f.fnt_first_chr);
+        appendf(descr, "  %d,\t\t// letztes Zeichen im Font\n", f.last_chr);
+        appendf(descr, "  %d, \t\t// wenn Zeichen im Font nicht vorhanden, wird es durch dieses ersetzt\n", f.repl_chr);
+    }
     appendf(descr, "  \"%s\",\n", c_string_text(f.name).c_str());
     descr += "  {\n";
 }
@@ -83,12 +95,12 @@ void resolve_shared(fnt_typ& f, text_chunks& graphik) {
     }
 }
 
-void write_char_entries(const fnt_typ& f, flash_typ& flash, text_chunks& descr) {
+void write_char_entries(const fnt_typ& f, flash_typ& flash, text_chunks& descr, font_variant variant) {
     for (int i = 0; i < ZEICHEN_ANZAHL; ++i) {
         const chr_descr_typ& c = f.chrtab[i];
         const uint8_t trim = uint8_t(c.anfang + 16 * c.ende);
         put_byte(flash, flash.fnt_desc_ptr, trim);
-        put16(flash, flash.fnt_desc_ptr + 1, c.gr_ptr);
+        flashmemSet16adr(&flash, flash.fnt_desc_ptr + 1, c.gr_ptr);
         flash.fnt_desc_ptr += FNT_DESCR_ARR_AVR_bSIZE;
         if (c.included < 0) {
             appendf(descr, "    { %s, &%s_chr%d[0] }", hex(trim, 2).c_str(), f.name, i);
@@ -96,18 +108,17 @@ void write_char_entries(const fnt_typ& f, flash_typ& flash, text_chunks& descr) 
             appendf(descr, "    { %s, &%s_chr%d[%d] } /* INCLUDED! */", hex(trim, 2).c_str(), f.name, c.included,
                     c.ofs);
         }
-        appendf(descr, " /* Graphik-Adr.: %s */", hex(int32_t(c.gr_ptr), 4).c_str());
+        // Upper-half addresses of the ATmega128 have 17 bits.
+        appendf(descr, " /* Graphik-Adr.: %s */", hex(int32_t(c.gr_ptr), variant.atmega128 ? 6 : 4).c_str());
         descr += i < ZEICHEN_ANZAHL - 1 ? ",\n" : "\n  }\n};\n\n\n";
     }
 }
 
-}  // namespace
-
-int fontconvert(fnt_typ* fnt_ptr, flash_typ* flash, text_chunks& descr, text_chunks& graphik,
-                const options_typ* options, const std::string& descriptor_name) {
-    fnt_typ& f = *fnt_ptr;
-    const uint32_t descriptor = flash->fnt_desc_ptr;
-    write_header(f, *flash);
+int emit_font(fnt_typ& f, flash_typ& flash, text_chunks& descr, text_chunks& graphik, const options_typ& options,
+              const std::string& descriptor_name, font_variant variant) {
+    const uint32_t descriptor = flash.fnt_desc_ptr;
+    if (variant.atmega128) f.fnt_first_chr = f.last_chr = f.repl_chr = 0;
+    write_header(f, flash);
 
     descr += "\n\n";
     descr += RULE_LINE;
@@ -118,34 +129,48 @@ int fontconvert(fnt_typ* fnt_ptr, flash_typ* flash, text_chunks& descr, text_chu
     appendf(graphik, "//*\n//* Font-Graphikdaten fuer Font %s:\n//*\n", f.name);
     graphik += RULE_LINE;
     graphik += "\n";
-    descriptor_head_text(f, descr, *options, descriptor_name);
+    descriptor_head_text(f, descr, options, descriptor_name, variant);
 
-    std::printf("    DUMP &desc:%08X, &charTable:%08X, &graph:%08X\n", descriptor,
-                descriptor + FNT_DESCR_AVR_HEADER_SIZE, flash->fnt_graph_ptr);
-    write_bitmaps(f, *flash, graphik);
+    if (!variant.atmega128) {
+        std::printf("    DUMP &desc:%08X, &charTable:%08X, &graph:%08X\n", descriptor,
+                    descriptor + FNT_DESCR_AVR_HEADER_SIZE, flash.fnt_graph_ptr);
+    }
+    write_bitmaps(f, flash, graphik);
     resolve_shared(f, graphik);
-    write_char_entries(f, *flash, descr);
-    std::printf(" NEXT: &desc:%05X, &graph:%05X \n\n", flash->fnt_desc_ptr, flash->fnt_graph_ptr);
+    write_char_entries(f, flash, descr, variant);
+    if (variant.atmega128) {
+        f.packedSize = uint16_t(flash.fnt_graph_ptr - descriptor);
+    } else {
+        std::printf(" NEXT: &desc:%05X, &graph:%05X \n\n", flash.fnt_desc_ptr, flash.fnt_graph_ptr);
+    }
     return 0;
+}
+
+}  // namespace
+
+int fontconvert(fnt_typ* fnt_ptr, flash_typ* flash, text_chunks& descr, text_chunks& graphik,
+                const options_typ* options, const std::string& descriptor_name) {
+    return emit_font(*fnt_ptr, *flash, descr, graphik, *options, descriptor_name, font_variant{false});
+}
+
+int fontconvert128(fnt_typ* fnt_ptr, flash_typ* flash, text_chunks& descr, text_chunks& graphik,
+                   const options_typ* options, const std::string& descriptor_name) {
+    return emit_font(*fnt_ptr, *flash, descr, graphik, *options, descriptor_name, font_variant{true});
 }
 
 std::string octal_str(uint8_t c) {
     return {'\\', char('0' + (c >> 6)), char('0' + ((c >> 3) & 7)), char('0' + (c & 7))};
 }
 
-int textconvert(const std::string& datname, const std::string& textname, flash_typ* flash, text_chunks& c_source,
-                const options_typ* /*options*/) {
-    std::FILE* file = std::fopen(datname.c_str(), "rb");
-    if (file == nullptr) {
-        std::perror("\n\nFehler beim Oeffnen des Textkonserven-Files");
-        return 1;
-    }
-    const uint32_t address = flash->fnt_graph_ptr;
-    put16(*flash, flash->txt_ptr_ptr, address);
-    flash->txt_ptr_ptr += 2;
-    appendf(c_source, "uint8_t %s[] __attribute__ ((section (\".FNT_GRAPHIK\"))) = \"\\\n", textname.c_str());
+namespace {
 
-    uint16_t count = 0, line = 0;
+// The text's bytes into the image and its C literal into c_source; false
+// after a message when the file cannot be read.
+bool emit_text_bytes(std::FILE* file, flash_typ& flash, text_chunks& c_source, const std::string& textname,
+                     uint16_t& count) {
+    appendf(c_source, "uint8_t %s[] __attribute__ ((section (\".FNT_GRAPHIK\"))) = \"\\\n", textname.c_str());
+    uint16_t line = 0;
+    count = 0;
     std::vector<uint8_t> block(1 << 16);
     std::string text;
     size_t got;
@@ -153,8 +178,8 @@ int textconvert(const std::string& datname, const std::string& textname, flash_t
         for (size_t k = 0; k < got; ++k) {
             const uint8_t byte = block[k];
             ++count;
-            put_byte(*flash, flash->fnt_graph_ptr, byte);
-            flash->fnt_graph_ptr += 1;
+            put_byte(flash, flash.fnt_graph_ptr, byte);
+            flash.fnt_graph_ptr += 1;
             if (line > 80) {
                 text += "\\\n";
                 line = 0;
@@ -174,10 +199,43 @@ int textconvert(const std::string& datname, const std::string& textname, flash_t
     std::fclose(file);
     if (read_error) {
         std::perror("\n\nFehler beim Lesen des Textkonserven-Files");
-        return 1;
+        return false;
     }
     c_source += "\";\n\n\n";
-    put16(*flash, flash->txt_ptr_ptr, count);
+    return true;
+}
+
+std::FILE* open_text(const std::string& datname) {
+    std::FILE* file = std::fopen(datname.c_str(), "rb");
+    if (file == nullptr) std::perror("\n\nFehler beim Oeffnen des Textkonserven-Files");
+    return file;
+}
+
+}  // namespace
+
+int textconvert(const std::string& datname, const std::string& textname, flash_typ* flash, text_chunks& c_source,
+                const options_typ* /*options*/) {
+    std::FILE* file = open_text(datname);
+    if (file == nullptr) return 1;
+    flashmemSet16adr(flash, flash->txt_ptr_ptr, flash->fnt_graph_ptr);
+    flash->txt_ptr_ptr += 2;
+    uint16_t count = 0;
+    if (!emit_text_bytes(file, *flash, c_source, textname, count)) return 1;
+    flashmemSet16adr(flash, flash->txt_ptr_ptr, count);
+    flash->txt_ptr_ptr += 2;
+    return 0;
+}
+
+int textconvert128(const std::string& datname, const std::string& textname, flash_typ* flash,
+                   text_chunks& c_source, const options_typ* /*options*/) {
+    std::FILE* file = open_text(datname);
+    if (file == nullptr) return 1;
+    flashmemSet32adr(flash, flash->txt_ptr_ptr, flash->fnt_graph_ptr);
+    flash->txt_ptr_ptr += 4;
+    flashmemSet32adr(flash, flash->txt_ptr_ptr, 0);
+    uint16_t count = 0;
+    if (!emit_text_bytes(file, *flash, c_source, textname, count)) return 1;
+    flashmemSet16adr(flash, flash->txt_ptr_ptr, count);
     flash->txt_ptr_ptr += 2;
     return 0;
 }

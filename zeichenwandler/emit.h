@@ -17,18 +17,32 @@ inline constexpr uint32_t FNT_DESCR_AVR_SIZE = FNT_DESCR_AVR_HEADER_SIZE + 256 *
 inline constexpr char RULE_LINE[] =
     "//*****************************************************************************************\n";
 
+inline constexpr uint32_t FLASH_TEXT_PTR_ARR_bSIZE = 6;  // ATmega128 text list entry
+
 // Emits one font: its descriptor at flash->fnt_desc_ptr (text into descr) and
 // the bitmaps of the glyphs that own their bytes from flash->fnt_graph_ptr
 // (text into graphik); shared glyphs point into their roots. descriptor_name
-// is the C identifier of the descriptor in a multi-font package. Returns 0.
+// is the C identifier of the descriptor in a multi-font package. Prints the
+// descriptor's and the data's addresses. Returns 0.
 int fontconvert(fnt_typ* fnt_ptr, flash_typ* flash, text_chunks& descr, text_chunks& graphik,
                 const options_typ* options, const std::string& descriptor_name);
 
+// The same as one block of the ATmega128 layout: no character range in the
+// descriptor, 6-digit address comments, nothing on the console, and the
+// block's length in fnt_ptr->packedSize.
+int fontconvert128(fnt_typ* fnt_ptr, flash_typ* flash, text_chunks& descr, text_chunks& graphik,
+                   const options_typ* options, const std::string& descriptor_name);
+
 // Emits one text file unconverted: its bytes from flash->fnt_graph_ptr, its
-// table entry at flash->txt_ptr_ptr, its C array (named textname) into
-// c_source. Returns 0, or 1 when the file cannot be opened (nothing changed).
+// 4-byte table entry (16-bit address, 16-bit length) at flash->txt_ptr_ptr,
+// its C array (named textname) into c_source. Returns 0, or 1 when the file
+// cannot be opened or read.
 int textconvert(const std::string& datname, const std::string& textname, flash_typ* flash, text_chunks& c_source,
                 const options_typ* options);
+
+// The same with the ATmega128 list entry: 32-bit address, 16-bit length.
+int textconvert128(const std::string& datname, const std::string& textname, flash_typ* flash,
+                   text_chunks& c_source, const options_typ* options);
 
 // A three-digit octal escape of c: backslash and the digits.
 std::string octal_str(uint8_t c);

@@ -7,6 +7,7 @@
 #include "avr_font.h"
 #include "emit.h"
 #include "glyph_share.h"
+#include "layout128.h"
 #include "output_file.h"
 #include "tools_zeichenwandler.h"
 
@@ -36,13 +37,12 @@ std::vector<uint8_t> boot_package_bytes(const options_typ& options, const flash_
     return out;
 }
 
-void c_source_head(text_chunks& c) {
+void c_source_head(text_chunks& c, const char* driver_version, const std::string& revision) {
     c += "\n";
     c += RULE_LINE;
     c += "//\n";
     c += "// Diese Datei wurde automatisch erzeugt durch das Tool\n";
-    appendf(c, "// Zeichenwandler_%s.exe %s-r%s\n//\n", version_string, _versionStringTern,
-            svnFileReversion(REVISION_KEYWORD).c_str());
+    appendf(c, "// Zeichenwandler_%s.exe %s-r%s\n//\n", version_string, driver_version, revision.c_str());
     c += "// Halvard\n//\n";
     c += RULE_LINE;
     c += "\n";
@@ -111,54 +111,130 @@ int package_outputs::write(const std::vector<text_chunks>& c_source, const std::
     return 0;
 }
 
+namespace {
+
+// The parts of a package's C source that are built apart and joined at the end.
+struct c_parts {
+    text_chunks source;       // banner, includes, externs, text arrays, text table head
+    text_chunks makro_array;  // text table entries
+    text_chunks font_array;   // font pointer array
+    text_chunks zk;           // ZK number string
+    text_chunks graphik;      // glyph bitmaps of all fonts
+    text_chunks descr;        // descriptors of all fonts
+};
+
+void zk_part(text_chunks& zk, const std::string* zk_string) {
+    if (zk_string != nullptr) {
+        appendf(zk, "uint8_t fnt_zk_nr[] __attribute__ ((section (\".FNT_GRAPHIK\"))) = \"%s\";\n\n",
+                c_string_text(*zk_string).c_str());
+        zk += "uint8_t *fnt_zk_nr_ptr  __attribute__ ((section (\".FNT_ZK_NR\")))= &fnt_zk_nr[0];\n\n\n";
+    } else {
+        zk += "uint8_t *fnt_zk_nr_ptr  __attribute__ ((section (\".FNT_ZK_NR\")))= 0;\n\n\n";
+    }
+}
+
+void font_array_head(text_chunks& font_array) {
+    appendf(font_array, "fnt_typ *fnt_ptr_array[%i+1] __attribute__ ((section (\".FNT_PTR\")))= {\n", FONT_ANZ);
+}
+
+using font_emitter = int (*)(fnt_typ*, flash_typ*, text_chunks&, text_chunks&, const options_typ*,
+                             const std::string&);
+using text_emitter = int (*)(const std::string&, const std::string&, flash_typ*, text_chunks&, const options_typ*);
+
+// Reads, shares and emits one font; the first non-zero step result, or 0.
+int build_font(const std::string& path, const std::string& name, fnt_typ& font, const options_typ& opt,
+               flash_typ& flash, c_parts& c, font_emitter emit) {
+    int result = read_font(path, name, &font, &opt);
+    if (result == 0) {
+        if (opt.compress_fonts) result |= compress_font(&font, &opt);
+        result |= emit(&font, &flash, c.descr, c.graphik, &opt, name);
+    }
+    return result;
+}
+
+// Emits one text and its text table entry.
+int build_text(const std::string& path, const std::string& name, const options_typ& opt, flash_typ& flash,
+               c_parts& c, text_emitter emit) {
+    const int result = emit(path, name, &flash, c.source, &opt);
+    if (result == 0) appendf(c.makro_array, "  {%s, sizeof(%s) - 1},\n", name.c_str(), name.c_str());
+    return result;
+}
+
+// Joins the C source (ZK part before or after the font pointer array), writes
+// the kept outputs and checks the region. Returns 0, 1 or 2.
+int finish_package(package_outputs& outputs, c_parts& c, bool zk_first, const options_typ& opt,
+                   const flash_typ& flash) {
+    c.makro_array += "  {0, 0}\n};\n\n\n";
+    text_chunks end;
+    end += "\n// end of file\n\n";
+    std::vector<text_chunks> parts;
+    text_chunks* order[] = {&c.source, &c.makro_array, zk_first ? &c.zk : &c.font_array,
+                            zk_first ? &c.font_array : &c.zk, &c.graphik, &c.descr, &end};
+    for (text_chunks* part : order) parts.push_back(std::move(*part));
+    if (const int result = outputs.write(parts, boot_package_bytes(opt, flash)); result != 0) return result;
+    if (flash.fnt_graph_ptr > flash.flash_end_ptr) {
+        print_overflow_banner();
+        return 2;
+    }
+    return 0;
+}
+
+void warn_skipped_font(const options_typ& opt) {
+    if (!opt.quiet && !opt.small_output) {
+        std::printf("    Warnung: Option MULTIPLE_FONTS nicht gesetzt, nur der erste Font wird uebersetzt\n");
+    }
+}
+
+void warn_zk_without_multiple_fonts(const options_typ& opt, const char* heading) {
+    if (!opt.quiet) {
+        std::puts(heading);
+        std::puts("  ----------");
+        std::puts("  Warnung: Die Option -G darf nicht zusammen mit NO_MULTIPLE_FONTS benutzt werden!");
+    }
+}
+
+}  // namespace
+
 int convert(const std::vector<std::string>& font_datname_array, const std::vector<std::string>& text_datname_array,
             const std::string& output_datname, const std::string* zk_string_ptr, const options_typ* options,
             flash_typ* my_flash) {
     const options_typ& opt = *options;
     flash_typ& flash = *my_flash;
     const int fontanz = int(font_datname_array.size()), textanz = int(text_datname_array.size());
-    std::printf("Converter ATMEGA32/64 %s-r%s\n\n", _versionStringTern, svnFileReversion(REVISION_KEYWORD).c_str());
+    const std::string revision = svnFileReversion(REVISION_KEYWORD);
+    std::printf("Converter ATMEGA32/64 %s-r%s\n\n", _versionStringTern, revision.c_str());
 
     flash.fnt_desc_ptr = flash.txt_ptr_ptr + uint32_t(textanz + 1) * 4;
     flash.fnt_graph_ptr = flash.fnt_desc_ptr + uint32_t(fontanz) * FNT_DESCR_AVR_SIZE;
 
     package_outputs outputs;
     if (const int result = outputs.create(output_datname, opt); result != 0) return result;
-
-    // The parts of the C source that are built apart and joined at the end.
-    text_chunks c_source, makro_array, fnt_array, graphik, descr;
-    c_source_head(c_source);
+    c_parts c;
+    c_source_head(c.source, _versionStringTern, revision);
 
     const uint32_t zk_address = flash.fnt_graph_ptr;
     if (opt.multiple_fonts) {
+        zk_part(c.zk, zk_string_ptr);
         if (zk_string_ptr != nullptr) {
             if (!opt.quiet) {
                 std::puts("  ZK-String:");
                 std::puts("  ----------");
                 std::printf("  schreibe ZK-Nummer-String: \"%s\"\n", zk_string_ptr->c_str());
             }
-            appendf(fnt_array, "uint8_t fnt_zk_nr[] __attribute__ ((section (\".FNT_GRAPHIK\"))) = \"%s\";\n\n",
-                    c_string_text(*zk_string_ptr).c_str());
-            fnt_array += "uint8_t *fnt_zk_nr_ptr  __attribute__ ((section (\".FNT_ZK_NR\")))= &fnt_zk_nr[0];\n\n\n";
-            put16(flash, flash.flash_start_ptr + ZK_POINTER_SLOT, zk_address);
-            for (char c : *zk_string_ptr) put_byte(flash, flash.fnt_graph_ptr++, uint8_t(c));
+            flashmemSet16adr(&flash, flash.flash_start_ptr + ZK_POINTER_SLOT, zk_address);
+            for (char ch : *zk_string_ptr) put_byte(flash, flash.fnt_graph_ptr++, uint8_t(ch));
             put_byte(flash, flash.fnt_graph_ptr++, 0);
         } else {
-            fnt_array += "uint8_t *fnt_zk_nr_ptr  __attribute__ ((section (\".FNT_ZK_NR\")))= 0;\n\n\n";
-            put16(flash, flash.flash_start_ptr + ZK_POINTER_SLOT, 0);
+            flashmemSet16adr(&flash, flash.flash_start_ptr + ZK_POINTER_SLOT, 0);
         }
-    } else if (zk_string_ptr != nullptr && !opt.quiet) {
-        std::puts("  ZK-String:");
-        std::puts("  ----------");
-        std::puts("  Warnung: Die Option -G darf nicht zusammen mit NO_MULTIPLE_FONTS benutzt werden!");
+    } else if (zk_string_ptr != nullptr) {
+        warn_zk_without_multiple_fonts(opt, "  ZK-String:");
     }
     if (!opt.quiet) {
         std::printf("   DUMP &font:%05X,  ZKnr:%05X, &text:%05X, descF0:%05X, graphF0:%05X, \n\n",
                     flash.flash_start_ptr, zk_address, flash.txt_ptr_ptr, flash.fnt_desc_ptr, flash.fnt_graph_ptr);
     }
-    if (opt.multiple_fonts) {
-        appendf(fnt_array, "fnt_typ *fnt_ptr_array[%i+1] __attribute__ ((section (\".FNT_PTR\")))= {\n", FONT_ANZ);
-    }
+    if (opt.multiple_fonts) font_array_head(c.font_array);
     if (!opt.quiet) {
         std::puts("\n\n  Fonts:");
         std::puts("  ------\n");
@@ -168,35 +244,28 @@ int convert(const std::vector<std::string>& font_datname_array, const std::vecto
     for (int i = 0; i < fontanz; ++i) {
         const std::string& path = font_datname_array[size_t(i)];
         if (!opt.multiple_fonts && i != 0) {
-            if (!opt.quiet && !opt.small_output) {
-                std::printf("    Warnung: Option MULTIPLE_FONTS nicht gesetzt, nur der erste Font wird uebersetzt\n");
-            }
+            warn_skipped_font(opt);
             continue;
         }
         const std::string name = base_name(path);
         if (opt.multiple_fonts) {
-            appendf(c_source, "extern fnt_typ %s;\n", name.c_str());
-            appendf(fnt_array, "  &%s,\n", name.c_str());
-            put16(flash, flash.fnt_ptr_ptr, flash.fnt_desc_ptr);
+            appendf(c.source, "extern fnt_typ %s;\n", name.c_str());
+            appendf(c.font_array, "  &%s,\n", name.c_str());
+            flashmemSet16adr(&flash, flash.fnt_ptr_ptr, flash.fnt_desc_ptr);
             flash.fnt_ptr_ptr += 2;
-            put16(flash, flash.fnt_ptr_ptr, 0);
+            flashmemSet16adr(&flash, flash.fnt_ptr_ptr, 0);
         }
         if (!opt.quiet) std::printf("  %s:\n", path.c_str());
         const uint32_t start = flash.fnt_graph_ptr;
-        int result = read_font(path, name, font.get(), &opt);
-        if (result == 0) {
-            if (opt.compress_fonts) result |= compress_font(font.get(), &opt);
-            result |= fontconvert(font.get(), &flash, descr, graphik, &opt, name);
-        }
-        if (result != 0) return result;  // the outputs are discarded with them
+        if (const int result = build_font(path, name, *font, opt, flash, c, fontconvert); result != 0) return result;
         if (!opt.quiet) {
             print_size(font->hoehe * font->bytebreite * 256 + int(FNT_DESCR_AVR_SIZE), int(start),
                        int(flash.fnt_graph_ptr), int(flash.fnt_graph_ptr - start + FNT_DESCR_AVR_SIZE), "Graphik",
                        opt.small_output);
         }
     }
-    if (opt.multiple_fonts) fnt_array += "  0\n};\n\n\n";
-    c_source += "\n\n";
+    if (opt.multiple_fonts) c.font_array += "  0\n};\n\n\n";
+    c.source += "\n\n";
 
     if (!opt.quiet) {
         std::puts("\n\n  Texte und Graphiken:");
@@ -206,42 +275,132 @@ int convert(const std::vector<std::string>& font_datname_array, const std::vecto
         const std::string name = base_name(path);
         if (!opt.quiet) std::printf("  %s:\n", path.c_str());
         const uint32_t start = flash.fnt_graph_ptr;
-        if (const int result = textconvert(path, name, &flash, c_source, &opt); result != 0) return result;
-        appendf(makro_array, "  {%s, sizeof(%s) - 1},\n", name.c_str(), name.c_str());
+        if (const int result = build_text(path, name, opt, flash, c, textconvert); result != 0) return result;
         if (!opt.quiet) {
             const int size = int(flash.fnt_graph_ptr - start) + 4;
             print_size(size, int(start), int(flash.fnt_graph_ptr), size, "   Text", opt.small_output);
         }
     }
-    c_source += "makro_typ text_descr_array[] __attribute__ ((section (\".TEXT_PTR\"))) = {\n";
+    c.source += "makro_typ text_descr_array[] __attribute__ ((section (\".TEXT_PTR\"))) = {\n";
 
-    const uint32_t used = flash.fnt_graph_ptr - flash.flash_start_ptr;
-    const uint32_t size = flash.flash_end_ptr - flash.flash_start_ptr;
     if (!opt.quiet) {
+        const uint32_t used = flash.fnt_graph_ptr - flash.flash_start_ptr;
+        const uint32_t size = flash.flash_end_ptr - flash.flash_start_ptr;
         std::printf("\nSpeicherbedarf Flash-Graphik: %i von %i Bytes (%2.1f%% belegt)\n\n", int(used), int(size),
                     100.0 * double(used) / double(size));
     }
-    makro_array += "  {0, 0}\n};\n\n\n";
-    text_chunks end;
-    end += "\n// end of file\n\n";
-    std::vector<text_chunks> parts;
-    for (text_chunks* part : {&c_source, &makro_array, &fnt_array, &graphik, &descr, &end}) {
-        parts.push_back(std::move(*part));
-    }
-    if (const int result = outputs.write(parts, boot_package_bytes(opt, flash)); result != 0) return result;
-
-    if (flash.fnt_graph_ptr > flash.flash_end_ptr) {
-        print_overflow_banner();
-        return 2;
-    }
-    return 0;
+    return finish_package(outputs, c, true, opt, flash);
 }
 
-int convert128(const std::vector<std::string>& /*font_datname_array*/,
-               const std::vector<std::string>& /*text_datname_array*/, const std::string& /*output_datname*/,
-               const std::string* /*zk_string_ptr*/, const options_typ* /*options*/, flash_typ* /*my_flash*/) {
-    std::puts("Fehler: ATmega128-Pakete werden von dieser Version noch nicht erzeugt.");
-    return 2;
+int convert128(const std::vector<std::string>& font_datname_array,
+               const std::vector<std::string>& text_datname_array, const std::string& output_datname,
+               const std::string* zk_string_ptr, const options_typ* options, flash_typ* my_flash) {
+    const options_typ& opt = *options;
+    flash_typ& flash = *my_flash;
+    const int fontanz = int(font_datname_array.size()), textanz = int(text_datname_array.size());
+    const std::string revision = svnFileReversion(REVISION_KEYWORD_128);
+    std::printf("Converter ATMEGA128 %s-r%s\n\n", _versionString128, revision.c_str());
+
+    package_outputs outputs;
+    if (const int result = outputs.create(output_datname, opt); result != 0) return result;
+    c_parts c;
+    c_source_head(c.source, _versionString128, revision);
+
+    setup_layout128(&flash, fontanz, textanz);
+    std::printf("  FLASH 0x%05X ... 0x%05X size(0x%x, %d) \n", flash.flash_start_ptr, flash.flash_end_ptr,
+                flash.flash_end_ptr - flash.flash_start_ptr, int(flash.flash_end_ptr - flash.flash_start_ptr));
+    if (opt.multiple_fonts) font_array_head(c.font_array);
+    if (!opt.quiet) {
+        std::puts("\n\n  Fonts:");
+        std::puts("  ------");
+    }
+    flashmemSet32adr(&flash, FLASH_FONT_LIST_ADDRESS_MEGA128, FLASH_FONT_LIST_MEGA128);
+
+    auto font = std::make_unique<fnt_typ>();
+    for (int i = 0; i < fontanz; ++i) {
+        const std::string& path = font_datname_array[size_t(i)];
+        if (!opt.multiple_fonts && i != 0) {
+            // A skipped font is neither listed nor moved.
+            warn_skipped_font(opt);
+            flash.fnt_graph_ptr = flash.fnt_desc_ptr + FNT_DESCR_AVR_SIZE;
+            continue;
+        }
+        const std::string name = base_name(path);
+        if (opt.multiple_fonts) {
+            appendf(c.source, "extern fnt_typ %s;  // font.nr=%d\n", name.c_str(), i);
+            appendf(c.font_array, "  &%s,  // font.nr=%d\n", name.c_str(), i);
+        }
+        // The converted font is listed also in a single-font package, so the
+        // printer finds it and the move can rewrite its entry.
+        flashmemSet32adr(&flash, flash.fnt_ptr_ptr, flash.fnt_desc_ptr);
+        flash.fnt_ptr_ptr += FLASH_FONT_PTR_ARR_bSIZE;
+        flashmemSet32adr(&flash, flash.fnt_ptr_ptr, 0);
+
+        if (!opt.quiet) std::printf("\n  %s:\n", path.c_str());
+        const uint32_t start = flash.fnt_desc_ptr;
+        if (const int result = build_font(path, name, *font, opt, flash, c, fontconvert128); result != 0) {
+            return result;
+        }
+        // The true length: a block beyond 65535 bytes is never moved on a truncated packedSize.
+        const uint32_t length = flash.fnt_graph_ptr - start;
+        if (!opt.quiet) {
+            const uint32_t listed = flashmemTo32(&flash, flash.fnt_ptr_ptr - FLASH_FONT_PTR_ARR_bSIZE);
+            print_size128(font->hoehe * font->bytebreite * 256 + int(FNT_DESCR_AVR_SIZE), int(listed),
+                          int(listed + FNT_DESCR_AVR_SIZE), int(flash.fnt_graph_ptr), font->packedSize, "Graphik",
+                          opt.small_output);
+        }
+        move_to_low_memory(&flash, block_kind::font, length, opt.small_output);
+        flash.fnt_graph_ptr = flash.fnt_desc_ptr + FNT_DESCR_AVR_SIZE;
+    }
+    if (opt.multiple_fonts) c.font_array += "  0\n};\n\n\n";
+    c.source += "\n\n";
+
+    if (!opt.quiet) {
+        std::puts("\n\n  Texte und Graphiken:");
+        std::puts("  --------------------");
+    }
+    flash.fnt_graph_ptr = flash.fnt_desc_ptr;
+    for (const std::string& path : text_datname_array) {
+        const std::string name = base_name(path);
+        if (!opt.quiet) std::printf("\n  %s:\n", path.c_str());
+        const uint32_t start = flash.fnt_graph_ptr;
+        if (const int result = build_text(path, name, opt, flash, c, textconvert128); result != 0) return result;
+        const uint32_t length = flash.fnt_graph_ptr - start;
+        if (!opt.quiet) {
+            print_size128(int(length), int(start), int(start), int(flash.fnt_graph_ptr), int(length) + 6, "   Text",
+                          opt.small_output);
+        }
+        move_to_low_memory(&flash, block_kind::text, length, opt.small_output);
+    }
+
+    if (opt.multiple_fonts) {
+        zk_part(c.zk, zk_string_ptr);
+        if (zk_string_ptr != nullptr) {
+            if (!opt.quiet) {
+                std::printf("\n  ZK-Nummer: schreibe Nummer-String: \"%s\"\n", zk_string_ptr->c_str());
+                std::puts("  ---------");
+                std::printf("  schreibe ZK-Nummer-String: \"%s\"\n", zk_string_ptr->c_str());
+            }
+            const uint32_t start = flash.fnt_graph_ptr;
+            flashmemSet32adr(&flash, FLASH_ZKNR_ADDRESS_MEGA128, start);
+            for (char ch : *zk_string_ptr) put_byte(flash, flash.fnt_graph_ptr++, uint8_t(ch));
+            put_byte(flash, flash.fnt_graph_ptr++, 0);
+            const uint32_t length = flash.fnt_graph_ptr - start;
+            if (!opt.quiet) {
+                print_size128(int(zk_string_ptr->size()), int(start), int(start), int(flash.fnt_graph_ptr),
+                              int(length), "   ZKNr", opt.small_output);
+            }
+            move_to_low_memory(&flash, block_kind::zk, length, opt.small_output);
+        } else {
+            flashmemSet32adr(&flash, FLASH_ZKNR_ADDRESS_MEGA128, 0);
+        }
+    } else if (zk_string_ptr != nullptr) {
+        warn_zk_without_multiple_fonts(opt, "\n  ZK-String:");
+    }
+    c.source += "makro_typ text_descr_array[] __attribute__ ((section (\".TEXT_PTR\"))) = {\n";
+
+    if (!opt.quiet) dump_flash_header(&flash);
+    return finish_package(outputs, c, false, opt, flash);
 }
 
 }  // namespace zeichenwandler

@@ -13,13 +13,16 @@ namespace zeichenwandler {
 
 inline constexpr char _versionStringTern[] = "v0.3.4b";
 inline constexpr char REVISION_KEYWORD[] = "$Rev:: 79     $";
+inline constexpr char _versionString128[] = "v0.0.2b";
+inline constexpr char REVISION_KEYWORD_128[] = "$Rev:: 80     $";
 
 // The boot package file: the image of the package region in its optional
 // boot-loader framing.
 std::vector<uint8_t> boot_package_bytes(const options_typ& options, const flash_typ& flash);
 
-// Banner and includes that begin every generated C source.
-void c_source_head(text_chunks& c_source);
+// Banner (naming the driver's version and revision) and includes that begin
+// every generated C source.
+void c_source_head(text_chunks& c_source, const char* driver_version, const std::string& revision);
 
 // The overflow banner of a package that does not fit its region.
 void print_overflow_banner();

@@ -80,14 +80,31 @@ inline std::unique_ptr<flash_typ> make_flash_MEGA128() {
     return make_flash(FLASH_START_ADRESS_MEGA128, FLASH_END_ADRESS_MEGA128, FLASH_HIMEM_MEGA128, 0);
 }
 
-// Image writes never go past the image; an address beyond it lies beyond every
-// region end, so the run's flash check reports it.
+// Accessors of the image. Writes never go past the image: an address beyond
+// it lies beyond every region end, so the run's flash check reports it; reads
+// there give 0.
 inline void put_byte(flash_typ& flash, uint32_t address, uint8_t value) {
     if (address < FLASH_MEM_SIZE) flash.mem[address] = value;
 }
-inline void put16(flash_typ& flash, uint32_t address, uint32_t value) {
-    put_byte(flash, address, uint8_t(value));
-    put_byte(flash, address + 1, uint8_t(value >> 8));
+inline uint8_t get_byte(const flash_typ& flash, uint32_t address) {
+    return address < FLASH_MEM_SIZE ? flash.mem[address] : 0;
+}
+
+// The low 16 bits of address at offset, low byte first.
+inline void flashmemSet16adr(flash_typ* flash, uint32_t offset, uint32_t address) {
+    put_byte(*flash, offset, uint8_t(address));
+    put_byte(*flash, offset + 1, uint8_t(address >> 8));
+}
+// address at offset as four bytes, lowest first.
+inline void flashmemSet32adr(flash_typ* flash, uint32_t offset, uint32_t address) {
+    flashmemSet16adr(flash, offset, address);
+    flashmemSet16adr(flash, offset + 2, address >> 16);
+}
+inline uint32_t flashmemTo16(const flash_typ* flash, uint32_t offset) {
+    return get_byte(*flash, offset) | uint32_t(get_byte(*flash, offset + 1)) << 8;
+}
+inline uint32_t flashmemTo32(const flash_typ* flash, uint32_t offset) {
+    return flashmemTo16(flash, offset) | flashmemTo16(flash, offset + 2) << 16;
 }
 
 }  // namespace zeichenwandler
