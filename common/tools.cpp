@@ -1,5 +1,6 @@
 #include "tools.h"
 
+#include <cctype>
 #include <cstdio>
 
 #include "platform.h"
@@ -39,4 +40,16 @@ std::string svnFileReversion(const std::string& svntag) {
         if (revision[i] == ' ') return revision.substr(0, i);
     }
     return revision.substr(0, revision.find('\0'));
+}
+
+bool names_extension(const std::string& arg, const char* extension) {
+    std::string lower = arg.substr(0, 255);
+    for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
+    return lower.find(extension) != std::string::npos;
+}
+
+void print_help_table(const char* const* rows, size_t count, const char* version, const char* description) {
+    for (size_t i = 0; i < count; ++i) {
+        if (rows[i] != nullptr) std::printf(rows[i], version, description, version);
+    }
 }

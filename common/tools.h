@@ -3,6 +3,7 @@
 // tools_zeichenwandler.h).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -22,6 +23,14 @@ std::string strip_path(const std::string& source_str_with_path);
 
 // The revision number of a keyword such as "$Rev:: 72     $" ("72").
 std::string svnFileReversion(const std::string& svntag);
+
+// True when the first 255 characters of arg, lower-cased, contain extension
+// (".exp", ".addon", ".prn"): how both converters recognise their inputs.
+bool names_extension(const std::string& arg, const char* extension);
+
+// Prints a help table: each row is a printf format taking the program's
+// version, its description and the version again; empty rows are null.
+void print_help_table(const char* const* rows, size_t count, const char* version, const char* description);
 
 inline uint8_t lo(uint16_t val) { return uint8_t(val & 0xFF); }
 inline uint8_t hi(uint16_t val) { return uint8_t(val >> 8); }

@@ -1,6 +1,5 @@
 #include "command_line.h"
 
-#include <cctype>
 #include <cstdint>
 #include <cstdio>
 
@@ -60,13 +59,6 @@ const char* const help_text[HELP_SIZE] = {
     // rows 42 to 59 are empty
 };
 
-// True when the first 255 characters of arg, lower-cased, contain extension.
-bool has_extension(const std::string& arg, const char* extension) {
-    std::string lower = arg.substr(0, MAXFILENAMESIZE - 1);
-    for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
-    return lower.find(extension) != std::string::npos;
-}
-
 void apply_flag(const std::string& flag, options_typ& options) {
     if (flag == "NO_BOOT_START") options.boot_start = 0;
     else if (flag == "NO_BOOT_END") options.boot_ende = 0;
@@ -102,11 +94,7 @@ int rebuild_crc(const std::string& addon_fileName) {
 
 }  // namespace
 
-void help() {
-    for (const char* row : help_text) {
-        if (row != nullptr) std::printf(row, version_string, version_description, version_string);
-    }
-}
+void help() { print_help_table(help_text, HELP_SIZE, version_string, version_description); }
 
 command_line parse_command_line(const std::vector<std::string>& args, options_typ& options) {
     command_line cl;
@@ -123,11 +111,11 @@ command_line parse_command_line(const std::vector<std::string>& args, options_ty
         else {
             switch (cl.state) {
                 case ARG_INPUT:
-                    if (has_extension(arg, ".exp")) cl.input_name = arg;
+                    if (names_extension(arg, ".exp")) cl.input_name = arg;
                     break;
                 case ARG_TEST:
                 case ARG_CRC:
-                    if (has_extension(arg, ".addon")) cl.input_name = arg;
+                    if (names_extension(arg, ".addon")) cl.input_name = arg;
                     break;
                 case ARG_OUTPUT: cl.output_dir = arg; break;
                 case ARG_REPLACE: cl.replace_text = arg; break;

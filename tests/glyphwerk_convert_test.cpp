@@ -19,6 +19,7 @@
 namespace {
 
 using test_support::exp_block;
+using test_support::compare_with_golden;
 using test_support::file_exists;
 using test_support::read_file;
 using test_support::run_program;
@@ -111,15 +112,6 @@ std::string masked_console(const std::string& text) {
     out = mask_after(out, "bDateFileAddOn=", " ", "<date>");
     out = mask_after(out, "CRC_CM3:", " ", "<crc>");
     return mask_after(out, "CRC_CM3=", "\n", "<crc>");
-}
-
-void compare_with_golden(const std::string& name, const std::string& actual) {
-    const std::string path = std::string(GOLDEN_DIR) + "/" + name;
-    if (std::getenv("UPDATE_GOLDEN") != nullptr) write_file(path, actual);
-    ASSERT_TRUE(file_exists(path)) << path;
-    const std::string expected = read_file(path);
-    EXPECT_EQ(actual.size(), expected.size()) << name;
-    EXPECT_TRUE(actual == expected) << name << " differs from the golden file";
 }
 
 // Expected rows of a glyph: its dots within the advance width.

@@ -12,6 +12,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include <gtest/gtest.h>
+
 namespace test_support {
 
 TempDir::TempDir() {
@@ -82,6 +84,15 @@ ProcessResult run_program(const std::string& program, const std::vector<std::str
     result.out = read_file(out_path);
     result.err = read_file(err_path);
     return result;
+}
+
+void compare_with_golden(const std::string& name, const std::string& actual) {
+    const std::string path = std::string(GOLDEN_DIR) + "/" + name;
+    if (std::getenv("UPDATE_GOLDEN") != nullptr) write_file(path, actual);
+    ASSERT_TRUE(file_exists(path)) << path;
+    const std::string expected = read_file(path);
+    EXPECT_EQ(actual.size(), expected.size()) << name;
+    EXPECT_TRUE(actual == expected) << name << " differs from the golden file";
 }
 
 std::vector<uint8_t> random_bytes(size_t count, uint32_t seed) {

@@ -42,6 +42,10 @@ ProcessResult run_program(const std::string& program, const std::vector<std::str
                           const std::string& cwd, const std::string& stdin_bytes = "",
                           Stdin stdin_mode = Stdin::bytes_then_end);
 
+// Compares actual with the golden file name in the tests' golden directory;
+// with UPDATE_GOLDEN set in the environment it rewrites the file instead.
+void compare_with_golden(const std::string& name, const std::string& actual);
+
 // Deterministic pseudo-random bytes.
 std::vector<uint8_t> random_bytes(size_t count, uint32_t seed);
 

@@ -12,6 +12,7 @@
 namespace {
 
 using test_support::exp_block;
+using test_support::compare_with_golden;
 using test_support::file_exists;
 using test_support::read_file;
 using test_support::run_program;
@@ -199,13 +200,6 @@ TEST(ZeichenwandlerMega128, UnreadableTextLeavesNothing) {
                                  dir.path());
     EXPECT_EQ(run.exit_code, 1);
     EXPECT_EQ(std::system(("test -z \"$(ls -A " + dir.path() + ")\"").c_str()), 0);
-}
-
-void compare_with_golden(const std::string& name, const std::string& actual) {
-    const std::string path = std::string(GOLDEN_DIR) + "/" + name;
-    if (std::getenv("UPDATE_GOLDEN") != nullptr) write_file(path, actual);
-    ASSERT_TRUE(file_exists(path)) << path;
-    EXPECT_TRUE(read_file(path) == actual) << name << " differs from the golden file";
 }
 
 TEST(ZeichenwandlerMega128, GoldenPackage) {

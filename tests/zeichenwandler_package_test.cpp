@@ -13,6 +13,7 @@
 namespace {
 
 using test_support::exp_block;
+using test_support::compare_with_golden;
 using test_support::file_exists;
 using test_support::read_file;
 using test_support::run_program;
@@ -333,13 +334,6 @@ TEST(ZeichenwandlerPackage, FlashLimitAndFailures) {
     const auto run = run_program(ZEICHENWANDLER_EXE, {"-I", "w.exp", "-O", "out", "-F", "QUIET"}, clean.path());
     EXPECT_EQ(run.exit_code, 2);
     EXPECT_FALSE(file_exists(clean.file("out.bpk")));
-}
-
-void compare_with_golden(const std::string& name, const std::string& actual) {
-    const std::string path = std::string(GOLDEN_DIR) + "/" + name;
-    if (std::getenv("UPDATE_GOLDEN") != nullptr) write_file(path, actual);
-    ASSERT_TRUE(file_exists(path)) << path;
-    EXPECT_TRUE(read_file(path) == actual) << name << " differs from the golden file";
 }
 
 TEST(ZeichenwandlerPackage, GoldenPackage) {

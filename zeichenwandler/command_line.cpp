@@ -1,6 +1,5 @@
 #include "command_line.h"
 
-#include <cctype>
 #include <cstdio>
 
 #include "package.h"
@@ -85,13 +84,6 @@ const char* const help_text[HELP_SIZE] = {
     "\n\n",
 };
 
-// True when the first 255 characters of arg, lower-cased, contain extension.
-bool has_extension(const std::string& arg, const char* extension) {
-    std::string lower = arg.substr(0, 255);
-    for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
-    return lower.find(extension) != std::string::npos;
-}
-
 void apply_flag(const std::string& flag, options_typ& o) {
     if (flag == "NO_MULTIPLE_FONTS") o.multiple_fonts = 0;
     else if (flag == "NO_BOOT_START") o.boot_start = 0;
@@ -110,11 +102,7 @@ void apply_flag(const std::string& flag, options_typ& o) {
 
 }  // namespace
 
-void help() {
-    for (const char* row : help_text) {
-        if (row != nullptr) std::printf(row, version_string, version_description, version_string);
-    }
-}
+void help() { print_help_table(help_text, HELP_SIZE, version_string, version_description); }
 
 command_line parse_command_line(const std::vector<std::string>& argv, options_typ& options) {
     command_line cl;
@@ -133,14 +121,14 @@ command_line parse_command_line(const std::vector<std::string>& argv, options_ty
                     break;
                 case ARG_ZK_STRING: cl.zk_string = arg; break;
                 case ARG_INPUT:
-                    if (has_extension(arg, ".exp")) {
+                    if (names_extension(arg, ".exp")) {
                         if (cl.fonts.size() >= size_t(FONT_ANZ)) {
                             cl.overflow = "Fehler: Maximale Fontanzahl ueberschritten";
                             return cl;
                         }
                         cl.fonts.push_back(arg);
                     }
-                    if (has_extension(arg, ".prn")) {
+                    if (names_extension(arg, ".prn")) {
                         if (cl.texts.size() >= size_t(TEXT_ANZ)) {
                             cl.overflow = "Fehler: Maximale Textkonservenanzahl ueberschritten";
                             return cl;
