@@ -194,6 +194,20 @@ TEST(ZeichenwandlerMega128, SingleFontModeAndFourteenFonts) {
     EXPECT_NE(p.c.find(array + "  0\n};\n\n\n"), std::string::npos);
 }
 
+TEST(ZeichenwandlerMega128, FontBlocksBeyond64KiBAreNeverMoved) {
+    // 256 glyphs of 32 x 10 bytes: a block of 82711 bytes, whose 16-bit
+    // length (17175) would fit the lower half.
+    exp_block b(32, 10);
+    for (int i = 0; i < 256; ++i) b.widths[i] = 100;
+    TempDir dir;
+    write_file(dir.file("wide.exp"), b.bytes());
+    const package p = build(dir, {"-I", "wide.exp", "-F", "NO_FONT_COMPRESS", "QUIET"});
+    EXPECT_EQ(p.run.exit_code, 2);
+    EXPECT_EQ(p.u32(0xA010), 0x10000u);
+    EXPECT_EQ(p.run.out.find("optimize"), std::string::npos);
+    EXPECT_NE(p.run.out.find("Fehler: Flash-Speicherbereich ueberschritten"), std::string::npos);
+}
+
 TEST(ZeichenwandlerMega128, UnreadableTextLeavesNothing) {
     TempDir dir;
     const auto run = run_program(ZEICHENWANDLER_EXE, {"-I", "none.prn", "-O", "out", "-F", "ATMEGA_128", "EN_C"},

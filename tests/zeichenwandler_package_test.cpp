@@ -282,6 +282,20 @@ TEST(ZeichenwandlerPackage, SingleFontMode) {
     EXPECT_NE(p.c.find("fnt_typ fnt16_8 __attribute__"), std::string::npos);
 }
 
+TEST(ZeichenwandlerPackage, LongFontNamesStayOneIdentifier) {
+    TempDir dir;
+    write_file(dir.file("Helvetica_Condensed_Bold.exp"), font8("H", 65, 66, 0));
+    const package p = build(dir, {"-I", "Helvetica_Condensed_Bold.exp", "-O", "out", "-F", "EN_C", "QUIET"});
+    ASSERT_EQ(p.run.exit_code, 0);
+    EXPECT_NE(p.c.find("extern fnt_typ Helvetica_Condensed_Bold;\n"), std::string::npos);
+    EXPECT_NE(p.c.find("  &Helvetica_Condensed_Bold,\n"), std::string::npos);
+    EXPECT_NE(p.c.find("\nfnt_typ Helvetica_Condensed_Bold __attribute__ ((section (\".FNT_DESCR\")))= {\n"),
+              std::string::npos);
+    EXPECT_NE(p.c.find("  \"Helvetica_Condensed_Bold\",\n"), std::string::npos);
+    // The printer-side name keeps its 15 characters and terminating zero.
+    EXPECT_EQ(p.bpk.substr(16 + 0x4024 + 7 - 0x4000, 16), std::string("Helvetica_Conde\0", 16));
+}
+
 TEST(ZeichenwandlerPackage, FourteenFonts) {
     TempDir dir;
     std::vector<std::string> args = {"-F", "QUIET", "ATMEGA_64", "-O", "out", "-G", "Z", "-I"};
