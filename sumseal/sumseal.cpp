@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <string>
 
+#include "sumseal.h"
 #include "word_crc.h"
 
 namespace {
@@ -210,9 +211,27 @@ void write_linker_script(const std::string& CRC_STRING) {
     }
 }
 
+// The program state as a run starts with it, so that the program can run more than once in one process.
+void reset_program_state() {
+    IN_FILENAME.clear();
+    CRC_FILENAME.clear();
+    INFILE = nullptr;
+    CRCFILE = nullptr;
+    END_INFILE = false;
+    HAS_INPUT_PARAM = HAS_OUTPUT_PARAM = HAS_VERBOSE_PARAM = false;
+    SHOW_USAGE = true;
+    SKIP_HEADER = true;
+    R_GELESEN = DW_GELESEN = 0;
+    std::memset(BIN_BUFFER, 0, sizeof BIN_BUFFER);
+    CRC_START = word_crc::CRC_START_CM3;
+    CRC_TEMP = 0;
+    J_START = 0;
+}
+
 }  // namespace
 
-int main(int argc, char** argv) {
+int sumseal_main(int argc, char** argv) {
+    reset_program_state();
     WRITELN(SIGNON_1);
     WRITELN(SIGNON_2);
     WRITELN();

@@ -327,6 +327,25 @@ TEST(GlyphwerkConversion, OutputThatCannotBeCreated) {
     EXPECT_NE(run.out.find("font source   : 'f.exp'\n\nExit-Code: 2\n\n"), std::string::npos) << run.out;
 }
 
+TEST(GlyphwerkConversion, AFullDiskLeavesNoOutputCutShort) {
+    TempDir dir;
+    exp_block b;
+    for (int i = 32; i < 127; ++i) {
+        b.widths[i] = 6;
+        b.box(i, 1, 1, 4, 5);
+    }
+    write_file(dir.file("f.exp"), b.bytes());
+    mkdir(dir.file("out").c_str(), 0755);
+    // The C source (about 36 KB) does not fit, the console and the add-on file do.
+    const auto run = test_support::run_program_with_file_limit(GLYPHWERK_EXE, {"-I", "f.exp", "-O", "out"},
+                                                               dir.path(), 8000);
+    EXPECT_EQ(run.exit_code, 2);
+    EXPECT_EQ(run.err, "\n\nFehler beim Schreiben der Ausgabedatei 'out/f.font': File too large\n");
+    EXPECT_EQ(run.out.find("CRC_CM3:"), std::string::npos);
+    EXPECT_NE(run.out.find("\nExit-Code: 2\n\n"), std::string::npos);
+    EXPECT_EQ(std::system(("test -z \"$(ls -A " + dir.file("out") + ")\"").c_str()), 0);
+}
+
 TEST(GlyphwerkConversion, NoFontAndNoAddOnKeepNothing) {
     TempDir dir;
     exp_block b;

@@ -1,6 +1,8 @@
 #include "test_support.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -50,8 +52,10 @@ bool file_exists(const std::string& path) {
     return stat(path.c_str(), &st) == 0;
 }
 
-ProcessResult run_program(const std::string& program, const std::vector<std::string>& args,
-                          const std::string& cwd, const std::string& stdin_bytes, Stdin stdin_mode) {
+namespace {
+
+ProcessResult run(const std::string& program, const std::vector<std::string>& args, const std::string& cwd,
+                  const std::string& stdin_bytes, Stdin stdin_mode, long max_file_size) {
     TempDir io;
     const std::string out_path = io.file("stdout"), err_path = io.file("stderr"),
                       in_path = io.file("stdin");
@@ -71,6 +75,12 @@ ProcessResult run_program(const std::string& program, const std::vector<std::str
         if (in < 0 || out < 0 || err < 0 || chdir(cwd.c_str()) != 0) _exit(125);
         dup2(in, STDIN_FILENO);
         if (stdin_mode == Stdin::closed) close(STDIN_FILENO);
+        if (max_file_size >= 0) {
+            // The limit holds for the captured console too: callers keep it above the console's size.
+            signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit = {rlim_t(max_file_size), rlim_t(max_file_size)};
+            setrlimit(RLIMIT_FSIZE, &limit);
+        }
         dup2(out, STDOUT_FILENO);
         dup2(err, STDERR_FILENO);
         execv(program.c_str(), argv.data());
@@ -84,6 +94,18 @@ ProcessResult run_program(const std::string& program, const std::vector<std::str
     result.out = read_file(out_path);
     result.err = read_file(err_path);
     return result;
+}
+
+}  // namespace
+
+ProcessResult run_program(const std::string& program, const std::vector<std::string>& args,
+                          const std::string& cwd, const std::string& stdin_bytes, Stdin stdin_mode) {
+    return run(program, args, cwd, stdin_bytes, stdin_mode, -1);
+}
+
+ProcessResult run_program_with_file_limit(const std::string& program, const std::vector<std::string>& args,
+                                          const std::string& cwd, long max_file_size) {
+    return run(program, args, cwd, "", Stdin::bytes_then_end, max_file_size);
 }
 
 void compare_with_golden(const std::string& name, const std::string& actual) {

@@ -42,6 +42,11 @@ ProcessResult run_program(const std::string& program, const std::vector<std::str
                           const std::string& cwd, const std::string& stdin_bytes = "",
                           Stdin stdin_mode = Stdin::bytes_then_end);
 
+// The same with every file the program writes limited to max_file_size bytes:
+// a write beyond it fails (EFBIG) as on a full disk.
+ProcessResult run_program_with_file_limit(const std::string& program, const std::vector<std::string>& args,
+                                          const std::string& cwd, long max_file_size);
+
 // Compares actual with the golden file name in the tests' golden directory;
 // with UPDATE_GOLDEN set in the environment it rewrites the file instead.
 void compare_with_golden(const std::string& name, const std::string& actual);

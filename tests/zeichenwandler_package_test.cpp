@@ -350,6 +350,16 @@ TEST(ZeichenwandlerPackage, FlashLimitAndFailures) {
     EXPECT_FALSE(file_exists(clean.file("out.bpk")));
 }
 
+TEST(ZeichenwandlerPackage, AFullDiskLeavesNoOutputCutShort) {
+    TempDir dir;
+    // The boot package file (12181 bytes) does not fit.
+    const auto run = test_support::run_program_with_file_limit(ZEICHENWANDLER_EXE, {"-O", "out", "-F", "EN_C"},
+                                                               dir.path(), 10000);
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_EQ(run.err, "\n\nFehler beim Schreiben der Ausgabedatei 'out.bpk': File too large\n");
+    EXPECT_EQ(std::system(("test -z \"$(ls -A " + dir.path() + ")\"").c_str()), 0);
+}
+
 TEST(ZeichenwandlerPackage, GoldenPackage) {
     TempDir dir;
     // Shared glyphs: '0'..'9' hold the bytes of 'O' in the middle, 'I' is the tail of 'L'.

@@ -1,0 +1,26 @@
+// Zeichenwandler's EXP reader on arbitrary bytes, then sharing and emitting
+// the font as the ATmega32/64 and the ATmega128 emitters do.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "avr_font.h"
+#include "emit.h"
+#include "fuzz_support.h"
+#include "glyph_share.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzz_support::silence_stdout();
+    fuzz_support::write("f.exp", data, size);
+    auto font = std::make_unique<zeichenwandler::fnt_typ>();
+    zeichenwandler::options_typ options{};
+    if (zeichenwandler::read_font(fuzz_support::path("f.exp"), "", font.get(), &options) != 0) return 0;
+    zeichenwandler::compress_font(font.get(), &options);
+    auto flash = zeichenwandler::make_flash_MEGA128();
+    flash->fnt_desc_ptr = 0x10000;
+    flash->fnt_graph_ptr = 0x10000 + zeichenwandler::FNT_DESCR_AVR_SIZE;
+    text_chunks descr, graphik;
+    zeichenwandler::fontconvert128(font.get(), flash.get(), descr, graphik, &options, "f");
+    zeichenwandler::fontconvert(font.get(), flash.get(), descr, graphik, &options, "f");
+    return 0;
+}
