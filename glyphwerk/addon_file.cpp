@@ -1,6 +1,7 @@
 #include "addon_file.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "tools_glyphwerk.h"
 #include "word_crc.h"
@@ -29,6 +30,25 @@ std::string addon_date_text(std::time_t t, bool utc) {
     return date;
 }
 
+bool addon_write_time(std::time_t& when, bool& utc, std::string& bad_value) {
+    const char* epoch = std::getenv("SOURCE_DATE_EPOCH");
+    if (epoch == nullptr) {
+        when = std::time(nullptr);
+        utc = false;
+        return true;
+    }
+    const std::string text(epoch);
+    bool digits = !text.empty() && text.size() <= 18;
+    for (char c : text) digits = digits && c >= '0' && c <= '9';
+    if (!digits) {
+        bad_value = text;
+        return false;
+    }
+    when = std::time_t(std::stoll(text));
+    utc = true;
+    return true;
+}
+
 std::vector<uint8_t> build_addon_file(const addon_source& source, const std::vector<uint8_t>& image) {
     const uint32_t L1 = uint32_t(source.fileNameMater.size()), L2 = uint32_t(source.fileNameAddOn.size());
     const uint32_t S = uint32_t(image.size());
@@ -39,7 +59,7 @@ std::vector<uint8_t> build_addon_file(const addon_source& source, const std::vec
     put_text(file, addon_date_text(source.dateFileMater, true));
     file.push_back(uint8_t(L1));
     put32(file, source.wSizeFileMater);
-    put_text(file, addon_date_text(source.dateFileAddOn, false));
+    put_text(file, addon_date_text(source.dateFileAddOn, source.dateFileAddOnUtc));
     file.push_back(uint8_t(L2));
     put32(file, S);
     const uint8_t id[4] = {0, 0, 0, FLASH_ADDON_CLASS_FONT};  // sub-subclass (2), subclass, class

@@ -32,7 +32,14 @@ struct addon_source {
     std::time_t dateFileMater;    // EXP file's modification time (written in UTC)
     std::string fileNameAddOn;    // add-on file name without directory
     std::time_t dateFileAddOn;    // time of writing (written in local time)
+    bool dateFileAddOnUtc;        // a reproducible build's fixed time, written in UTC
 };
+
+// The time stamp of a new add-on file: the current time (local), or, when
+// SOURCE_DATE_EPOCH is set, that time (UTC) so that builds are reproducible.
+// False when the variable holds anything but a non-negative decimal integer;
+// bad_value then holds it.
+bool addon_write_time(std::time_t& when, bool& utc, std::string& bad_value);
 
 // A date field: "%Y%m%d%H%M%S0" of t in UTC or in local time, 15 characters.
 std::string addon_date_text(std::time_t t, bool utc);

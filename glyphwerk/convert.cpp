@@ -228,6 +228,11 @@ int convert(const std::string& font_name, const std::string& output_dir, const o
     const output_names names{opt.no_inc ? NO_INC_NAME : base_path + ".font",
                              opt.no_addon ? NO_ADDON_NAME : base_path + ".addon"};
     addon_source source{};
+    std::string bad_epoch;
+    if (!addon_write_time(source.dateFileAddOn, source.dateFileAddOnUtc, bad_epoch)) {
+        std::printf("\n\nFehler: SOURCE_DATE_EPOCH ist keine nicht-negative ganze Zahl: '%s'\n", bad_epoch.c_str());
+        return 2;
+    }
     source.fileNameMater = strip_path(font_name);
     source.fileNameAddOn = strip_path(names.addon);
     for (const std::string* name : {&source.fileNameMater, &source.fileNameAddOn}) {
@@ -271,7 +276,6 @@ int convert(const std::string& font_name, const std::string& output_dir, const o
 
     const joined_font joined = join_image(base, *first, state, sections);
 
-    source.dateFileAddOn = std::time(nullptr);
     std::vector<uint8_t> addon = build_addon_file(source, joined.image);
     const double raw = double(first->codePageMaxIndex + 1) * 256.0 * first->bWidth_exp * first->bHeightTotal;
     std::printf("compressing = %.1f%% (%.1f%%)\n", double(joined.image.size()) * 100.0 / raw,

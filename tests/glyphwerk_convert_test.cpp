@@ -263,6 +263,39 @@ TEST(GlyphwerkConversion, DatesOfTheAddOnFile) {
     EXPECT_TRUE(matches) << addon.substr(24, 15);
 }
 
+TEST(GlyphwerkConversion, SourceDateEpochMakesAddOnFilesReproducible) {
+    TempDir dir;
+    exp_block b;
+    b.widths['A'] = 5;
+    write_file(dir.file("d.exp"), b.bytes());
+    mkdir(dir.file("out").c_str(), 0755);
+    const struct utimbuf times = {1577934245, 1577934245};
+    utime(dir.file("d.exp").c_str(), &times);
+    std::string first;
+    for (const char* zone : {"TZ=XXX-2", "TZ=XXX+5"}) {
+        const auto run = run_program("/usr/bin/env", {zone, "SOURCE_DATE_EPOCH=1700000000", GLYPHWERK_EXE, "-I", "d.exp",
+                                                      "-O", "out"},
+                                     dir.path());
+        ASSERT_EQ(run.exit_code, 0);
+        const std::string addon = read_file(dir.file("out/d.addon"));
+        EXPECT_EQ(addon.substr(24, 15), "202311142213200");  // 2023-11-14 22:13:20 UTC
+        if (first.empty()) first = addon;
+        EXPECT_EQ(addon, first);
+    }
+    for (const char* bad : {"SOURCE_DATE_EPOCH=", "SOURCE_DATE_EPOCH=-5", "SOURCE_DATE_EPOCH=12x", "SOURCE_DATE_EPOCH= 1"}) {
+        TempDir clean;
+        write_file(clean.file("d.exp"), b.bytes());
+        mkdir(clean.file("out").c_str(), 0755);
+        const auto run = run_program("/usr/bin/env", {bad, GLYPHWERK_EXE, "-I", "d.exp", "-O", "out"}, clean.path());
+        EXPECT_EQ(run.exit_code, 2) << bad;
+        EXPECT_NE(run.out.find("Fehler: SOURCE_DATE_EPOCH ist keine nicht-negative ganze Zahl: '" +
+                               std::string(bad).substr(18) + "'\n"),
+                  std::string::npos)
+            << bad;
+        EXPECT_EQ(std::system(("test -z \"$(ls -A " + clean.file("out") + ")\"").c_str()), 0);
+    }
+}
+
 TEST(GlyphwerkConversion, FailuresLeaveNoOutputs) {
     exp_block b;
     b.widths['A'] = 5;
