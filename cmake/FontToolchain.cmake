@@ -1,0 +1,83 @@
+# Build steps of the printer firmware tool chain for firmware projects.
+#
+#   glyphwerk_font(<target> EXP <font.exp> [OUTPUT_DIR <dir>] [CODING 8|16] [FLAGS <flag>...])
+#       <dir>/<font>.font and <dir>/<font>.addon; sets <target>_FONT and <target>_ADDON.
+#   zeichenwandler_package(<target> OUTPUT <base> [FONTS <exp>...] [TEXTS <prn>...]
+#                          [CONTROLLER ATMEGA_32|ATMEGA_64|ATMEGA_128] [ZK <string>] [FLAGS <flag>...])
+#       <base>.c and <base>.bpk; sets <target>_C and <target>_BPK.
+#   sumseal_script(<target> IMAGE <image.bin> SCRIPT <script.ld>)
+#       the linker script defining MY_CRC for the image; sets <target>_SCRIPT.
+#
+# Each step is a custom command with its inputs and the program as
+# dependencies, so it runs again whenever one of them changes, and a custom
+# target of the given name that other targets can depend on. The programs are
+# the imported targets FontToolchain::Glyphwerk, ::Zeichenwandler and ::sumseal.
+
+function(glyphwerk_font target)
+  cmake_parse_arguments(ARG "" "EXP;OUTPUT_DIR;CODING" "FLAGS" ${ARGN})
+  get_filename_component(exp "${ARG_EXP}" ABSOLUTE)
+  get_filename_component(base "${exp}" NAME)
+  string(REGEX REPLACE "\\..*$" "" base "${base}")  # the name up to its first dot
+  if(ARG_OUTPUT_DIR)
+    get_filename_component(dir "${ARG_OUTPUT_DIR}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_BINARY_DIR}")
+  else()
+    set(dir "${CMAKE_CURRENT_BINARY_DIR}/fonts")
+  endif()
+  set(coding "")
+  if(ARG_CODING)
+    set(coding "-${ARG_CODING}")
+  endif()
+  add_custom_command(
+    OUTPUT "${dir}/${base}.font" "${dir}/${base}.addon"
+    COMMAND "${CMAKE_COMMAND}" -E make_directory "${dir}"
+    COMMAND FontToolchain::Glyphwerk -I "${exp}" -O "${dir}" ${coding} -F QUIET ${ARG_FLAGS}
+    DEPENDS "${exp}" FontToolchain::Glyphwerk
+    COMMENT "Glyphwerk: ${base}.font and ${base}.addon"
+    VERBATIM)
+  add_custom_target(${target} DEPENDS "${dir}/${base}.font" "${dir}/${base}.addon")
+  set(${target}_FONT "${dir}/${base}.font" PARENT_SCOPE)
+  set(${target}_ADDON "${dir}/${base}.addon" PARENT_SCOPE)
+endfunction()
+
+function(zeichenwandler_package target)
+  cmake_parse_arguments(ARG "" "OUTPUT;CONTROLLER;ZK" "FONTS;TEXTS;FLAGS" ${ARGN})
+  get_filename_component(base "${ARG_OUTPUT}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_BINARY_DIR}")
+  get_filename_component(dir "${base}" DIRECTORY)
+  set(inputs "")
+  foreach(input IN LISTS ARG_FONTS ARG_TEXTS)
+    get_filename_component(input "${input}" ABSOLUTE)
+    list(APPEND inputs "${input}")
+  endforeach()
+  set(controller ATMEGA_32)
+  if(ARG_CONTROLLER)
+    set(controller ${ARG_CONTROLLER})
+  endif()
+  set(zk "")
+  if(DEFINED ARG_ZK)
+    set(zk -G "${ARG_ZK}")
+  endif()
+  add_custom_command(
+    OUTPUT "${base}.c" "${base}.bpk"
+    COMMAND "${CMAKE_COMMAND}" -E make_directory "${dir}"
+    COMMAND FontToolchain::Zeichenwandler -I ${inputs} -O "${base}" ${zk} -F ${controller} EN_C QUIET ${ARG_FLAGS}
+    DEPENDS ${inputs} FontToolchain::Zeichenwandler
+    COMMENT "Zeichenwandler: ${base}.c and ${base}.bpk"
+    VERBATIM)
+  add_custom_target(${target} DEPENDS "${base}.c" "${base}.bpk")
+  set(${target}_C "${base}.c" PARENT_SCOPE)
+  set(${target}_BPK "${base}.bpk" PARENT_SCOPE)
+endfunction()
+
+function(sumseal_script target)
+  cmake_parse_arguments(ARG "" "IMAGE;SCRIPT" "" ${ARGN})
+  get_filename_component(image "${ARG_IMAGE}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_BINARY_DIR}")
+  get_filename_component(script "${ARG_SCRIPT}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_BINARY_DIR}")
+  add_custom_command(
+    OUTPUT "${script}"
+    COMMAND FontToolchain::sumseal -input "${image}" -output "${script}"
+    DEPENDS "${image}" FontToolchain::sumseal
+    COMMENT "sumseal: MY_CRC of ${image}"
+    VERBATIM)
+  add_custom_target(${target} DEPENDS "${script}")
+  set(${target}_SCRIPT "${script}" PARENT_SCOPE)
+endfunction()

@@ -1,0 +1,1 @@
+MY_CRC = 0xFFFFFFFF;
