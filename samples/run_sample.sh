@@ -23,5 +23,9 @@ echo "== sumseal: CRC of samples/firmware.bin into firmware_crc.ld"
 "$top/$build/sumseal/sumseal" -input firmware.bin -output firmware_crc.ld
 tr -d '\r' < firmware_crc.ld
 echo
+echo "== glyphview: every character of the converted font in fonts/Musterschrift.png, a line set in it"
+"$top/$build/glyphview/glyphview" fonts/Musterschrift.addon -o fonts/Musterschrift.png
+"$top/$build/glyphview/glyphview" fonts/Musterschrift.addon --text "HALLO, WELT!"
+echo
 echo "== outputs in $out"
 ls -l "$out" "$out/fonts"

@@ -1,0 +1,72 @@
+#include "decode.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace glyphview {
+
+int decoded_glyph::black_dots() const {
+    int n = 0;
+    for (uint8_t d : dots) n += d;
+    return n;
+}
+
+const decoded_glyph* decoded_font::find(uint32_t code) const {
+    for (const decoded_glyph& g : glyphs)
+        if (g.code == code) return &g;
+    return nullptr;
+}
+
+std::vector<uint8_t> read_whole_file(const std::string& path) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (f == nullptr) throw decode_error("Fehler beim Oeffnen von '" + path + "': " + std::strerror(errno));
+    std::vector<uint8_t> data;
+    uint8_t block[16384];
+    size_t got;
+    while ((got = std::fread(block, 1, sizeof block, f)) > 0) data.insert(data.end(), block, block + got);
+    const bool failed = std::ferror(f) != 0;
+    const int error = errno;
+    std::fclose(f);
+    if (failed) throw decode_error("Fehler beim Lesen von '" + path + "': " + std::strerror(error));
+    return data;
+}
+
+namespace {
+
+bool ends_with(const std::string& path, const char* suffix) {
+    const size_t n = std::strlen(suffix);
+    if (path.size() < n) return false;
+    for (size_t i = 0; i < n; ++i) {
+        const char c = path[path.size() - n + i];
+        if ((c >= 'A' && c <= 'Z' ? char(c + 32) : c) != suffix[i]) return false;
+    }
+    return true;
+}
+
+// An add-on file of the font class whose sizes add up to the file's length.
+bool looks_like_addon(const std::vector<uint8_t>& d) {
+    if (d.size() < 48 || d[47] != 1) return false;
+    const uint64_t L1 = d[19], L2 = d[39];
+    const uint64_t H = 48 + L1 + (4 - L1 % 4) % 4 + L2 + (4 - L2 % 4) % 4;
+    const uint64_t S = d[40] | uint64_t(d[41]) << 8 | uint64_t(d[42]) << 16 | uint64_t(d[43]) << 24;
+    return H + S + (4 - S % 4) % 4 == d.size();
+}
+
+bool looks_like_bpk(const std::vector<uint8_t>& d) {
+    if (d.size() >= 2 && d[0] == 0x1B && d[1] == 'B') return true;
+    return d.size() == 12160 || d.size() == 32512 || d.size() == 81664;
+}
+
+}  // namespace
+
+decoded_file decode_file(const std::string& path, const std::vector<uint8_t>& data) {
+    if (ends_with(path, ".addon")) return decode_addon(data);
+    if (ends_with(path, ".bpk")) return decode_bpk(data);
+    if (ends_with(path, ".exp")) return decode_exp(data);
+    if (looks_like_addon(data)) return decode_addon(data);
+    if (looks_like_bpk(data)) return decode_bpk(data);
+    return decode_exp(data);
+}
+
+}  // namespace glyphview

@@ -1,0 +1,29 @@
+// Decoders of every format of the tool chain. Each checks every offset it
+// follows and throws decode_error for a foreign or damaged file.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "decoded.h"
+
+namespace glyphview {
+
+// An EXP font: every block the first one announces.
+decoded_file decode_exp(const std::vector<uint8_t>& data);
+
+// The renderer font image inside an add-on file.
+decoded_file decode_addon(const std::vector<uint8_t>& data);
+
+// A boot package file of an ATmega32, ATmega64 or ATmega128 printer, with or
+// without its optional framing.
+decoded_file decode_bpk(const std::vector<uint8_t>& data);
+
+// Picks the decoder by the file's content (and, for EXP fonts, its name).
+decoded_file decode_file(const std::string& path, const std::vector<uint8_t>& data);
+
+// Reads a whole file; throws decode_error when it cannot be read.
+std::vector<uint8_t> read_whole_file(const std::string& path);
+
+}  // namespace glyphview

@@ -1,0 +1,118 @@
+#include <algorithm>
+
+#include "byte_reader.h"
+#include "decode.h"
+
+namespace glyphview {
+namespace {
+
+constexpr uint32_t DESCRIPTOR_SIZE = 56;
+constexpr uint8_t FONT_CLASS = 1;
+
+uint32_t word_align_spare(uint32_t n) { return (4 - n % 4) % 4; }
+
+// The character codes of the image in image order, from the scope cascade.
+std::vector<uint32_t> codes_of(const byte_reader& image, uint32_t scope, uint32_t chars) {
+    const uint64_t at = DESCRIPTOR_SIZE + uint64_t(scope);
+    const int code_bytes = image.u8(at + 2, "die Code-Breite der Scope-Kaskade");
+    std::vector<uint32_t> pages;
+    uint64_t entries = at + 3;
+    if (code_bytes == 1) {
+        pages.push_back(0);
+    } else if (code_bytes == 2) {
+        const uint32_t first = image.u8(at + 3, "die erste Code-Page");
+        const uint32_t last = image.u8(at + 4, "die letzte Code-Page");
+        const uint32_t gaps = image.u8(at + 5, "die Zahl der Code-Page-Luecken");
+        entries = at + 6;
+        const uint32_t field = gaps != 0 ? (last + 7) / 8 : 0;
+        for (uint32_t page = first; page <= last; ++page) {
+            // The first and the last page are always there; between them the gap field tells.
+            const bool present = gaps == 0 || page == first || page == last ||
+                                 (page / 8 < field && (image.u8(entries + page / 8, "das Luecken-Feld") >> (page % 8) & 1));
+            if (present) pages.push_back(page);
+        }
+        entries += field;
+    } else {
+        image.fail("unbekannte Code-Breite " + std::to_string(code_bytes) + " in der Scope-Kaskade");
+    }
+    std::vector<uint32_t> codes;
+    for (size_t k = 0; k < pages.size(); ++k) {
+        const uint32_t first = image.u8(entries + 3 * k, "ein Scope-Eintrag");
+        const uint32_t last = image.u8(entries + 3 * k + 1, "ein Scope-Eintrag");
+        if (last < first) image.fail("ein Scope-Eintrag endet vor seinem Anfang");
+        for (uint32_t c = first; c <= last; ++c) codes.push_back(pages[k] * 256 + c);
+    }
+    if (codes.size() != chars) {
+        image.fail("die Scope-Kaskade nennt " + std::to_string(codes.size()) + " Zeichen, der Descriptor " +
+                   std::to_string(chars));
+    }
+    return codes;
+}
+
+}  // namespace
+
+decoded_file decode_addon(const std::vector<uint8_t>& data) {
+    const byte_reader file_in(data, "Addon-Datei");
+    file_in.require(0, 48, "der Kopf");
+    if (file_in.u8(47, "die Klasse") != FONT_CLASS) file_in.fail("keine Font-Addon-Datei (Klasse ist nicht 1)");
+    const uint32_t L1 = file_in.u8(19, "die Namenslaenge"), L2 = file_in.u8(39, "die Namenslaenge");
+    const uint32_t A = 48 + L1 + word_align_spare(L1);
+    const uint32_t H = A + L2 + word_align_spare(L2);
+    const uint32_t S = file_in.u32(40, "die Nutzlastgroesse");
+    file_in.require(H, S, "das Renderer-Font-Image");
+    const std::vector<uint8_t> payload(data.begin() + H, data.begin() + H + S);
+    const byte_reader image(payload, "Renderer-Font-Image");
+
+    decoded_font font;
+    font.name = image.text(0, 32, "der Fontname");
+    const uint32_t chars = image.u16(32, "die Zeichenzahl") + 1;
+    const int mono_width = image.u8(37, "die Zeichenbreite");
+    font.height = image.u8(38, "die Hoehe");
+    font.baseline = int(image.u8(39, "die Grundlinie")) - 1;
+    font.underline_start = image.u8(40, "die Unterstreichung");
+    font.underline_end = image.u8(41, "die Unterstreichung");
+    const uint32_t scope = image.u32(44, "der Scope-Index");
+    const uint32_t descr = image.u32(48, "der Descriptor-Index");
+    const uint32_t dots = image.u32(52, "der Dot-Daten-Index");
+    const bool proportional = mono_width == 0;
+    const uint32_t descr_size = proportional ? 5 : 4;
+    image.require(DESCRIPTOR_SIZE, uint64_t(chars) * 4, "die Weissrand-Tabelle");
+    image.require(DESCRIPTOR_SIZE + uint64_t(descr), uint64_t(chars) * descr_size, "die Zeichen-Descriptoren");
+    image.require(DESCRIPTOR_SIZE + uint64_t(dots), 0, "die Dot-Daten");
+    const uint64_t dot_data = DESCRIPTOR_SIZE + uint64_t(dots);
+    const uint64_t dot_size = payload.size() - dot_data;
+
+    const std::vector<uint32_t> codes = codes_of(image, scope, chars);
+    for (uint32_t k = 0; k < chars; ++k) {
+        const uint64_t m = DESCRIPTOR_SIZE + uint64_t(k) * 4;
+        const int top = image.u8(m, "ein Weissrand"), bottom = image.u8(m + 1, "ein Weissrand");
+        const int left = image.u8(m + 2, "ein Weissrand"), right = image.u8(m + 3, "ein Weissrand");
+        const uint64_t d = DESCRIPTOR_SIZE + uint64_t(descr) + uint64_t(k) * descr_size;
+        const uint32_t offset = image.u24(d, "ein Zeichen-Descriptor");
+        const uint32_t next = k + 1 < chars ? image.u24(d + descr_size, "ein Zeichen-Descriptor") : uint32_t(dot_size);
+        decoded_glyph g;
+        g.code = codes[k];
+        g.width = proportional ? image.u8(d + 4, "eine Zeichenbreite") : mono_width;
+        g.height = font.height;
+        g.dots.assign(size_t(g.width) * size_t(g.height), 0);
+        const int net_w = g.width - left - right, net_h = g.height - top - bottom;
+        // A character without packed dots (the next one starts at its offset) is blank.
+        if (top < g.height && net_w > 0 && net_h > 0 && next > offset) {
+            const uint64_t bits = uint64_t(net_w) * uint64_t(net_h);
+            const uint8_t* packed = image.bytes(dot_data + offset, (bits + 7) / 8, "die Dots eines Zeichens");
+            for (uint64_t bit = 0; bit < bits; ++bit) {
+                const int x = left + int(bit % uint64_t(net_w)), y = top + int(bit / uint64_t(net_w));
+                g.dots[size_t(y * g.width + x)] = (packed[bit / 8] >> (7 - bit % 8)) & 1;
+            }
+        }
+        font.glyphs.push_back(std::move(g));
+    }
+    std::stable_sort(font.glyphs.begin(), font.glyphs.end(),
+                     [](const decoded_glyph& a, const decoded_glyph& b) { return a.code < b.code; });
+    decoded_file file;
+    file.format = "Addon-Datei (Renderer-Font)";
+    file.fonts.push_back(std::move(font));
+    return file;
+}
+
+}  // namespace glyphview

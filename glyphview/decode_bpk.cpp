@@ -1,0 +1,190 @@
+#include <cstring>
+
+#include "byte_reader.h"
+#include "decode.h"
+
+namespace glyphview {
+namespace {
+
+const uint8_t START_CODE[] = {0x1B, 'B', '3', 'G', 'O', '_', 'B', 'O', 'O', 'T'};
+const uint8_t HEADER[] = {0x1B, 'B', '5', 0x1B, 'B', '7'};
+const uint8_t CHECK[] = {0x00, 0x00};
+const uint8_t END_CODE[] = {0x1B, 'B', '9'};
+
+constexpr uint32_t DESCRIPTOR_SIZE = 791;
+constexpr uint32_t DESCRIPTOR_HEADER = 23;
+
+struct region {
+    const char* controller;
+    uint32_t start, end;
+};
+const region REGIONS[] = {
+    {"ATmega32", 0x4000, 0x6F80},
+    {"ATmega64", 0x6000, 0xDF00},
+    {"ATmega128", 0xA000, 0x1DF00},
+};
+
+bool starts_with(const std::vector<uint8_t>& data, size_t at, const uint8_t* bytes, size_t n) {
+    return at + n <= data.size() && std::memcmp(data.data() + at, bytes, n) == 0;
+}
+
+// The image as flash memory: reads by flash address, checked against the region.
+class flash_image {
+public:
+    flash_image(const std::vector<uint8_t>& image, uint32_t start) : in_(image, "Boot-Paket"), start_(start) {}
+    uint8_t u8(uint32_t address, const char* field) const { return in_.u8(offset(address), field); }
+    uint32_t u16(uint32_t address, const char* field) const { return in_.u16(offset(address), field); }
+    uint32_t u32(uint32_t address, const char* field) const { return in_.u32(offset(address), field); }
+    const uint8_t* bytes(uint32_t address, uint32_t n, const char* field) const {
+        return in_.bytes(offset(address), n, field);
+    }
+    std::string text(uint32_t address, size_t max, const char* field) const { return in_.text(offset(address), max, field); }
+    [[noreturn]] void fail(const std::string& message) const { in_.fail(message); }
+
+private:
+    uint64_t offset(uint32_t address) const {
+        if (address < start_) {
+            in_.fail("die Adresse 0x" + to_hex(address) + " liegt vor dem Paketbereich");
+        }
+        return address - start_;
+    }
+    static std::string to_hex(uint32_t v) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%X", v);
+        return text;
+    }
+    byte_reader in_;
+    uint32_t start_;
+};
+
+// One font descriptor and its glyphs. high is the upper address bits of the
+// glyph addresses (the ATmega128 keeps only their low 16 bits).
+decoded_font decode_font(const flash_image& flash, uint32_t descriptor, uint32_t high) {
+    decoded_font font;
+    font.height = flash.u8(descriptor, "die Hoehe eines Fonts");
+    font.underline_start = flash.u8(descriptor + 1, "die Unterstreichung");
+    font.underline_end = flash.u8(descriptor + 2, "die Unterstreichung");
+    font.baseline = font.underline_start - 1;
+    const uint8_t width_code = flash.u8(descriptor + 3, "die Fontbreite");
+    const int width = width_code == 1 ? 8 : (256 - width_code) & 0xFF;
+    const int bytes_per_row = (width + 7) / 8;
+    font.name = flash.text(descriptor + 7, 16, "der Fontname");
+    for (uint32_t code = 0; code < 256; ++code) {
+        const uint32_t entry = descriptor + DESCRIPTOR_HEADER + 3 * code;
+        const uint8_t trim = flash.u8(entry, "ein Zeicheneintrag");
+        const uint32_t address = high | flash.u16(entry + 1, "ein Zeicheneintrag");
+        const int top = trim & 15, bottom = trim >> 4;
+        decoded_glyph g;
+        g.code = code;
+        g.width = width;
+        g.height = font.height;
+        g.dots.assign(size_t(width) * size_t(font.height), 0);
+        const int rows = font.height - top - bottom;  // trimmed rows come back blank
+        if (rows > 0 && bytes_per_row > 0) {
+            const uint8_t* stored = flash.bytes(address, uint32_t(rows * bytes_per_row), "die Bytes eines Zeichens");
+            for (int y = 0; y < rows; ++y)
+                for (int x = 0; x < width; ++x)
+                    g.dots[size_t((top + y) * width + x)] = (stored[y * bytes_per_row + x / 8] >> (7 - x % 8)) & 1;
+        }
+        font.glyphs.push_back(std::move(g));
+    }
+    return font;
+}
+
+void decode_texts(const flash_image& flash, uint32_t table, uint32_t end, bool wide, decoded_file& file) {
+    const uint32_t entry_size = wide ? 6 : 4;
+    for (uint32_t at = table;; at += entry_size) {
+        if (at + entry_size > end) flash.fail("die Texttabelle hat kein Ende");
+        const uint32_t address = wide ? flash.u32(at, "ein Texteintrag") : flash.u16(at, "ein Texteintrag");
+        const uint32_t length = flash.u16(at + (wide ? 4 : 2), "ein Texteintrag");
+        if (address == 0) break;
+        decoded_text text;
+        text.name = "Text " + std::to_string(file.texts.size());
+        const uint8_t* bytes = flash.bytes(address, length, "die Bytes eines Textes");
+        text.bytes.assign(bytes, bytes + length);
+        file.texts.push_back(std::move(text));
+    }
+}
+
+void decode_32_64(const flash_image& flash, const region& r, decoded_file& file) {
+    const uint32_t text_table = r.start + 0x20;
+    decode_texts(flash, text_table, r.end, false, file);
+    std::vector<uint32_t> descriptors;
+    for (uint32_t at = r.start; at < r.start + 30; at += 2) {
+        const uint32_t d = flash.u16(at, "die Font-Zeigertabelle");
+        if (d == 0) break;
+        descriptors.push_back(d);
+    }
+    const uint32_t zk = flash.u16(r.start + 30, "der ZK-Zeiger");
+    if (descriptors.empty() && zk == 0) {
+        // A single-font package has no pointer table and no ZK number: its
+        // font follows the text table, with the character range 0 to 255.
+        const uint32_t single = text_table + 4 * uint32_t(file.texts.size() + 1);
+        bool text_there = false;
+        for (uint32_t at = text_table; at < single; at += 4) text_there = text_there || flash.u16(at, "") == single;
+        if (!text_there && single + DESCRIPTOR_SIZE <= r.end && flash.u8(single, "die Hoehe eines Fonts") != 0 &&
+            flash.u8(single + 4, "") == 0 && flash.u8(single + 5, "") == 255 && flash.u8(single + 6, "") == 0) {
+            descriptors.push_back(single);
+        }
+    }
+    for (uint32_t d : descriptors) {
+        if (d + DESCRIPTOR_SIZE > r.end) flash.fail("ein Font-Descriptor liegt ausserhalb des Paketbereichs");
+        file.fonts.push_back(decode_font(flash, d, 0));
+    }
+    if (zk != 0) file.zk_number = flash.text(zk, r.end - zk, "die ZK-Nummer");
+}
+
+void decode_128(const flash_image& flash, const region& r, decoded_file& file) {
+    const uint32_t font_list = flash.u32(r.start, "der Font-Listen-Zeiger");
+    const uint32_t text_list = flash.u32(r.start + 4, "der Text-Listen-Zeiger");
+    const uint32_t zk = flash.u32(r.start + 8, "der ZK-Zeiger");
+    for (uint32_t at = font_list;; at += 4) {
+        if (at + 4 > r.end) flash.fail("die Font-Liste hat kein Ende");
+        const uint32_t d = flash.u32(at, "die Font-Liste");
+        if (d == 0) break;
+        if (uint64_t(d) + DESCRIPTOR_SIZE > r.end) flash.fail("ein Font-Descriptor liegt ausserhalb des Paketbereichs");
+        file.fonts.push_back(decode_font(flash, d, d & 0xFFFF0000u));
+    }
+    decode_texts(flash, text_list, r.end, true, file);
+    if (zk != 0) file.zk_number = flash.text(zk, r.end - zk, "die ZK-Nummer");
+}
+
+}  // namespace
+
+decoded_file decode_bpk(const std::vector<uint8_t>& data) {
+    size_t at = 0;
+    const bool start = starts_with(data, at, START_CODE, sizeof START_CODE);
+    if (start) at += sizeof START_CODE;
+    const bool header = starts_with(data, at, HEADER, sizeof HEADER);
+    if (header) at += sizeof HEADER;
+    size_t tail = 0;
+    const bool end = data.size() >= at + sizeof END_CODE &&
+                     std::memcmp(data.data() + data.size() - sizeof END_CODE, END_CODE, sizeof END_CODE) == 0;
+    if (end) tail += sizeof END_CODE;
+    if (header) tail += sizeof CHECK;
+    const size_t image_size = data.size() >= at + tail ? data.size() - at - tail : 0;
+
+    for (const region& r : REGIONS) {
+        if (image_size != r.end - r.start) continue;
+        if (header && !starts_with(data, at + image_size, CHECK, sizeof CHECK)) {
+            throw decode_error("Boot-Paket: die Pruefbytes hinter dem Image fehlen");
+        }
+        const std::vector<uint8_t> image(data.begin() + long(at), data.begin() + long(at + image_size));
+        const flash_image flash(image, r.start);
+        decoded_file file;
+        file.format = std::string("Boot-Paket ") + r.controller;
+        if (r.start == 0xA000) {
+            decode_128(flash, r, file);
+        } else {
+            decode_32_64(flash, r, file);
+        }
+        for (size_t i = 0; i < file.fonts.size(); ++i) {
+            if (file.fonts[i].name.empty()) file.fonts[i].name = "Font " + std::to_string(i);
+        }
+        return file;
+    }
+    throw decode_error("Boot-Paket: " + std::to_string(image_size) +
+                       " Bytes Image passen zu keinem Paketbereich (ATmega32: 12160, ATmega64: 32512, ATmega128: 81664)");
+}
+
+}  // namespace glyphview

@@ -1,0 +1,172 @@
+#include "render.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "label_font.h"
+
+namespace glyphview {
+
+void picture::fill(int x, int y, int w, int h, colour c) {
+    for (int yy = std::max(0, y); yy < std::min(height, y + h); ++yy)
+        for (int xx = std::max(0, x); xx < std::min(width, x + w); ++xx) pixels[size_t(yy) * size_t(width) + size_t(xx)] = c;
+}
+
+int label_width(const std::string& text, int scale) {
+    int w = 0;
+    for (char c : text) {
+        const label_glyph* g = label_glyph_for(c);
+        w += ((g ? g->width : 3) + 1) * scale;
+    }
+    return w;
+}
+
+int picture::label(int x, int y, const std::string& text, int scale, colour c) {
+    int at = x;
+    for (char ch : text) {
+        const label_glyph* g = label_glyph_for(ch);
+        if (g != nullptr) {
+            for (int row = 0; row < 7; ++row)
+                for (int col = 0; col < g->width; ++col)
+                    if (g->rows[row] & (0x80 >> col)) fill(at + col * scale, y + row * scale, scale, scale, c);
+        }
+        at += ((g ? g->width : 3) + 1) * scale;
+    }
+    return at - x;
+}
+
+namespace {
+
+constexpr int MARGIN = 8;
+constexpr int LABEL_HEIGHT = 9;
+constexpr int PAD = 3;
+
+std::string hex_code(uint32_t code) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%04X", code);
+    return text;
+}
+
+// One character: its advance, guides and dots, from (x, y).
+void draw_glyph(picture& p, const decoded_font& font, const decoded_glyph& g, int x, int y, int scale) {
+    p.fill(x, y, g.width * scale, font.height * scale, ADVANCE);
+    if (font.underline_end > font.underline_start) {
+        const int start = std::min(font.underline_start, font.height), end = std::min(font.underline_end, font.height);
+        p.fill(x, y + start * scale, g.width * scale, (end - start) * scale, UNDERLINE);
+    }
+    for (int yy = 0; yy < g.height; ++yy)
+        for (int xx = 0; xx < g.width; ++xx)
+            if (g.dot(xx, yy)) p.fill(x + xx * scale, y + yy * scale, scale, scale, BLACK);
+}
+
+void draw_baseline(picture& p, const decoded_font& font, int x, int y, int width, int scale) {
+    if (font.baseline >= 0 && font.baseline < font.height) p.fill(x, y + (font.baseline + 1) * scale, width, 1, BASELINE);
+}
+
+struct font_layout {
+    int cell_w, cell_h, columns, rows, height;
+};
+
+font_layout layout_of(const decoded_font& font, int scale) {
+    int widest = 1;
+    for (const decoded_glyph& g : font.glyphs) widest = std::max(widest, g.width);
+    font_layout l;
+    l.cell_w = std::max(widest * scale, label_width("0000 000")) + 2 * PAD;
+    l.cell_h = LABEL_HEIGHT + font.height * scale + 2 * PAD + 2;
+    l.columns = font.glyphs.size() > 256 ? 32 : 16;
+    l.rows = int((font.glyphs.size() + size_t(l.columns) - 1) / size_t(l.columns));
+    l.height = 2 * 7 + 8 + l.rows * l.cell_h + MARGIN;
+    return l;
+}
+
+}  // namespace
+
+picture render_sheet(const decoded_file& file, int scale) {
+    int width = label_width(file.format, 2) + 2 * MARGIN, height = MARGIN + 2 * 7 + 8;
+    std::vector<font_layout> layouts;
+    for (const decoded_font& font : file.fonts) {
+        layouts.push_back(layout_of(font, scale));
+        width = std::max(width, 2 * MARGIN + layouts.back().columns * layouts.back().cell_w);
+        height += layouts.back().height;
+    }
+    picture p(width, height);
+    p.label(MARGIN, MARGIN, file.format, 2);
+    int y = MARGIN + 2 * 7 + 8;
+    for (size_t f = 0; f < file.fonts.size(); ++f) {
+        const decoded_font& font = file.fonts[f];
+        const font_layout& l = layouts[f];
+        p.label(MARGIN, y, "FONT " + std::to_string(f) + ": " + font.name + "   H " + std::to_string(font.height) + "   " +
+                               std::to_string(font.glyphs.size()) + " ZEICHEN",
+                2);
+        y += 2 * 7 + 8;
+        for (size_t i = 0; i < font.glyphs.size(); ++i) {
+            const decoded_glyph& g = font.glyphs[i];
+            const int cx = MARGIN + int(i % size_t(l.columns)) * l.cell_w;
+            const int cy = y + int(i / size_t(l.columns)) * l.cell_h;
+            p.fill(cx, cy, l.cell_w - 1, l.cell_h - 1, WHITE);
+            p.fill(cx + l.cell_w - 1, cy, 1, l.cell_h, GREY);
+            p.fill(cx, cy + l.cell_h - 1, l.cell_w, 1, GREY);
+            p.label(cx + PAD, cy + PAD, hex_code(g.code));
+            const std::string w = std::to_string(g.width);
+            p.label(cx + l.cell_w - PAD - label_width(w), cy + PAD, w, 1, GREY);
+            const int gy = cy + PAD + LABEL_HEIGHT;
+            draw_glyph(p, font, g, cx + PAD, gy, scale);
+            draw_baseline(p, font, cx + 1, gy, l.cell_w - 3, scale);
+        }
+        y += l.rows * l.cell_h + MARGIN;
+    }
+    return p;
+}
+
+picture render_text(const decoded_font& font, const std::vector<uint32_t>& codes, int scale) {
+    int width = 0;
+    for (uint32_t code : codes)
+        if (const decoded_glyph* g = font.find(code)) width += g->width * scale;
+    picture p(std::max(1, width) + 2 * MARGIN, font.height * scale + 2 * MARGIN);
+    int x = MARGIN;
+    for (uint32_t code : codes) {
+        const decoded_glyph* g = font.find(code);
+        if (g == nullptr) continue;
+        draw_glyph(p, font, *g, x, MARGIN, scale);
+        x += g->width * scale;
+    }
+    draw_baseline(p, font, MARGIN, MARGIN, width, scale);
+    return p;
+}
+
+std::string text_as_art(const decoded_font& font, const std::vector<uint32_t>& codes) {
+    std::string art;
+    for (int y = 0; y < font.height; ++y) {
+        for (uint32_t code : codes) {
+            const decoded_glyph* g = font.find(code);
+            if (g == nullptr) continue;
+            for (int x = 0; x < g->width; ++x) art += g->dot(x, y) ? '#' : '.';
+        }
+        art += '\n';
+    }
+    return art;
+}
+
+std::vector<uint32_t> code_points(const std::string& utf8) {
+    std::vector<uint32_t> codes;
+    for (size_t i = 0; i < utf8.size();) {
+        const unsigned char c = static_cast<unsigned char>(utf8[i]);
+        int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
+        uint32_t code = extra == 3 ? c & 7 : extra == 2 ? c & 15 : extra == 1 ? c & 31 : c;
+        bool valid = c < 0x80 || (c >= 0xC0 && i + size_t(extra) < utf8.size());
+        for (int k = 1; valid && k <= extra; ++k) {
+            const unsigned char next = static_cast<unsigned char>(utf8[i + size_t(k)]);
+            valid = (next & 0xC0) == 0x80;
+            code = code << 6 | (next & 0x3F);
+        }
+        if (!valid) {
+            code = c;
+            extra = 0;
+        }
+        codes.push_back(code);
+        i += size_t(extra) + 1;
+    }
+    return codes;
+}
+
+}  // namespace glyphview

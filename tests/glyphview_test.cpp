@@ -1,0 +1,297 @@
+// glyphview: every format decodes back to the fonts and texts that went in,
+// from the binary outputs and from the generated C sources alike.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "decode.h"
+#include "exp_builder.h"
+#include "font_fixtures.h"
+#include "render.h"
+#include "source_parsers.h"
+#include "test_support.h"
+
+namespace {
+
+using glyphview::decoded_file;
+using glyphview::decoded_font;
+using glyphview::decoded_glyph;
+using test_support::exp_block;
+using test_support::read_file;
+using test_support::run_program;
+using test_support::TempDir;
+using test_support::write_file;
+
+std::vector<uint8_t> bytes_of(const std::string& s) { return {s.begin(), s.end()}; }
+
+std::string picture_of(const decoded_glyph& g) {
+    std::string rows;
+    for (int y = 0; y < g.height; ++y) {
+        for (int x = 0; x < g.width; ++x) rows += g.dot(x, y) ? '#' : '.';
+        rows += '\n';
+    }
+    return rows;
+}
+
+// Random fonts of 1 to 3 code pages; monospaced or proportional.
+std::vector<exp_block> random_font(uint32_t seed, bool avr) {
+    std::mt19937 generator(seed);
+    const int pages = avr ? 1 : 1 + int(generator() % 3);
+    const uint8_t B = uint8_t(1 + generator() % 2), H = uint8_t(1 + generator() % (avr ? 10 : 20));
+    std::vector<exp_block> blocks(size_t(pages), exp_block(B, H));
+    const bool mono = generator() % 2 == 0;
+    int page = 0;
+    for (int p = 0; p < pages; ++p) {
+        exp_block& b = blocks[size_t(p)];
+        b.code_page = uint8_t(page);
+        page += 1 + int(generator() % 3);
+        b.blocks_after = p == 0 ? uint8_t(pages - 1) : 0;
+        b.baseline = uint8_t(H - 1);
+        for (int i = 0; i < 256; ++i) {
+            if (generator() % 3 == 0) b.widths[i] = mono ? uint8_t(8 * B - 1) : uint8_t(1 + generator() % (8 * B));
+            if (avr && b.widths[i] == 0) continue;  // small enough for an ATmega32 package
+            for (int k = 0; k < B * H; ++k) b.glyph(i)[k] = uint8_t(generator() & generator());
+        }
+        // The 8-bit printers read the font width as the cell: one character is as wide as the cell.
+        if (avr) b.widths[200] = uint8_t(8 * B);
+    }
+    return blocks;
+}
+
+void expect_same_font(const decoded_font& a, const decoded_font& b, const std::string& what) {
+    ASSERT_EQ(a.glyphs.size(), b.glyphs.size()) << what;
+    for (size_t i = 0; i < a.glyphs.size(); ++i) {
+        EXPECT_EQ(a.glyphs[i].code, b.glyphs[i].code) << what;
+        EXPECT_EQ(a.glyphs[i].width, b.glyphs[i].width) << what << " code " << a.glyphs[i].code;
+        EXPECT_EQ(picture_of(a.glyphs[i]), picture_of(b.glyphs[i])) << what << " code " << a.glyphs[i].code;
+    }
+}
+
+// Decoding the add-on file gives the EXP glyphs back, code by code within each
+// block's range, and so does the .font source.
+void check_glyphwerk_round_trip(const std::vector<exp_block>& blocks, const std::string& what) {
+    TempDir dir;
+    const std::string exp = test_support::exp_file(blocks);
+    write_file(dir.file("f.exp"), exp);
+    mkdir(dir.file("out").c_str(), 0755);
+    const auto run = run_program(GLYPHWERK_EXE, {"-I", "f.exp", "-O", "out", "-F", "QUIET"}, dir.path());
+    ASSERT_EQ(run.exit_code, 0) << what << run.out;
+    const decoded_file from_exp = glyphview::decode_exp(bytes_of(exp));
+    const decoded_file from_addon = glyphview::decode_addon(bytes_of(read_file(dir.file("out/f.addon"))));
+    ASSERT_EQ(from_addon.fonts.size(), 1u);
+    const decoded_font& font = from_addon.fonts[0];
+    const bool mono = !font.glyphs.empty() && font.glyphs[0].width != 0 &&
+                      std::all_of(font.glyphs.begin(), font.glyphs.end(),
+                                  [&](const decoded_glyph& g) { return g.width == font.glyphs[0].width; });
+    EXPECT_EQ(font.height, blocks[0].height);
+    for (const decoded_glyph& g : font.glyphs) {
+        const decoded_glyph* source = from_exp.fonts[0].find(g.code);
+        if (source == nullptr) {
+            // A code without width inside the range: no dots.
+            EXPECT_EQ(g.black_dots(), 0) << what << " code " << g.code;
+            if (!mono) {
+                EXPECT_EQ(g.width, 0) << what << " code " << g.code;
+            }
+            continue;
+        }
+        EXPECT_EQ(g.width, source->width) << what << " code " << g.code;
+        EXPECT_EQ(picture_of(g), picture_of(*source)) << what << " code " << g.code;
+    }
+    // Every EXP character within a converted range is there.
+    size_t with_width = 0;
+    for (const decoded_glyph& g : from_exp.fonts[0].glyphs) with_width += font.find(g.code) != nullptr;
+    EXPECT_GE(with_width + 32, from_exp.fonts[0].glyphs.size()) << what;  // only control codes may be left out
+
+    decoded_font from_source = test_support::parse_font_source(read_file(dir.file("out/f.font")));
+    std::stable_sort(from_source.glyphs.begin(), from_source.glyphs.end(),
+                     [](const decoded_glyph& a, const decoded_glyph& b) { return a.code < b.code; });
+    expect_same_font(from_source, font, what + " (.font)");
+}
+
+TEST(GlyphviewRoundTrip, GlyphwerkFonts) {
+    check_glyphwerk_round_trip(test_support::golden_font(), "golden font");
+    for (uint32_t seed = 1; seed <= 8; ++seed) check_glyphwerk_round_trip(random_font(seed, false), "seed " + std::to_string(seed));
+}
+
+// The expected dots of a glyph in a package: the EXP glyph within the font width.
+std::string expected_avr_picture(exp_block& b, int code, int width) {
+    std::string rows;
+    for (int y = 0; y < b.height; ++y) {
+        for (int x = 0; x < width; ++x) rows += (b.glyph(code)[y * b.byte_width + x / 8] & (0x80 >> (x % 8))) ? '#' : '.';
+        rows += '\n';
+    }
+    return rows;
+}
+
+TEST(GlyphviewRoundTrip, ZeichenwandlerPackages) {
+    int checked = 0;
+    for (const char* target : {"ATMEGA_32", "ATMEGA_64", "ATMEGA_128"}) {
+        for (const char* compression : {"", "NO_FONT_COMPRESS"}) {
+            TempDir dir;
+            std::vector<exp_block> fonts;
+            std::vector<std::string> args = {"-I"};
+            for (uint32_t f = 0; f < 3; ++f) {
+                fonts.push_back(random_font(100 + f, true)[0]);
+                write_file(dir.file("f" + std::to_string(f) + ".exp"), fonts.back().bytes());
+                args.push_back("f" + std::to_string(f) + ".exp");
+            }
+            const std::vector<std::string> texts = {"Hallo \"Welt\" \\ 0123", std::string("\0\xFF\x1B" "B9", 5), "",
+                                                    std::string(300, 'x')};
+            for (size_t t = 0; t < texts.size(); ++t) {
+                write_file(dir.file("t" + std::to_string(t) + ".prn"), texts[t]);
+                args.push_back("t" + std::to_string(t) + ".prn");
+            }
+            args.insert(args.end(), {"-O", "pkg", "-G", "ZK-42", "-F", target, "EN_C", "QUIET"});
+            if (*compression) args.push_back(compression);
+            const std::string what = std::string(target) + " " + compression;
+            const auto run = run_program(ZEICHENWANDLER_EXE, args, dir.path());
+            if (std::string(target) == "ATMEGA_32" && run.exit_code == 2) continue;  // too large for 12 KB
+            ASSERT_EQ(run.exit_code, 0) << what << run.out;
+
+            const decoded_file package = glyphview::decode_bpk(bytes_of(read_file(dir.file("pkg.bpk"))));
+            ASSERT_EQ(package.fonts.size(), 3u) << what;
+            for (size_t f = 0; f < 3; ++f) {
+                int width = 0;
+                for (int i = 0; i < 256; ++i) width = std::max<int>(width, fonts[f].widths[i]);
+                for (const decoded_glyph& g : package.fonts[f].glyphs) {
+                    ASSERT_EQ(g.width, width) << what;
+                    EXPECT_EQ(picture_of(g), expected_avr_picture(fonts[f], int(g.code), width))
+                        << what << " font " << f << " code " << g.code;
+                }
+            }
+            ASSERT_EQ(package.texts.size(), texts.size()) << what << run.out;
+            for (size_t t = 0; t < texts.size(); ++t) EXPECT_EQ(package.texts[t].bytes, bytes_of(texts[t])) << what;
+            EXPECT_EQ(package.zk_number.value_or(""), "ZK-42") << what;
+
+            const test_support::package_source source = test_support::parse_package_source(read_file(dir.file("pkg.c")));
+            ASSERT_EQ(source.fonts.size(), 3u) << what;
+            for (size_t f = 0; f < 3; ++f) expect_same_font(source.fonts[f], package.fonts[f], what + " (.c)");
+            ASSERT_EQ(source.texts.size(), texts.size()) << what;
+            for (size_t t = 0; t < texts.size(); ++t) EXPECT_EQ(source.texts[t], bytes_of(texts[t])) << what;
+            EXPECT_EQ(source.zk, "ZK-42") << what;
+            ++checked;
+        }
+    }
+    EXPECT_GE(checked, 5);  // at most the uncompressed ATmega32 package may not fit
+}
+
+TEST(GlyphviewRoundTrip, GoldenPackagesAgreeWithTheirSources) {
+    for (const char* name : {"zeichenwandler32", "zeichenwandler128"}) {
+        const std::string base = std::string(GOLDEN_DIR) + "/" + name;
+        const decoded_file package = glyphview::decode_bpk(bytes_of(read_file(base + ".bpk")));
+        const test_support::package_source source = test_support::parse_package_source(read_file(base + ".c"));
+        ASSERT_EQ(package.fonts.size(), source.fonts.size()) << name;
+        for (size_t f = 0; f < source.fonts.size(); ++f) expect_same_font(source.fonts[f], package.fonts[f], name);
+        ASSERT_EQ(package.texts.size(), source.texts.size()) << name;
+        for (size_t t = 0; t < source.texts.size(); ++t) EXPECT_EQ(package.texts[t].bytes, source.texts[t]) << name;
+        EXPECT_EQ(package.zk_number.value_or(""), source.zk) << name;
+    }
+}
+
+TEST(GlyphviewRoundTrip, SingleFontPackage) {
+    TempDir dir;
+    exp_block b = random_font(7, true)[0];
+    write_file(dir.file("a.exp"), b.bytes());
+    write_file(dir.file("b.exp"), b.bytes());
+    write_file(dir.file("t.prn"), std::string("text"));
+    const auto run = run_program(ZEICHENWANDLER_EXE, {"-I", "a.exp", "b.exp", "t.prn", "-O", "pkg", "-F", "QUIET",
+                                                      "NO_MULTIPLE_FONTS", "ATMEGA_64"},
+                                 dir.path());
+    ASSERT_EQ(run.exit_code, 0);
+    const decoded_file package = glyphview::decode_bpk(bytes_of(read_file(dir.file("pkg.bpk"))));
+    ASSERT_EQ(package.fonts.size(), 1u);
+    EXPECT_EQ(package.format, "Boot-Paket ATmega64");
+    EXPECT_EQ(package.texts.size(), 1u);
+    EXPECT_FALSE(package.zk_number.has_value());
+}
+
+TEST(GlyphviewFiles, ForeignAndDamagedFilesAreReported) {
+    struct Case { const char* what; std::string bytes; const char* decoder; const char* message; };
+    exp_block b;
+    b.widths['A'] = 5;
+    const std::string exp = b.bytes();
+    const Case cases[] = {
+        {"short EXP", exp.substr(0, 1000), "exp", "EXP-Font: die Zeichen eines Blocks liegt ausserhalb der Datei"},
+        {"missing block", [&] { exp_block two = b; two.blocks_after = 1; return two.bytes(); }(), "exp",
+         "ein Blockkopf liegt ausserhalb"},
+        {"not an add-on", std::string(60, '\0'), "addon", "keine Font-Addon-Datei"},
+        {"short add-on", std::string("\0\0\0\0", 4), "addon", "der Kopf liegt ausserhalb"},
+        {"wrong size", std::string(1000, '\0'), "bpk", "1000 Bytes Image passen zu keinem Paketbereich"},
+        {"no check bytes", std::string("\x1B" "B5\x1B" "B7", 6) + std::string(12160, '\0') + "XY", "bpk",
+         "die Pruefbytes hinter dem Image fehlen"},
+    };
+    for (const Case& c : cases) {
+        const std::vector<uint8_t> data = bytes_of(c.bytes);
+        try {
+            if (std::string(c.decoder) == "exp") glyphview::decode_exp(data);
+            if (std::string(c.decoder) == "addon") glyphview::decode_addon(data);
+            if (std::string(c.decoder) == "bpk") glyphview::decode_bpk(data);
+            ADD_FAILURE() << c.what << " was decoded";
+        } catch (const glyphview::decode_error& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << c.what << ": " << e.what();
+        }
+    }
+    // A package whose font pointer leads outside the region.
+    std::string bpk(12160, '\0');
+    bpk[0] = '\x00';
+    bpk[1] = '\x6F';  // 0x6F00: the descriptor would end beyond 0x6F80
+    try {
+        glyphview::decode_bpk(bytes_of(bpk));
+        ADD_FAILURE() << "a descriptor beyond the region was decoded";
+    } catch (const glyphview::decode_error& e) {
+        EXPECT_NE(std::string(e.what()).find("ausserhalb des Paketbereichs"), std::string::npos) << e.what();
+    }
+}
+
+TEST(GlyphviewProgram, ListTextAndPictures) {
+    TempDir dir;
+    exp_block b(1, 5);
+    b.name = "Mini";
+    b.baseline = 4;
+    b.widths['H'] = 4;
+    b.box('H', 0, 0, 1, 5);
+    b.box('H', 2, 0, 1, 5);
+    b.box('H', 0, 2, 3, 1);
+    b.widths['I'] = 2;
+    b.box('I', 0, 0, 1, 5);
+    write_file(dir.file("mini.exp"), b.bytes());
+
+    auto run = run_program(GLYPHVIEW_EXE, {"mini.exp", "--text", "HI!"}, dir.path());
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_EQ(run.out, "#.#.#.\n#.#.#.\n###.#.\n#.#.#.\n#.#.#.\n");
+
+    run = run_program(GLYPHVIEW_EXE, {"mini.exp", "--list"}, dir.path());
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_EQ(run.out, "mini.exp: EXP-Font, 1 Font(s), 0 Text(e)\n\n"
+                       "Font 0: \"Mini\", Hoehe 5, Grundlinie 3, Unterstreichung 5..6, 2 Zeichen\n"
+                       "  Code    Breite  Groesse  Punkte\n"
+                       "  0x0048       4    4x5        11\n"
+                       "  0x0049       2    2x5         5\n");
+
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"mini.exp", "-o", "sheet.png"}, {"mini.exp", "--text", "HI", "-o", "line.png"}}) {
+        run = run_program(GLYPHVIEW_EXE, args, dir.path());
+        EXPECT_EQ(run.exit_code, 0) << run.err;
+        EXPECT_EQ(read_file(dir.file(args.back())).substr(0, 8), "\x89PNG\r\n\x1A\n");
+    }
+
+    run = run_program(GLYPHVIEW_EXE, {"mini.exp"}, dir.path());
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_NE(run.err.find("Aufruf: glyphview"), std::string::npos);
+    run = run_program(GLYPHVIEW_EXE, {"none.bpk", "--list"}, dir.path());
+    EXPECT_EQ(run.exit_code, 2);
+    EXPECT_EQ(run.err, "Fehler: none.bpk: Fehler beim Oeffnen von 'none.bpk': No such file or directory\n");
+    run = run_program(GLYPHVIEW_EXE, {"mini.exp", "--text", "x", "--font", "3"}, dir.path());
+    EXPECT_EQ(run.exit_code, 1);
+}
+
+TEST(GlyphviewRender, CodePointsOfUtf8) {
+    EXPECT_EQ(glyphview::code_points("A\xC3\xA4\xE2\x82\xAC"), std::vector<uint32_t>({0x41, 0xE4, 0x20AC}));
+    EXPECT_EQ(glyphview::code_points("\xE4x"), std::vector<uint32_t>({0xE4, 'x'}));  // ISO 8859-1 byte
+}
+
+}  // namespace
