@@ -1,13 +1,16 @@
 #include <algorithm>
 
+#include "addon_file.h"
 #include "byte_reader.h"
 #include "decode.h"
+#include "renderer_image.h"
 
 namespace glyphview {
 namespace {
 
-constexpr uint32_t DESCRIPTOR_SIZE = 56;
-constexpr uint8_t FONT_CLASS = 1;
+using namespace glyphwerk;
+
+constexpr uint32_t DESCRIPTOR_SIZE = RENDERER_FONT_DESCR_SIZE;
 
 uint32_t word_align_spare(uint32_t n) { return (4 - n % 4) % 4; }
 
@@ -53,12 +56,15 @@ std::vector<uint32_t> codes_of(const byte_reader& image, uint32_t scope, uint32_
 
 decoded_file decode_addon(const std::vector<uint8_t>& data) {
     const byte_reader file_in(data, "Addon-Datei");
-    file_in.require(0, 48, "der Kopf");
-    if (file_in.u8(47, "die Klasse") != FONT_CLASS) file_in.fail("keine Font-Addon-Datei (Klasse ist nicht 1)");
-    const uint32_t L1 = file_in.u8(19, "die Namenslaenge"), L2 = file_in.u8(39, "die Namenslaenge");
-    const uint32_t A = 48 + L1 + word_align_spare(L1);
+    file_in.require(0, ADDON_FIXED_HEADER_SIZE, "der Kopf");
+    if (file_in.u8(ADDON_CLASS, "die Klasse") != FLASH_ADDON_CLASS_FONT) {
+        file_in.fail("keine Font-Addon-Datei (Klasse ist nicht 1)");
+    }
+    const uint32_t L1 = file_in.u8(ADDON_SIZE_FILENAME_MATER, "die Namenslaenge");
+    const uint32_t L2 = file_in.u8(ADDON_SIZE_FILENAME_ADDON, "die Namenslaenge");
+    const uint32_t A = ADDON_FIXED_HEADER_SIZE + L1 + word_align_spare(L1);
     const uint32_t H = A + L2 + word_align_spare(L2);
-    const uint32_t S = file_in.u32(40, "die Nutzlastgroesse");
+    const uint32_t S = file_in.u32(ADDON_SIZE_PAYLOAD, "die Nutzlastgroesse");
     file_in.require(H, S, "das Renderer-Font-Image");
     const std::vector<uint8_t> payload(data.begin() + H, data.begin() + H + S);
     const byte_reader image(payload, "Renderer-Font-Image");

@@ -1,27 +1,28 @@
 #include <cstring>
 
+#include "boot_package.h"
 #include "byte_reader.h"
 #include "decode.h"
+#include "emit.h"
+#include "layout128.h"
 
 namespace glyphview {
 namespace {
 
-const uint8_t START_CODE[] = {0x1B, 'B', '3', 'G', 'O', '_', 'B', 'O', 'O', 'T'};
-const uint8_t HEADER[] = {0x1B, 'B', '5', 0x1B, 'B', '7'};
-const uint8_t CHECK[] = {0x00, 0x00};
-const uint8_t END_CODE[] = {0x1B, 'B', '9'};
+using namespace zeichenwandler;
 
-constexpr uint32_t DESCRIPTOR_SIZE = 791;
-constexpr uint32_t DESCRIPTOR_HEADER = 23;
+constexpr uint32_t DESCRIPTOR_SIZE = FNT_DESCR_AVR_SIZE;
+constexpr uint32_t DESCRIPTOR_HEADER = FNT_DESCR_AVR_HEADER_SIZE;
+constexpr uint32_t ZK_SLOT = 30;  // behind the font pointer table of the ATmega32/64
 
 struct region {
     const char* controller;
     uint32_t start, end;
 };
 const region REGIONS[] = {
-    {"ATmega32", 0x4000, 0x6F80},
-    {"ATmega64", 0x6000, 0xDF00},
-    {"ATmega128", 0xA000, 0x1DF00},
+    {"ATmega32", FLASH_FONT_ADRESS_MEGA32, FLASH_END_ADRESS_MEGA32},
+    {"ATmega64", FLASH_FONT_ADRESS_MEGA64, FLASH_END_ADRESS_MEGA64},
+    {"ATmega128", FLASH_START_ADRESS_MEGA128, FLASH_END_ADRESS_MEGA128},
 };
 
 bool starts_with(const std::vector<uint8_t>& data, size_t at, const uint8_t* bytes, size_t n) {
@@ -92,7 +93,7 @@ decoded_font decode_font(const flash_image& flash, uint32_t descriptor, uint32_t
 }
 
 void decode_texts(const flash_image& flash, uint32_t table, uint32_t end, bool wide, decoded_file& file) {
-    const uint32_t entry_size = wide ? 6 : 4;
+    const uint32_t entry_size = wide ? FLASH_TEXT_PTR_ARR_bSIZE : 4;
     for (uint32_t at = table;; at += entry_size) {
         if (at + entry_size > end) flash.fail("die Texttabelle hat kein Ende");
         const uint32_t address = wide ? flash.u32(at, "ein Texteintrag") : flash.u16(at, "ein Texteintrag");
@@ -107,7 +108,7 @@ void decode_texts(const flash_image& flash, uint32_t table, uint32_t end, bool w
 }
 
 void decode_32_64(const flash_image& flash, const region& r, decoded_file& file) {
-    const uint32_t text_table = r.start + 0x20;
+    const uint32_t text_table = r.start + (FLASH_TEXT_ADRESS_MEGA32 - FLASH_FONT_ADRESS_MEGA32);
     decode_texts(flash, text_table, r.end, false, file);
     std::vector<uint32_t> descriptors;
     for (uint32_t at = r.start; at < r.start + 30; at += 2) {
@@ -115,7 +116,7 @@ void decode_32_64(const flash_image& flash, const region& r, decoded_file& file)
         if (d == 0) break;
         descriptors.push_back(d);
     }
-    const uint32_t zk = flash.u16(r.start + 30, "der ZK-Zeiger");
+    const uint32_t zk = flash.u16(r.start + ZK_SLOT, "der ZK-Zeiger");
     if (descriptors.empty() && zk == 0) {
         // A single-font package has no pointer table and no ZK number: its
         // font follows the text table, with the character range 0 to 255.
@@ -135,11 +136,11 @@ void decode_32_64(const flash_image& flash, const region& r, decoded_file& file)
 }
 
 void decode_128(const flash_image& flash, const region& r, decoded_file& file) {
-    const uint32_t font_list = flash.u32(r.start, "der Font-Listen-Zeiger");
-    const uint32_t text_list = flash.u32(r.start + 4, "der Text-Listen-Zeiger");
-    const uint32_t zk = flash.u32(r.start + 8, "der ZK-Zeiger");
-    for (uint32_t at = font_list;; at += 4) {
-        if (at + 4 > r.end) flash.fail("die Font-Liste hat kein Ende");
+    const uint32_t font_list = flash.u32(r.start + FLASH_FONT_LIST_INDEX, "der Font-Listen-Zeiger");
+    const uint32_t text_list = flash.u32(r.start + FLASH_TEXT_LIST_INDEX, "der Text-Listen-Zeiger");
+    const uint32_t zk = flash.u32(r.start + FLASH_ZKNR_INDEX, "der ZK-Zeiger");
+    for (uint32_t at = font_list;; at += FLASH_FONT_PTR_ARR_bSIZE) {
+        if (at + FLASH_FONT_PTR_ARR_bSIZE > r.end) flash.fail("die Font-Liste hat kein Ende");
         const uint32_t d = flash.u32(at, "die Font-Liste");
         if (d == 0) break;
         if (uint64_t(d) + DESCRIPTOR_SIZE > r.end) flash.fail("ein Font-Descriptor liegt ausserhalb des Paketbereichs");
@@ -153,27 +154,27 @@ void decode_128(const flash_image& flash, const region& r, decoded_file& file) {
 
 decoded_file decode_bpk(const std::vector<uint8_t>& data) {
     size_t at = 0;
-    const bool start = starts_with(data, at, START_CODE, sizeof START_CODE);
-    if (start) at += sizeof START_CODE;
-    const bool header = starts_with(data, at, HEADER, sizeof HEADER);
-    if (header) at += sizeof HEADER;
+    const bool start = starts_with(data, at, BOOT_START_CODE, sizeof BOOT_START_CODE);
+    if (start) at += sizeof BOOT_START_CODE;
+    const bool header = starts_with(data, at, BOOT_HEADER, sizeof BOOT_HEADER);
+    if (header) at += sizeof BOOT_HEADER;
     size_t tail = 0;
-    const bool end = data.size() >= at + sizeof END_CODE &&
-                     std::memcmp(data.data() + data.size() - sizeof END_CODE, END_CODE, sizeof END_CODE) == 0;
-    if (end) tail += sizeof END_CODE;
-    if (header) tail += sizeof CHECK;
+    const bool end = data.size() >= at + sizeof BOOT_END_CODE &&
+                     std::memcmp(data.data() + data.size() - sizeof BOOT_END_CODE, BOOT_END_CODE, sizeof BOOT_END_CODE) == 0;
+    if (end) tail += sizeof BOOT_END_CODE;
+    if (header) tail += sizeof BOOT_CHECK;
     const size_t image_size = data.size() >= at + tail ? data.size() - at - tail : 0;
 
     for (const region& r : REGIONS) {
         if (image_size != r.end - r.start) continue;
-        if (header && !starts_with(data, at + image_size, CHECK, sizeof CHECK)) {
+        if (header && !starts_with(data, at + image_size, BOOT_CHECK, sizeof BOOT_CHECK)) {
             throw decode_error("Boot-Paket: die Pruefbytes hinter dem Image fehlen");
         }
         const std::vector<uint8_t> image(data.begin() + long(at), data.begin() + long(at + image_size));
         const flash_image flash(image, r.start);
         decoded_file file;
         file.format = std::string("Boot-Paket ") + r.controller;
-        if (r.start == 0xA000) {
+        if (r.start == FLASH_START_ADRESS_MEGA128) {
             decode_128(flash, r, file);
         } else {
             decode_32_64(flash, r, file);

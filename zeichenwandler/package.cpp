@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "avr_font.h"
+#include "boot_package.h"
 #include "emit.h"
 #include "glyph_share.h"
 #include "layout128.h"
@@ -14,11 +15,6 @@
 namespace zeichenwandler {
 
 namespace {
-
-const uint8_t BOOT_START_CODE[] = {0x1B, 'B', '3', 'G', 'O', '_', 'B', 'O', 'O', 'T'};
-const uint8_t BOOT_HEADER[] = {0x1B, 'B', '5', 0x1B, 'B', '7'};
-const uint8_t BOOT_CHECK[] = {0x00, 0x00};
-const uint8_t BOOT_END_CODE[] = {0x1B, 'B', '9'};
 
 constexpr uint32_t ZK_POINTER_SLOT = 30;  // offset of the ZK pointer in the region
 
