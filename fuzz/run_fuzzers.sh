@@ -6,7 +6,7 @@ set -eu
 seconds=${1:-60}
 top=$(cd "$(dirname "$0")/.." && pwd)
 build="$top/build-fuzz"
-CC=clang CXX=clang++ cmake -S "$top" -B "$build" -DFUZZ=ON -DBUILD_TESTS=OFF -DBUILD_BENCHMARKS=OFF -DBUILD_GLYPHVIEW=OFF \
+CC=clang CXX=clang++ cmake -S "$top" -B "$build" -DFUZZ=ON -DBUILD_TESTS=OFF -DBUILD_BENCHMARKS=OFF \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j "$(nproc 2>/dev/null || echo 2)" >/dev/null
 
@@ -18,7 +18,7 @@ run() {
   work=$(mktemp -d)
   cp "$top/fuzz/seeds/$seeds"/* "$work/"
   echo "== $target ($seconds s)"
-  if ! "$build/fuzz/$target" -max_total_time="$seconds" -max_len=70000 -timeout=20 -rss_limit_mb=4096 \
+  if ! "$build/fuzz/$target" -max_total_time="$seconds" -max_len=90000 -timeout=20 -rss_limit_mb=4096 \
        -artifact_prefix="$findings/$target-" -print_final_stats=1 "$work" 2>"$work.log"; then
     status=1
     tail -n 40 "$work.log"
@@ -33,4 +33,5 @@ run fuzz_glyphwerk_addon addon
 run fuzz_zeichenwandler_exp_reader exp
 run fuzz_zeichenwandler_package package
 run fuzz_sumseal sumseal
+run fuzz_glyphview_decode glyphview
 exit $status

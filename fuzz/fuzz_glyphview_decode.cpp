@@ -1,0 +1,19 @@
+// glyphview's decoders on arbitrary bytes: each either decodes or reports
+// the file as foreign or damaged; the sheet of what was decoded is drawn.
+#include <cstdint>
+#include <vector>
+
+#include "decode.h"
+#include "render.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::vector<uint8_t> bytes(data, data + size);
+    for (auto decode : {glyphview::decode_exp, glyphview::decode_addon, glyphview::decode_bpk}) {
+        try {
+            const glyphview::decoded_file file = decode(bytes);
+            if (size < 4096) glyphview::render_sheet(file, 1);
+        } catch (const glyphview::decode_error&) {
+        }
+    }
+    return 0;
+}
