@@ -37,7 +37,7 @@ constexpr uint16_t FLOW_MASK = 0x00FF;
 constexpr uint8_t ERR_NOERR = 0;
 constexpr uint8_t ERR_CMDLINE = 1;
 constexpr uint8_t ERR_FILEEX = 2;
-constexpr uint8_t ERR_FILEIO = 4;  // kept for the meaning of the error byte; no path sets it
+[[maybe_unused]] constexpr uint8_t ERR_FILEIO = 4;  // a bit of the error byte; no path sets it
 constexpr uint8_t ERR_HEADER = 8;
 constexpr uint8_t ERR_MODULO4 = 16;
 
@@ -49,8 +49,6 @@ constexpr uint8_t STATE_PROCINDATA = 5;
 constexpr uint8_t STATE_FINAL = 6;
 
 constexpr uint16_t ANZAHL = 32768;  // bytes asked for per read
-constexpr uint32_t CRC_POLYNOM = word_crc::CRC_POLYNOM_CM3;
-static_assert(ERR_FILEIO == 4 && CRC_POLYNOM == 0x04C11DB7, "controller CRC unit");
 
 // Program state, living for the whole run.
 std::string IN_FILENAME, CRC_FILENAME;

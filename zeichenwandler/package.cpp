@@ -9,7 +9,6 @@
 #include "emit.h"
 #include "glyph_share.h"
 #include "layout128.h"
-#include "output_file.h"
 #include "tools_zeichenwandler.h"
 
 namespace zeichenwandler {
@@ -65,20 +64,12 @@ void print_overflow_banner() {
     std::puts("!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!");
 }
 
-struct package_outputs::files {
-    output_file c, bpk;
-    bool keep_c = false, keep_bpk = false;
-};
-
-package_outputs::package_outputs() : files_(std::make_unique<files>()) {}
-package_outputs::~package_outputs() = default;
-
 int package_outputs::create(const std::string& output_datname, const options_typ& options) {
     const std::string base = output_datname.substr(0, 252);
-    files_->keep_c = !options.no_c;
-    files_->keep_bpk = !options.no_bpk;
-    for (auto [keep, file, name, text] : {std::make_tuple(files_->keep_c, &files_->c, base + ".c", true),
-                                         std::make_tuple(files_->keep_bpk, &files_->bpk, base + ".bpk", false)}) {
+    keep_c_ = !options.no_c;
+    keep_bpk_ = !options.no_bpk;
+    for (auto [keep, file, name, text] : {std::make_tuple(keep_c_, &c_, base + ".c", true),
+                                         std::make_tuple(keep_bpk_, &bpk_, base + ".bpk", false)}) {
         if (keep && !file->create(name, text)) {
             std::perror(("\n\nFehler beim Erzeugen der Ausgabedatei '" + name + "'").c_str());
             return 1;
@@ -92,16 +83,16 @@ int package_outputs::write(const std::vector<text_chunks>& c_source, const std::
         std::perror(("\n\nFehler beim Schreiben der Ausgabedatei '" + file.final_path() + "'").c_str());
         return 1;
     };
-    if (files_->keep_c) {
+    if (keep_c_) {
         for (const text_chunks& part : c_source)
             for (const std::string& chunk : part.chunks())
-                if (!files_->c.write(chunk)) return fail(files_->c);
+                if (!c_.write(chunk)) return fail(c_);
     }
-    if (files_->keep_bpk && !files_->bpk.write(bpk.data(), bpk.size())) return fail(files_->bpk);
-    if (files_->keep_c && !files_->c.commit()) return fail(files_->c);
-    if (files_->keep_bpk && !files_->bpk.commit()) {
-        const int result = fail(files_->bpk);
-        if (files_->keep_c) std::remove(files_->c.final_path().c_str());
+    if (keep_bpk_ && !bpk_.write(bpk.data(), bpk.size())) return fail(bpk_);
+    if (keep_c_ && !c_.commit()) return fail(c_);
+    if (keep_bpk_ && !bpk_.commit()) {
+        const int result = fail(bpk_);
+        if (keep_c_) std::remove(c_.final_path().c_str());
         return result;
     }
     return 0;

@@ -2,10 +2,10 @@
 // package file of an 8-bit printer.
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "output_file.h"
 #include "records.h"
 #include "text_format.h"
 
@@ -31,10 +31,6 @@ void print_overflow_banner();
 // starts, renamed into place when it ends.
 class package_outputs {
 public:
-    package_outputs();
-    ~package_outputs();
-    package_outputs(const package_outputs&) = delete;
-    package_outputs& operator=(const package_outputs&) = delete;
     // Creates the temporary files for the outputs the options keep; 0, or 1
     // after a message when one cannot be created.
     int create(const std::string& output_datname, const options_typ& options);
@@ -42,8 +38,8 @@ public:
     int write(const std::vector<text_chunks>& c_source, const std::vector<uint8_t>& bpk);
 
 private:
-    struct files;
-    std::unique_ptr<files> files_;
+    output_file c_, bpk_;
+    bool keep_c_ = false, keep_bpk_ = false;
 };
 
 // ATmega32 and ATmega64: 0, the first failing step's code (1 a file that
