@@ -1,0 +1,29 @@
+#!/bin/sh
+# Installs the distribution packages the build needs when they are missing.
+# Extra package names may be given (with the command they provide, as
+# "package:command" or "package:/path/to/file").
+set -eu
+need=""
+check() {  # check <package> <command or file>
+  case "$2" in
+    /*) [ -e "$2" ] || need="$need $1" ;;
+    *) command -v "$2" >/dev/null 2>&1 || need="$need $1" ;;
+  esac
+}
+check cmake cmake
+check g++ g++
+check make make
+check libgtest-dev /usr/include/gtest/gtest.h
+check libgmock-dev /usr/include/gmock/gmock.h
+check libbenchmark-dev /usr/include/benchmark/benchmark.h
+check libpng-dev /usr/include/png.h
+for extra in "$@"; do check "${extra%%:*}" "${extra#*:}"; done
+[ -z "$need" ] && exit 0
+if [ "$(id -u)" -ne 0 ] || ! command -v apt-get >/dev/null 2>&1; then
+  echo "missing packages:$need (install them, then run again)" >&2
+  exit 1
+fi
+export DEBIAN_FRONTEND=noninteractive
+apt-get update
+# shellcheck disable=SC2086
+apt-get install -y --no-install-recommends $need
