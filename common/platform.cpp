@@ -61,3 +61,30 @@ directory_status query_directory(const std::string& path) {
     if (stat(path.c_str(), &st) != 0) return directory_status::cannot_query;
     return S_ISDIR(st.st_mode) ? directory_status::is_directory : directory_status::not_a_directory;
 }
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+#include <new>
+
+void* allocate_large_buffer(size_t size) {
+#ifdef __linux__
+    void* buffer = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (buffer == MAP_FAILED) throw std::bad_alloc();
+    madvise(buffer, size, MADV_HUGEPAGE);
+    return buffer;
+#else
+    void* buffer = std::malloc(size);
+    if (buffer == nullptr) throw std::bad_alloc();
+    return buffer;
+#endif
+}
+
+void free_large_buffer(void* buffer, size_t size) {
+#ifdef __linux__
+    munmap(buffer, size);
+#else
+    (void)size;
+    std::free(buffer);
+#endif
+}

@@ -28,3 +28,10 @@ enum class directory_status { is_directory, cannot_query, not_a_directory };
 
 // Whether path names an existing directory; cannot_query leaves errno set.
 directory_status query_directory(const std::string& path);
+
+#include <cstddef>
+
+// A buffer for a large, fresh block of memory; on Linux it asks for large
+// pages, which saves most of the page faults of filling it.
+void* allocate_large_buffer(size_t size);
+void free_large_buffer(void* buffer, size_t size);

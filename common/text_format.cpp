@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform.h"
+
 namespace {
 
 void vappendf(std::string& out, const char* format, va_list args) {
@@ -26,16 +28,40 @@ void vappendf(std::string& out, const char* format, va_list args) {
     va_end(again);
 }
 
-constexpr size_t CHUNK_SIZE = size_t(1) << 20;
+constexpr size_t CHUNK_SIZE = size_t(2) << 20;
 
 }  // namespace
 
-void text_chunks::append(const char* data, size_t size) {
-    if (chunks_.empty() || (chunks_.back().size() + size > CHUNK_SIZE && !chunks_.back().empty())) {
-        chunks_.emplace_back();
-        chunks_.back().reserve(size > CHUNK_SIZE ? size : CHUNK_SIZE);
+text_chunks::~text_chunks() { release(); }
+
+text_chunks::text_chunks(text_chunks&& other) noexcept : chunks_(std::move(other.chunks_)) { other.chunks_.clear(); }
+
+text_chunks& text_chunks::operator=(text_chunks&& other) noexcept {
+    if (this != &other) {
+        release();
+        chunks_ = std::move(other.chunks_);
+        other.chunks_.clear();
     }
-    chunks_.back().append(data, size);
+    return *this;
+}
+
+void text_chunks::release() {
+    for (const chunk& c : chunks_) free_large_buffer(c.data, c.capacity);
+    chunks_.clear();
+}
+
+void text_chunks::append(const char* data, size_t size) {
+    while (size > 0) {
+        if (chunks_.empty() || chunks_.back().size == chunks_.back().capacity) {
+            chunks_.push_back({static_cast<char*>(allocate_large_buffer(CHUNK_SIZE)), 0, CHUNK_SIZE});
+        }
+        chunk& last = chunks_.back();
+        const size_t take = size < last.capacity - last.size ? size : last.capacity - last.size;
+        std::memcpy(last.data + last.size, data, take);
+        last.size += take;
+        data += take;
+        size -= take;
+    }
 }
 
 text_chunks& text_chunks::operator+=(const char* text) {
@@ -45,14 +71,14 @@ text_chunks& text_chunks::operator+=(const char* text) {
 
 size_t text_chunks::size() const {
     size_t total = 0;
-    for (const std::string& chunk : chunks_) total += chunk.size();
+    for (const chunk& c : chunks_) total += c.size;
     return total;
 }
 
 std::string text_chunks::str() const {
     std::string all;
     all.reserve(size());
-    for (const std::string& chunk : chunks_) all += chunk;
+    for (const chunk& c : chunks_) all.append(c.data, c.size);
     return all;
 }
 

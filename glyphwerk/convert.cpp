@@ -170,8 +170,8 @@ bool write_outputs(output_file& font_out, const std::vector<text_chunks>& font_t
                    const std::vector<uint8_t>& addon, const options_typ& options) {
     if (!options.no_inc) {
         for (const text_chunks& piece : font_text) {
-            for (const std::string& chunk : piece.chunks()) {
-                if (!font_out.write(chunk)) {
+            for (const text_chunks::chunk& chunk : piece.chunks()) {
+                if (!font_out.write(chunk.data, chunk.size)) {
                     report_output_error("Schreiben", font_out.final_path());
                     return false;
                 }

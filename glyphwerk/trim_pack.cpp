@@ -8,21 +8,34 @@
 
 namespace glyphwerk {
 
-uint8_t zeroLeftSide(uint8_t b) {
-    uint8_t n = 0;
-    for (uint8_t mask = 0x80; mask != 0 && (b & mask) == 0; mask >>= 1) ++n;
-    return n;
-}
+namespace {
 
-uint8_t lastBlackDot(uint8_t b) {
-    if (b == 0) return 1;
-    uint8_t position = 8;
-    while ((b & 1) == 0) {
-        b >>= 1;
-        --position;
+// Both bit counts for every byte, worked out once.
+struct bit_tables {
+    uint8_t zero_left[256];
+    uint8_t last_black[256];
+    constexpr bit_tables() : zero_left(), last_black() {
+        for (int b = 0; b < 256; ++b) {
+            int zeros = 0;
+            for (int mask = 0x80; mask != 0 && (b & mask) == 0; mask >>= 1) ++zeros;
+            zero_left[b] = uint8_t(zeros);
+            int position = 8;
+            if (b == 0) {
+                position = 1;
+            } else {
+                for (int v = b; (v & 1) == 0; v >>= 1) --position;
+            }
+            last_black[b] = uint8_t(position);
+        }
     }
-    return position;
-}
+};
+constexpr bit_tables BITS;
+
+}  // namespace
+
+uint8_t zeroLeftSide(uint8_t b) { return BITS.zero_left[b]; }
+
+uint8_t lastBlackDot(uint8_t b) { return BITS.last_black[b]; }
 
 namespace {
 

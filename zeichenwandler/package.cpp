@@ -85,8 +85,8 @@ int package_outputs::write(const std::vector<text_chunks>& c_source, const std::
     };
     if (keep_c_) {
         for (const text_chunks& part : c_source)
-            for (const std::string& chunk : part.chunks())
-                if (!c_.write(chunk)) return fail(c_);
+            for (const text_chunks::chunk& chunk : part.chunks())
+                if (!c_.write(chunk.data, chunk.size)) return fail(c_);
     }
     if (keep_bpk_ && !bpk_.write(bpk.data(), bpk.size())) return fail(bpk_);
     if (keep_c_ && !c_.commit()) return fail(c_);
