@@ -122,9 +122,11 @@ void decode_32_64(const flash_image& flash, const region& r, decoded_file& file)
         // font follows the text table, with the character range 0 to 255.
         const uint32_t single = text_table + 4 * uint32_t(file.texts.size() + 1);
         bool text_there = false;
-        for (uint32_t at = text_table; at < single; at += 4) text_there = text_there || flash.u16(at, "") == single;
+        for (uint32_t at = text_table; at < single; at += 4) text_there = text_there || flash.u16(at, "ein Texteintrag") == single;
         if (!text_there && single + DESCRIPTOR_SIZE <= r.end && flash.u8(single, "die Hoehe eines Fonts") != 0 &&
-            flash.u8(single + 4, "") == 0 && flash.u8(single + 5, "") == 255 && flash.u8(single + 6, "") == 0) {
+            flash.u8(single + 4, "der Zeichenbereich eines Fonts") == 0 &&
+            flash.u8(single + 5, "der Zeichenbereich eines Fonts") == 255 &&
+            flash.u8(single + 6, "der Zeichenbereich eines Fonts") == 0) {
             descriptors.push_back(single);
         }
     }
