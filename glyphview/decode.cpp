@@ -1,7 +1,7 @@
 #include "decode.h"
 
-#include <cerrno>
-#include <cstdio>
+#include "file_bytes.h"
+
 #include <cstring>
 
 namespace glyphview {
@@ -19,16 +19,9 @@ const decoded_glyph* decoded_font::find(uint32_t code) const {
 }
 
 std::vector<uint8_t> read_whole_file(const std::string& path) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (f == nullptr) throw decode_error("Fehler beim Oeffnen von '" + path + "': " + std::strerror(errno));
     std::vector<uint8_t> data;
-    uint8_t block[16384];
-    size_t got;
-    while ((got = std::fread(block, 1, sizeof block, f)) > 0) data.insert(data.end(), block, block + got);
-    const bool failed = std::ferror(f) != 0;
-    const int error = errno;
-    std::fclose(f);
-    if (failed) throw decode_error("Fehler beim Lesen von '" + path + "': " + std::strerror(error));
+    std::string error;
+    if (!read_file_bytes(path, data, error)) throw decode_error("Fehler beim Lesen von '" + path + "': " + error);
     return data;
 }
 

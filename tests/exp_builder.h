@@ -1,9 +1,12 @@
 // Builds EXP font files for tests: blocks with a header, widths and glyphs.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "exp_font.h"
 
 namespace test_support {
 
@@ -36,26 +39,31 @@ struct exp_block {
             for (int x = x0; x < x0 + w; ++x) dot(code, x, y);
     }
 
-    std::string bytes() const {
-        std::string out(300, '\0');
-        out[2] = char(byte_width);
-        out[3] = char(baseline);
-        out[4] = char(height);
-        out[5] = char(underline);
-        out[6] = char(underline_style);
-        out[10] = char(blocks_after);
-        out[11] = char(code_page);
-        for (size_t i = 0; i < name.size() && i < 32; ++i) out[12 + i] = name[i];
-        for (int i = 0; i < 256; ++i) out[44 + size_t(i)] = char(widths[i]);
-        out.append(glyphs.begin(), glyphs.end());
-        return out;
+    // The block as the EXP writer holds it.
+    exp_font_block block() const {
+        exp_font_block b;
+        b.header[EXP_FNT_BASELINE] = baseline;
+        b.header[EXP_FNT_UNDERLINE] = underline;
+        b.header[FNT_UNDERLINE_STYLE] = underline_style;
+        b.header[EXP_FNT_BLOCKS] = blocks_after;
+        b.header[EXP_FNT_BLOCK_NUMBER] = code_page;
+        b.set_name(name);
+        b.set_cell(byte_width, height);
+        std::copy(widths, widths + 256, b.widths);
+        std::copy_n(glyphs.begin(), std::min(glyphs.size(), b.glyphs.size()), b.glyphs.begin());
+        return b;
+    }
+
+    std::string bytes() const { return exp_file({*this}); }
+
+    static std::string exp_file(const std::vector<exp_block>& blocks) {
+        exp_font font;
+        for (const exp_block& b : blocks) font.blocks.push_back(b.block());
+        const std::vector<uint8_t> out = exp_font_bytes(font);
+        return std::string(out.begin(), out.end());
     }
 };
 
-inline std::string exp_file(const std::vector<exp_block>& blocks) {
-    std::string out;
-    for (const exp_block& b : blocks) out += b.bytes();
-    return out;
-}
+inline std::string exp_file(const std::vector<exp_block>& blocks) { return exp_block::exp_file(blocks); }
 
 }  // namespace test_support

@@ -1,0 +1,72 @@
+#include "exp_font.h"
+
+#include <algorithm>
+#include <cstring>
+
+void exp_font_block::set_cell(int byte_width, int height) {
+    header[EXP_FNT_BYTE_WIDTH] = uint8_t(byte_width);
+    header[EXP_FNT_HEIGHT] = uint8_t(height);
+    glyphs.assign(256 * glyph_size(), 0);
+}
+
+std::string exp_font_block::name() const {
+    const char* name = reinterpret_cast<const char*>(header + EXP_FNT_NAME);
+    return std::string(name, strnlen(name, EXP_FNT_NAME_SIZE));
+}
+
+void exp_font_block::set_name(const std::string& name) {
+    std::memset(header + EXP_FNT_NAME, 0, EXP_FNT_NAME_SIZE);
+    std::memcpy(header + EXP_FNT_NAME, name.data(), std::min(name.size(), EXP_FNT_NAME_SIZE));
+}
+
+namespace {
+
+std::string outside(const char* what, uint64_t offset, uint64_t count, size_t size) {
+    return std::string(what) + " liegt ausserhalb der Datei (Offset " + std::to_string(offset) + ", " +
+           std::to_string(count) + " Bytes, Datei " + std::to_string(size) + " Bytes)";
+}
+
+}  // namespace
+
+bool parse_exp_font(const uint8_t* data, size_t size, exp_font& font, std::string& error) {
+    font.blocks.clear();
+    uint64_t at = 0;
+    int blocks = 1;
+    for (int index = 0; index < blocks; ++index) {
+        if (size - std::min<uint64_t>(at, size) < EXP_FNT_HEADER_SIZE) {
+            error = outside(index == 0 ? "der Kopf des ersten Blocks" : "ein Blockkopf", at, EXP_FNT_HEADER_SIZE, size);
+            return false;
+        }
+        exp_font_block block;
+        std::memcpy(block.header, data + at, EXP_FNT_DESCR_HEADER_SIZE);
+        std::memcpy(block.widths, data + at + EXP_FNT_WIDTH_TABLE, EXP_FNT_WIDTH_TABLE_SIZE);
+        if (index == 0) blocks = 1 + block.header[EXP_FNT_BLOCKS];
+        at += EXP_FNT_HEADER_SIZE;
+        const uint64_t glyph_bytes = 256 * uint64_t(block.glyph_size());
+        if (size - at < glyph_bytes) {
+            error = outside("die Zeichen eines Blocks", at, glyph_bytes, size);
+            return false;
+        }
+        block.glyphs.assign(data + at, data + at + glyph_bytes);
+        at += glyph_bytes;
+        font.blocks.push_back(std::move(block));
+    }
+    return true;
+}
+
+std::vector<uint8_t> exp_font_bytes(const exp_font& font) {
+    size_t total = 0;
+    for (const exp_font_block& b : font.blocks) total += EXP_FNT_HEADER_SIZE + 256 * b.glyph_size();
+    std::vector<uint8_t> out;
+    out.reserve(total);
+    for (const exp_font_block& b : font.blocks) {
+        out.insert(out.end(), b.header, b.header + EXP_FNT_DESCR_HEADER_SIZE);
+        out.insert(out.end(), b.widths, b.widths + EXP_FNT_WIDTH_TABLE_SIZE);
+        // Exactly 256 glyphs of the block's cell, whatever the vector holds.
+        const size_t glyph_bytes = 256 * b.glyph_size();
+        const size_t have = std::min(glyph_bytes, b.glyphs.size());
+        out.insert(out.end(), b.glyphs.begin(), b.glyphs.begin() + ptrdiff_t(have));
+        out.resize(out.size() + glyph_bytes - have, 0);
+    }
+    return out;
+}

@@ -1,0 +1,43 @@
+// An EXP font held whole in memory: the one reader and the one writer of the
+// format's bytes. Every block keeps its 44 header bytes exactly as they are
+// (reserved and free bytes too), so reading and writing a font gives the
+// same bytes back.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "exp_format.h"
+
+struct exp_font_block {
+    uint8_t header[EXP_FNT_DESCR_HEADER_SIZE] = {};
+    uint8_t widths[EXP_FNT_WIDTH_TABLE_SIZE] = {};
+    std::vector<uint8_t> glyphs;  // 256 glyphs of B x H bytes, in code order
+
+    int byte_width() const { return header[EXP_FNT_BYTE_WIDTH]; }
+    int height() const { return header[EXP_FNT_HEIGHT]; }
+    int code_page() const { return header[EXP_FNT_BLOCK_NUMBER]; }
+    size_t glyph_size() const { return size_t(byte_width()) * size_t(height()); }
+    uint8_t* glyph(int code) { return glyphs.data() + size_t(code) * glyph_size(); }
+    const uint8_t* glyph(int code) const { return glyphs.data() + size_t(code) * glyph_size(); }
+
+    // Sets B and H and clears every glyph.
+    void set_cell(int byte_width, int height);
+    // The name field up to its first zero byte.
+    std::string name() const;
+    void set_name(const std::string& name);
+};
+
+struct exp_font {
+    std::vector<exp_font_block> blocks;  // in file order; the first gives the metrics
+};
+
+// Reads the blocks the first block announces from data; false with a message
+// (naming the part that lies outside the data) when the data end too early.
+// Bytes behind the last block are not looked at.
+bool parse_exp_font(const uint8_t* data, size_t size, exp_font& font, std::string& error);
+
+// The file bytes of a font, block after block.
+std::vector<uint8_t> exp_font_bytes(const exp_font& font);

@@ -1,0 +1,36 @@
+// A code page's mapping between its codes and Unicode, built once per run
+// through the C library's iconv: 256 single bytes, or for a double-byte code
+// page (EUC-JP, EUC-KR, GB2312, BIG5) every one- and two-byte code, with the
+// high byte of a two-byte code as its EXP block.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace expfont {
+
+inline constexpr uint32_t NO_CHARACTER = 0xFFFFFFFF;
+
+class code_page {
+public:
+    // The code page iconv knows as name; false with iconv's message otherwise.
+    bool open(const std::string& name, std::string& error);
+
+    const std::string& name() const { return name_; }
+    bool two_byte() const { return two_byte_; }
+    // Codes that have a character, ascending.
+    const std::vector<uint32_t>& codes() const { return codes_; }
+    uint32_t to_unicode(uint32_t code) const;
+    uint32_t from_unicode(uint32_t unicode) const;
+
+private:
+    std::string name_;
+    bool two_byte_ = false;
+    std::vector<uint32_t> unicode_;  // by code; NO_CHARACTER where none
+    std::vector<uint32_t> codes_;
+    std::unordered_map<uint32_t, uint32_t> code_of_;
+};
+
+}  // namespace expfont

@@ -1,0 +1,162 @@
+#include "command_line.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace expfont {
+
+const char* const VERSION = "expfont 1.0";
+
+const char* const USAGE =
+    "Aufruf: expfont import <Quelle> -o <Font.exp> [Optionen]\n"
+    "        expfont export <Font.exp> -o <Font.bdf> [--charset NAME | --unicode]\n"
+    "        expfont --help | --version\n"
+    "\n"
+    "import liest BDF, PCF (auch .pcf.gz), PSF 1 und 2 (auch .gz), Unifont-Hex und EXP\n"
+    "und schreibt einen EXP-Font:\n"
+    "  --charset NAME         8-Bit-Font: Code c ist das Zeichen, das NAME (iconv) fuer Byte c hat\n"
+    "                         (Vorgabe ISO-8859-1; EUC-JP, EUC-KR, GB2312, BIG5 geben 16-Bit-Fonts)\n"
+    "  --unicode              16-Bit-Font: Code = Unicode-Codepunkt, ein Block je Code-Page\n"
+    "  --source-charset NAME  Zeichensatz der Codes einer Quelle ohne eigenen (EXP, PSF ohne Tabelle)\n"
+    "  --range LISTE          nur diese Zeichen, z.B. U+0020-U+007E,U+00A0-U+00FF\n"
+    "  --keep-text DATEI...   nur die Zeichen dieser Texte (8 Bit: Bytes, 16 Bit: UTF-8)\n"
+    "  --size PX              die Groesse eines Fonts mit mehreren Groessen\n"
+    "  --height H             Zeilen der Zelle (Vorgabe: Ober- plus Unterlaenge des Fonts)\n"
+    "  --baseline N           Zeilen ueber der Grundlinie einschliesslich (Vorgabe: Oberlaenge)\n"
+    "  --monospace            alle Breiten = der breiteste Vorschub\n"
+    "  --name NAME            Fontname (Vorgabe: Familie und Groesse)\n"
+    "  --strict               fehlende Zeichen und abgeschnittene Punkte sind Fehler\n"
+    "export schreibt BDF 2.1; ohne Option sind die Codes die des EXP-Fonts, mit --charset\n"
+    "oder --unicode Unicode. Import des BDF ohne Optionen gibt den EXP-Font Byte fuer Byte zurueck.\n";
+
+namespace {
+
+bool number(const std::string& text, int low, int high, int& value) {
+    char* end = nullptr;
+    const long v = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end != '\0' || v < low || v > high) return false;
+    value = int(v);
+    return true;
+}
+
+}  // namespace
+
+bool parse_command_line(const std::vector<std::string>& args, command& cmd, std::string& error) {
+    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+        cmd.what = command::kind::help;
+        return true;
+    }
+    if (args.size() == 1 && args[0] == "--version") {
+        cmd.what = command::kind::version;
+        return true;
+    }
+    if (args.empty() || (args[0] != "import" && args[0] != "export")) {
+        error = args.empty() ? "import oder export fehlt" : "unbekannter Befehl '" + args[0] + "'";
+        return false;
+    }
+    const bool importing = args[0] == "import";
+    cmd.what = importing ? command::kind::import : command::kind::export_bdf;
+    import_options& im = cmd.import;
+    export_options& ex = cmd.export_bdf;
+    std::string input, output;
+    for (size_t i = 1; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& into) {
+            if (i + 1 >= args.size()) {
+                error = a + " braucht einen Wert";
+                return false;
+            }
+            into = args[++i];
+            return true;
+        };
+        auto count = [&](int low, int high, std::optional<int>& into) {
+            std::string text;
+            int v = 0;
+            if (!value(text)) return false;
+            if (!number(text, low, high, v)) {
+                error = a + " " + text + ": erlaubt sind " + std::to_string(low) + " bis " + std::to_string(high);
+                return false;
+            }
+            into = v;
+            return true;
+        };
+        std::string text;
+        bool ok = true;
+        if (a == "-o") {
+            ok = value(output);
+        } else if (a == "--charset") {
+            ok = value(text);
+            im.charset = ex.charset = text;
+        } else if (a == "--unicode") {
+            im.unicode = ex.unicode = true;
+        } else if (importing && a == "--source-charset") {
+            ok = value(text);
+            im.source_charset = text;
+        } else if (importing && a == "--range") {
+            ok = value(text);
+            if (ok && !parse_ranges(text, im.ranges)) {
+                error = "--range " + text + ": erwartet U+XXXX oder U+XXXX-U+YYYY, durch Kommas getrennt";
+                return false;
+            }
+        } else if (importing && a == "--keep-text") {
+            size_t n = 0;
+            while (i + 1 < args.size() && (args[i + 1].empty() || args[i + 1][0] != '-')) {
+                im.keep_text.push_back(args[++i]);
+                ++n;
+            }
+            if (n == 0) {
+                error = "--keep-text braucht mindestens eine Datei";
+                return false;
+            }
+        } else if (importing && a == "--size") {
+            ok = count(1, 1000, im.read.size);
+        } else if (importing && a == "--height") {
+            ok = count(1, 255, im.height);
+        } else if (importing && a == "--baseline") {
+            ok = count(0, 255, im.baseline);
+        } else if (importing && a == "--monospace") {
+            im.monospace = true;
+        } else if (importing && a == "--name") {
+            ok = value(text);
+            im.name = text;
+        } else if (importing && a == "--strict") {
+            im.strict = true;
+        } else if (!a.empty() && a[0] != '-' && input.empty()) {
+            input = a;
+        } else {
+            error = "unbekanntes Argument '" + a + "'";
+            return false;
+        }
+        if (!ok) return false;
+    }
+    if (input.empty() || output.empty()) {
+        error = input.empty() ? "die Eingabedatei fehlt" : "-o <Ausgabedatei> fehlt";
+        return false;
+    }
+    if (im.charset && im.unicode) {
+        error = "--charset und --unicode schliessen einander aus";
+        return false;
+    }
+    im.sources = {input};
+    im.output = ex.output = output;
+    ex.input = input;
+    return true;
+}
+
+int expfont_main(const std::vector<std::string>& args) {
+    command cmd;
+    std::string error;
+    if (!parse_command_line(args, cmd, error)) {
+        std::fprintf(stderr, "Fehler: %s\n\n%s", error.c_str(), USAGE);
+        return 1;
+    }
+    switch (cmd.what) {
+        case command::kind::help: std::fputs(USAGE, stdout); return 0;
+        case command::kind::version: std::printf("%s\n", VERSION); return 0;
+        case command::kind::import: return run_import(cmd.import);
+        case command::kind::export_bdf: return run_export(cmd.export_bdf);
+    }
+    return 1;
+}
+
+}  // namespace expfont

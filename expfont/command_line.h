@@ -1,0 +1,27 @@
+// expfont's command line: import or export, and their options.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "export_bdf.h"
+#include "import_font.h"
+
+namespace expfont {
+
+extern const char* const USAGE;
+extern const char* const VERSION;
+
+struct command {
+    enum class kind { import, export_bdf, help, version } what = kind::help;
+    import_options import;
+    export_options export_bdf;
+};
+
+// false with a message for a command line that is not one.
+bool parse_command_line(const std::vector<std::string>& args, command& cmd, std::string& error);
+
+// The whole program; returns the exit code.
+int expfont_main(const std::vector<std::string>& args);
+
+}  // namespace expfont

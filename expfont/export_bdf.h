@@ -1,0 +1,29 @@
+// expfont export: an EXP font as BDF 2.1. Every character's bitmap is its
+// whole EXP cell, and what BDF has no place for travels in _EXP_ properties,
+// so that importing the BDF gives the EXP file back byte for byte.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "code_page.h"
+#include "exp_font.h"
+
+namespace expfont {
+
+struct export_options {
+    std::string input, output;
+    std::optional<std::string> charset;  // ENCODING = Unicode through this code page
+    bool unicode = false;                // ENCODING = the EXP code, which is Unicode
+};
+
+// The BDF text; codes the code page has no character for are left out and
+// listed in skipped. page is used only when options.charset is set.
+std::string bdf_text(const exp_font& font, const export_options& options, const code_page* page,
+                     std::vector<uint32_t>& skipped);
+
+// The whole command. Returns the exit code.
+int run_export(const export_options& options);
+
+}  // namespace expfont

@@ -1,0 +1,396 @@
+#include "import_font.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "code_page.h"
+#include "file_bytes.h"
+#include "output_file.h"
+
+namespace expfont {
+
+namespace {
+
+// What the EXP codes are.
+struct target {
+    enum class kind { native, unicode, charset } what = kind::charset;
+    code_page page;
+    bool sixteen_bit = false;
+};
+
+std::string key_text(uint32_t key, key_kind kind) {
+    char text[16];
+    std::snprintf(text, sizeof text, kind == key_kind::unicode ? "U+%04X" : "0x%04X", key);
+    return text;
+}
+
+bool is_unicode_control(uint32_t key) { return key < 0x20 || (key >= 0x7F && key <= 0x9F); }
+
+// The EXP codes that occur in the --keep-text files.
+bool keep_codes(const import_options& options, const target& t, std::vector<bool>& keep, std::string& error) {
+    keep.assign(65536, false);
+    for (const std::string& path : options.keep_text) {
+        std::vector<uint8_t> bytes;
+        if (!read_file_bytes(path, bytes, error)) {
+            error = "'" + path + "': " + error;
+            return false;
+        }
+        if (!t.sixteen_bit) {
+            for (uint8_t c : bytes) keep[c] = true;
+            continue;
+        }
+        for (size_t i = 0; i < bytes.size();) {
+            const unsigned char c = bytes[i];
+            const size_t n = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
+            uint32_t u = n == 1 ? c : c & (0x7Fu >> n);
+            bool ok = n != 0 && i + n <= bytes.size();
+            for (size_t k = 1; ok && k < n; ++k) {
+                ok = (bytes[i + k] & 0xC0) == 0x80;
+                u = u << 6 | (bytes[i + k] & 0x3F);
+            }
+            if (!ok) {
+                error = "'" + path + "': kein UTF-8 bei Byte " + std::to_string(i);
+                return false;
+            }
+            i += n;
+            const uint32_t code = t.what == target::kind::charset ? t.page.from_unicode(u) : u;
+            if (code < 65536) keep[code] = true;
+        }
+    }
+    return true;
+}
+
+bool in_ranges(const import_options& options, uint32_t key) {
+    if (options.ranges.empty()) return true;
+    for (const auto& r : options.ranges)
+        if (key >= r.first && key <= r.second) return true;
+    return false;
+}
+
+bool choose_target(const import_options& options, const std::vector<source_font>& sources, target& t,
+                   std::string& error) {
+    if (options.unicode) {
+        t.what = target::kind::unicode;
+        t.sixteen_bit = true;
+    } else if (options.charset || sources.front().keys == key_kind::unicode) {
+        t.what = target::kind::charset;
+        if (!t.page.open(options.charset.value_or("ISO-8859-1"), error)) return false;
+        t.sixteen_bit = t.page.two_byte();
+    } else {
+        t.what = target::kind::native;
+        for (const source_font& s : sources)
+            for (const auto& entry : s.glyphs) t.sixteen_bit = t.sixteen_bit || entry.first > 0xFF;
+    }
+    for (const source_font& s : sources) {
+        if (t.what != target::kind::native && s.keys == key_kind::native) {
+            error = "'" + s.path + "' (" + s.format +
+                    ") sagt nicht, welche Zeichen seine Codes sind; --source-charset NAME nennt den Zeichensatz";
+            return false;
+        }
+        if (t.what == target::kind::native && s.keys == key_kind::unicode) {
+            error = "'" + s.path + "' hat Unicode-Zeichen, '" + sources.front().path +
+                    "' Codes ohne Zeichensatz; --charset NAME oder --unicode waehlt die Codes des EXP-Fonts";
+            return false;
+        }
+    }
+    return true;
+}
+
+// The (code, key) pairs asked for, ascending by code.
+std::vector<chosen_char> asked_chars(const import_options& options, const std::vector<source_font>& sources,
+                                     const target& t, const std::vector<bool>* keep) {
+    std::vector<chosen_char> asked;
+    auto add = [&](uint32_t code, uint32_t key) {
+        if (code > 0xFFFF || !in_ranges(options, key) || (keep && !(*keep)[code])) return;
+        chosen_char c;
+        c.code = code;
+        c.key = key;
+        asked.push_back(c);
+    };
+    if (t.what == target::kind::charset) {
+        for (uint32_t code : t.page.codes())
+            if (code >= 0x20) add(code, t.page.to_unicode(code));
+    } else {
+        const bool unicode = t.what == target::kind::unicode;
+        auto candidate = [&](uint32_t code) {
+            if (unicode && (code < 0x20 || (code >= 0xD800 && code <= 0xDFFF))) return;
+            add(code, code);
+        };
+        if (keep) {
+            for (uint32_t code = 0; code < 65536; ++code)
+                if ((*keep)[code]) candidate(code);
+        } else if (unicode && !options.ranges.empty()) {
+            for (const auto& r : options.ranges)
+                for (uint32_t code = r.first; code <= std::min<uint32_t>(r.second, 0xFFFF); ++code) candidate(code);
+        } else {
+            for (const source_font& s : sources)
+                for (const auto& entry : s.glyphs) candidate(entry.first);
+        }
+    }
+    std::sort(asked.begin(), asked.end(), [](const chosen_char& a, const chosen_char& b) { return a.code < b.code; });
+    asked.erase(std::unique(asked.begin(), asked.end(),
+                            [](const chosen_char& a, const chosen_char& b) { return a.code == b.code; }),
+                asked.end());
+    return asked;
+}
+
+void set_underline(exp_font_block& block, const source_font& font) {
+    if (!font.underline_position) return;
+    block.header[EXP_FNT_UNDERLINE] = uint8_t(std::clamp(*font.underline_position - 1, 0, 255));
+    block.header[FNT_UNDERLINE_STYLE] = uint8_t(0x10 | std::clamp(font.underline_thickness.value_or(1), 0, 15));
+}
+
+std::string default_name(const source_font& font) {
+    std::string family = font.family;
+    if (family.empty()) {
+        const size_t slash = font.path.find_last_of("/\\");
+        family = font.path.substr(slash == std::string::npos ? 0 : slash + 1);
+        family = family.substr(0, family.find('.'));
+    }
+    return family + " " + std::to_string(font.pixel_size);
+}
+
+// A source that carries an EXP layout, written back in it.
+bool restore_layout(const source_font& source, exp_font& font, import_report& report, std::string& error) {
+    const exp_layout& layout = *source.layout;
+    code_page page;
+    const bool through_page = layout.codes != "EXP" && layout.codes != "UNICODE";
+    if (through_page && !page.open(layout.codes, error)) return false;
+    const int baseline = layout.blocks.front().header[EXP_FNT_BASELINE];
+    report.supplied.assign(1, 0);
+    for (const exp_font_block& head : layout.blocks) {
+        exp_font_block block = head;
+        block.set_cell(head.byte_width(), head.height());
+        for (int c = 0; c < 256; ++c) {
+            const uint32_t code = uint32_t(block.code_page()) * 256 + uint32_t(c);
+            const uint32_t key = through_page ? page.to_unicode(code) : code;
+            const source_glyph* g = key == NO_CHARACTER ? nullptr : source.find(key);
+            if (g == nullptr) continue;
+            block.widths[c] = uint8_t(std::clamp(g->advance, 0, 255));
+            if (block.widths[c] >= 128) report.wide.push_back(code);
+            if (const int dots = place_glyph(source, *g, block, c, baseline)) report.clipped.push_back({code, key, dots});
+            ++report.supplied[0];
+        }
+        report.widest_cell = std::max(report.widest_cell, 8 * block.byte_width());
+        font.blocks.push_back(std::move(block));
+    }
+    report.characters = report.supplied[0];
+    report.unplaced = source.glyphs.size() > report.characters ? source.glyphs.size() - report.characters : 0;
+    return true;
+}
+
+}  // namespace
+
+bool parse_ranges(const std::string& text, std::vector<std::pair<uint32_t, uint32_t>>& ranges) {
+    auto number = [](const std::string& s, uint32_t& value) {
+        int base = 10;
+        size_t at = 0;
+        if (s.size() > 2 && (s.compare(0, 2, "U+") == 0 || s.compare(0, 2, "u+") == 0 || s.compare(0, 2, "0x") == 0 ||
+                             s.compare(0, 2, "0X") == 0)) {
+            base = 16;
+            at = 2;
+        }
+        if (at >= s.size()) return false;
+        char* end = nullptr;
+        errno = 0;
+        const unsigned long v = std::strtoul(s.c_str() + at, &end, base);
+        if (errno != 0 || *end != '\0' || v > 0x10FFFF || !std::isxdigit(static_cast<unsigned char>(s[at]))) return false;
+        value = uint32_t(v);
+        return true;
+    };
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t comma = std::min(text.find(',', start), text.size());
+        const std::string item = text.substr(start, comma - start);
+        const size_t dash = item.find('-');
+        uint32_t from = 0, to = 0;
+        if (!number(item.substr(0, dash), from)) return false;
+        if (dash == std::string::npos) to = from;
+        else if (!number(item.substr(dash + 1), to)) return false;
+        if (to < from) return false;
+        ranges.emplace_back(from, to);
+        start = comma + 1;
+    }
+    return true;
+}
+
+bool build_exp(const import_options& options, const std::vector<source_font>& sources, exp_font& font,
+               import_report& report, std::string& error) {
+    font.blocks.clear();
+    if (sources.front().layout && !options.reshapes()) return restore_layout(sources.front(), font, report, error);
+
+    target t;
+    if (!choose_target(options, sources, t, error)) return false;
+    std::vector<bool> keep;
+    if (!options.keep_text.empty() && !keep_codes(options, t, keep, error)) return false;
+    std::vector<chosen_char> chars = asked_chars(options, sources, t, options.keep_text.empty() ? nullptr : &keep);
+
+    report.supplied.assign(sources.size(), 0);
+    const key_kind keys = t.what == target::kind::native ? key_kind::native : key_kind::unicode;
+    std::vector<chosen_char> found;
+    for (chosen_char& c : chars) {
+        for (size_t i = 0; i < sources.size() && c.glyph == nullptr; ++i) {
+            if ((c.glyph = sources[i].find(c.key)) != nullptr) {
+                c.source = &sources[i];
+                c.source_index = int(i);
+            }
+        }
+        if (c.glyph != nullptr) {
+            found.push_back(c);
+            ++report.supplied[size_t(c.source_index)];
+        } else if (keys == key_kind::native || !is_unicode_control(c.key)) {
+            report.missing.push_back(c.key);
+        }
+    }
+    if (found.empty()) {
+        error = "keine der gewaehlten Zeichen steht in den Quellen";
+        return false;
+    }
+
+    const source_font& first = sources.front();
+    const int height = options.height.value_or(first.ascent + first.descent);
+    const int baseline = options.baseline.value_or(first.ascent);
+    if (height < 1 || height > 255) {
+        error = "Hoehe " + std::to_string(height) + " Zeilen: eine EXP-Zelle hat 1 bis 255 Zeilen (--height)";
+        return false;
+    }
+    if (baseline < 0 || baseline > 255) {
+        error = "Grundlinie " + std::to_string(baseline) + ": erlaubt sind 0 bis 255 Zeilen (--baseline)";
+        return false;
+    }
+    int monospace_width = 0;
+    for (const chosen_char& c : found) {
+        if (c.glyph->advance > 255) {
+            error = "Zeichen " + key_text(c.key, keys) + " hat einen Vorschub von " + std::to_string(c.glyph->advance) +
+                    " Punkten; EXP-Breiten gehen bis 255";
+            return false;
+        }
+        monospace_width = std::max(monospace_width, c.glyph->advance);
+    }
+    auto width_of = [&](const chosen_char& c) {
+        return options.monospace ? monospace_width : std::max(c.glyph->advance, 0);
+    };
+
+    // One block per code page that holds a character (the one block of an 8-bit font).
+    std::vector<int> pages;
+    for (const chosen_char& c : found)
+        if (pages.empty() || pages.back() != int(c.code >> 8)) pages.push_back(int(c.code >> 8));
+    if (!t.sixteen_bit) pages.assign(1, 0);
+    const std::string name = options.name.value_or(default_name(first));
+    size_t at = 0;
+    for (const int page : pages) {
+        size_t end = at;
+        int widest = 1;
+        while (end < found.size() && int(found[end].code >> 8) == page) {
+            widest = std::max({widest, width_of(found[end]), needed_columns(*found[end].source, *found[end].glyph)});
+            ++end;
+        }
+        const int byte_width = (widest + 7) / 8;
+        if (byte_width > 255) {
+            error = "ein Zeichen der Code-Page " + std::to_string(page) + " braucht " + std::to_string(widest) +
+                    " Punkte; eine EXP-Zelle ist hoechstens 2040 Punkte breit";
+            return false;
+        }
+        exp_font_block block;
+        block.header[EXP_FNT_BASELINE] = uint8_t(baseline);
+        block.header[EXP_FNT_BLOCK_NUMBER] = uint8_t(page);
+        set_underline(block, first);
+        block.set_name(name);
+        block.set_cell(byte_width, height);
+        for (; at < end; ++at) {
+            const chosen_char& c = found[at];
+            const int code = int(c.code & 0xFF);
+            block.widths[code] = uint8_t(width_of(c));
+            if (block.widths[code] >= 128) report.wide.push_back(c.code);
+            if (const int dots = place_glyph(*c.source, *c.glyph, block, code, baseline))
+                report.clipped.push_back({c.code, c.key, dots});
+        }
+        report.widest_cell = std::max(report.widest_cell, 8 * byte_width);
+        font.blocks.push_back(std::move(block));
+    }
+    font.blocks.front().header[EXP_FNT_BLOCKS] = uint8_t(font.blocks.size() - 1);
+    report.characters = found.size();
+    return true;
+}
+
+int run_import(const import_options& options) {
+    std::string error;
+    std::vector<source_font> sources(options.sources.size());
+    for (size_t i = 0; i < sources.size(); ++i) {
+        if (!read_source(options.sources[i], options.read, sources[i], error)) {
+            std::fprintf(stderr, "Fehler: %s\n", error.c_str());
+            return 1;
+        }
+    }
+    if (options.source_charset) {
+        code_page page;
+        if (!page.open(*options.source_charset, error)) {
+            std::fprintf(stderr, "Fehler: %s\n", error.c_str());
+            return 1;
+        }
+        for (source_font& s : sources) {
+            if (s.keys != key_kind::native) continue;
+            std::unordered_map<uint32_t, source_glyph> by_unicode;
+            for (const auto& entry : s.glyphs) {
+                const uint32_t u = page.to_unicode(entry.first);
+                if (u != NO_CHARACTER) by_unicode.emplace(u, entry.second);
+            }
+            s.glyphs = std::move(by_unicode);
+            s.keys = key_kind::unicode;
+        }
+    }
+    exp_font font;
+    import_report report;
+    if (!build_exp(options, sources, font, report, error)) {
+        std::fprintf(stderr, "Fehler: %s\n", error.c_str());
+        return 1;
+    }
+
+    const key_kind keys = sources.front().keys;
+    const char* level = options.strict ? "Fehler" : "Warnung";
+    if (!report.missing.empty()) {
+        std::string list;
+        for (size_t i = 0; i < report.missing.size() && i < 10; ++i) list += (i ? ", " : "") + key_text(report.missing[i], keys);
+        if (report.missing.size() > 10) list += ", ...";
+        std::fprintf(stderr, "%s: %zu Zeichen fehlen in den Quellen: %s\n", level, report.missing.size(), list.c_str());
+    }
+    for (const clipped_char& c : report.clipped) {
+        std::fprintf(stderr, "%s: Zeichen 0x%04X (%s): %d Punkte ausserhalb der Zelle abgeschnitten\n", level, c.code,
+                     key_text(c.key, keys).c_str(), c.dots);
+    }
+    if (report.unplaced != 0) {
+        std::fprintf(stderr, "Warnung: %zu Zeichen von '%s' liegen in keinem Block seiner _EXP_BLOCKS und fehlen im EXP-Font\n",
+                     report.unplaced, sources.front().path.c_str());
+    }
+    if (!report.wide.empty()) {
+        std::fprintf(stderr, "Warnung: %zu Zeichen (erstes 0x%04X) sind 128 Punkte oder breiter; Zeichenwandler nimmt solche Fonts nicht\n",
+                     report.wide.size(), report.wide.front());
+    }
+    if (report.widest_cell > 127) {
+        std::fprintf(stderr, "Warnung: Zellen bis %d Punkte breit; Zeichenwandler nimmt Fonts ab 128 Punkten nicht, Glyphwerk warnt\n",
+                     report.widest_cell);
+    }
+    if (options.strict && (!report.missing.empty() || !report.clipped.empty())) {
+        std::fprintf(stderr, "Fehler: --strict: '%s' wird nicht geschrieben\n", options.output.c_str());
+        return 1;
+    }
+
+    const std::vector<uint8_t> bytes = exp_font_bytes(font);
+    output_file out;
+    if (!out.create(options.output) || !out.write(bytes.data(), bytes.size()) || !out.commit()) {
+        std::perror(("Fehler beim Schreiben von '" + options.output + "'").c_str());
+        return 1;
+    }
+    const exp_font_block& first = font.blocks.front();
+    std::printf("%s: %zu Zeichen, %zu %s, Hoehe %d, Grundlinie %d, Name \"%s\"\n", options.output.c_str(),
+                report.characters, font.blocks.size(), font.blocks.size() == 1 ? "Block" : "Bloecke", first.height(),
+                int(first.header[EXP_FNT_BASELINE]), first.name().c_str());
+    for (size_t i = 0; i < sources.size(); ++i)
+        std::printf("  %zu aus %s (%s)\n", report.supplied[i], sources[i].path.c_str(), sources[i].format.c_str());
+    return 0;
+}
+
+}  // namespace expfont

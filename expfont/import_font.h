@@ -1,0 +1,64 @@
+// expfont import: sources in, one EXP font out.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "exp_font.h"
+#include "placement.h"
+#include "readers.h"
+#include "source_font.h"
+
+namespace expfont {
+
+struct import_options {
+    std::vector<std::string> sources;  // the source, then its fallbacks
+    std::string output;
+    read_options read;
+    std::optional<std::string> charset;         // --charset
+    bool unicode = false;                       // --unicode
+    std::optional<std::string> source_charset;  // --source-charset: what native codes are
+    std::vector<std::pair<uint32_t, uint32_t>> ranges;  // --range, inclusive
+    std::vector<std::string> keep_text;                 // --keep-text
+    std::optional<int> height, baseline;
+    bool monospace = false;
+    bool strict = false;
+    std::optional<std::string> name;
+
+    // Options that choose characters or metrics: without any, a source that
+    // carries an EXP layout is written back in exactly that layout.
+    bool reshapes() const {
+        return charset || unicode || source_charset || !ranges.empty() || !keep_text.empty() || height || baseline ||
+               monospace || name || sources.size() > 1;
+    }
+};
+
+// What the run found, printed in one place.
+struct clipped_char {
+    uint32_t code, key;
+    int dots;
+};
+struct import_report {
+    std::vector<uint32_t> missing;          // keys asked for that no source has
+    std::vector<clipped_char> clipped;
+    std::vector<uint32_t> wide;             // codes with a width of 128 or more
+    int widest_cell = 0;                    // pixels
+    size_t unplaced = 0;                    // source characters outside an EXP layout's blocks
+    std::vector<size_t> supplied;           // characters per source
+    size_t characters = 0;
+};
+
+// Parses "U+0020-U+007E,U+00A0-U+00FF" (also 0x.. and decimal numbers).
+bool parse_ranges(const std::string& text, std::vector<std::pair<uint32_t, uint32_t>>& ranges);
+
+// Builds the EXP font; false with a message (exit 1).
+bool build_exp(const import_options& options, const std::vector<source_font>& sources, exp_font& font,
+               import_report& report, std::string& error);
+
+// The whole command: read, build, report, write. Returns the exit code.
+int run_import(const import_options& options);
+
+}  // namespace expfont

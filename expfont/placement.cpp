@@ -1,0 +1,61 @@
+#include "placement.h"
+
+#include <algorithm>
+
+namespace expfont {
+
+int place_glyph(const source_font& font, const source_glyph& g, exp_font_block& block, int code, int baseline) {
+    const int B = block.byte_width(), H = block.height(), cell_width = 8 * B;
+    uint8_t* cell = block.glyph(code);
+    const uint8_t* rows = font.bitmaps.data() + g.bits;
+    const int x0 = g.left, y0 = baseline - g.top;
+    const bool columns_inside = x0 >= 0 && x0 + g.width <= cell_width;
+    const uint8_t last_mask = g.width % 8 ? uint8_t(0xFF00 >> (g.width % 8)) : 0xFF;
+    const int last = (g.width + 7) / 8 - 1;
+    int clipped = 0;
+    for (int j = 0; j < g.rows; ++j) {
+        const uint8_t* row = rows + size_t(j) * size_t(g.pitch);
+        const int y = y0 + j;
+        const bool row_inside = y >= 0 && y < H;
+        uint8_t* out = row_inside ? cell + size_t(y) * size_t(B) : nullptr;
+        for (int k = 0; k <= last; ++k) {
+            const uint8_t v = k == last ? uint8_t(row[k] & last_mask) : row[k];
+            if (v == 0) continue;
+            if (row_inside && columns_inside) {
+                const int x = x0 + 8 * k, shift = x % 8;
+                out[x / 8] |= uint8_t(v >> shift);
+                if (shift != 0 && x / 8 + 1 < B) out[x / 8 + 1] |= uint8_t(v << (8 - shift));
+                continue;
+            }
+            for (int b = 0; b < 8; ++b) {
+                if (!((v >> (7 - b)) & 1)) continue;
+                const int x = x0 + 8 * k + b;
+                if (!row_inside || x < 0 || x >= cell_width) {
+                    ++clipped;
+                } else {
+                    out[x / 8] |= uint8_t(0x80 >> (x % 8));
+                }
+            }
+        }
+    }
+    return clipped;
+}
+
+int needed_columns(const source_font& font, const source_glyph& g) {
+    const uint8_t* rows = font.bitmaps.data() + g.bits;
+    const int bytes = (g.width + 7) / 8;
+    const uint8_t last_mask = g.width % 8 ? uint8_t(0xFF00 >> (g.width % 8)) : 0xFF;
+    int right = 0;  // columns up to the rightmost dot
+    for (int j = 0; j < g.rows; ++j) {
+        const uint8_t* row = rows + size_t(j) * size_t(g.pitch);
+        for (int k = bytes - 1; k >= 0 && 8 * (k + 1) > right; --k) {
+            const uint8_t v = k == bytes - 1 ? uint8_t(row[k] & last_mask) : row[k];
+            if (v == 0) continue;
+            right = std::max(right, 8 * k + 8 - __builtin_ctz(v));
+            break;
+        }
+    }
+    return std::max(g.advance, right == 0 ? 0 : g.left + right);
+}
+
+}  // namespace expfont

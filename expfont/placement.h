@@ -1,0 +1,30 @@
+// Placing characters into the cells of EXP blocks.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "exp_font.h"
+#include "source_font.h"
+
+namespace expfont {
+
+// A character chosen for the EXP font: its code there, its key in the
+// sources, and where it was found.
+struct chosen_char {
+    uint32_t code = 0;
+    uint32_t key = 0;
+    const source_font* source = nullptr;  // null: in no source
+    const source_glyph* glyph = nullptr;
+    int source_index = -1;
+};
+
+// Draws a glyph into the cell of code (0..255) of block, its pen at column 0
+// and its baseline row ending at row baseline; returns the dots that fall
+// outside the cell.
+int place_glyph(const source_font& font, const source_glyph& g, exp_font_block& block, int code, int baseline);
+
+// Columns a glyph needs from the pen: its advance, or its rightmost dot's column + 1.
+int needed_columns(const source_font& font, const source_glyph& g);
+
+}  // namespace expfont

@@ -1,0 +1,50 @@
+// An EXP font as a source: every code with a width or with dots becomes a
+// character whose bitmap is its whole cell, and the font's own layout is kept
+// so that it can be written again exactly.
+#include "readers.h"
+
+namespace expfont {
+
+bool read_exp_source(const std::vector<uint8_t>& data, source_font& font, std::string& error) {
+    exp_font exp;
+    if (!parse_exp_font(data.data(), data.size(), exp, error)) return false;
+    const exp_font_block& first = exp.blocks.front();
+    font.format = "EXP";
+    font.family = first.name();
+    font.pixel_size = first.height();
+    font.ascent = first.header[EXP_FNT_BASELINE];
+    font.descent = first.height() - font.ascent;
+    const int style = first.header[FNT_UNDERLINE_STYLE];
+    if (style >> 4 == 1) {
+        const int underline = first.header[EXP_FNT_UNDERLINE];
+        font.underline_position = underline == 0 ? 1 : underline + 1;
+        font.underline_thickness = underline == 0 ? 1 : style & 15;
+    }
+    font.keys = key_kind::native;
+    exp_layout layout;
+    layout.codes = "EXP";
+    for (const exp_font_block& block : exp.blocks) {
+        exp_font_block head;
+        std::copy(block.header, block.header + EXP_FNT_DESCR_HEADER_SIZE, head.header);
+        layout.blocks.push_back(head);
+        const size_t size = block.glyph_size();
+        for (int code = 0; code < 256; ++code) {
+            const uint8_t* cell = block.glyph(code);
+            bool dots = false;
+            for (size_t i = 0; i < size && !dots; ++i) dots = cell[i] != 0;
+            if (block.widths[code] == 0 && !dots) continue;
+            source_glyph g;
+            g.advance = block.widths[code];
+            g.width = 8 * block.byte_width();
+            g.rows = block.height();
+            g.pitch = block.byte_width();
+            g.top = font.ascent;
+            g.bits = font.add_bitmap(cell, size);
+            font.glyphs.emplace(uint32_t(block.code_page()) * 256 + uint32_t(code), g);
+        }
+    }
+    font.layout = std::move(layout);
+    return true;
+}
+
+}  // namespace expfont

@@ -1,0 +1,229 @@
+// BDF and PCF fonts through FreeType: the strike, the properties, every
+// encoded character's bitmap and advance. A font whose registry is a code
+// page other than Unicode is mapped to Unicode through that code page.
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_BDF_H
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "code_page.h"
+#include "readers.h"
+
+namespace expfont {
+
+namespace {
+
+std::string freetype_error(FT_Error e) {
+    const char* text = FT_Error_String(e);
+    char number[32];
+    std::snprintf(number, sizeof number, "FreeType-Fehler 0x%02X", unsigned(e));
+    return text != nullptr ? std::string(text) + " (" + number + ")" : std::string(number);
+}
+
+struct library_deleter {
+    void operator()(FT_Library l) const { FT_Done_FreeType(l); }
+};
+struct face_deleter {
+    void operator()(FT_Face f) const { FT_Done_Face(f); }
+};
+
+std::optional<std::string> atom(FT_Face face, const char* name) {
+    BDF_PropertyRec p;
+    if (FT_Get_BDF_Property(face, name, &p) != 0 || p.type != BDF_PROPERTY_TYPE_ATOM) return std::nullopt;
+    return std::string(p.u.atom != nullptr ? p.u.atom : "");
+}
+
+std::optional<int> number(FT_Face face, const char* name) {
+    BDF_PropertyRec p;
+    if (FT_Get_BDF_Property(face, name, &p) != 0) return std::nullopt;
+    if (p.type == BDF_PROPERTY_TYPE_INTEGER) return int(p.u.integer);
+    if (p.type == BDF_PROPERTY_TYPE_CARDINAL && p.u.cardinal <= 0x7FFFFFFF) return int(p.u.cardinal);
+    return std::nullopt;
+}
+
+bool hex_bytes(const std::string& text, std::vector<uint8_t>& out) {
+    out.clear();
+    int half = -1;
+    for (char c : text) {
+        int d;
+        if (c >= '0' && c <= '9') d = c - '0';
+        else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
+        else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
+        else if (c == ' ' && half < 0) continue;
+        else return false;
+        if (half < 0) {
+            half = d;
+        } else {
+            out.push_back(uint8_t(half << 4 | d));
+            half = -1;
+        }
+    }
+    return half < 0;
+}
+
+// The layout an exported font carries in its _EXP_ properties.
+bool read_layout(FT_Face face, source_font& font, std::string& error) {
+    const std::optional<std::string> blocks = atom(face, "_EXP_BLOCKS");
+    if (!blocks) return true;
+    exp_layout layout;
+    layout.codes = atom(face, "_EXP_CODES").value_or("EXP");
+    std::vector<uint8_t> pages;
+    if (!hex_bytes(*blocks, pages) || pages.empty() || pages.size() > 256) {
+        error = "die Eigenschaft _EXP_BLOCKS ist beschaedigt";
+        return false;
+    }
+    for (size_t i = 0; i < pages.size(); ++i) {
+        const std::string name = "_EXP_HEADER_" + std::to_string(i);
+        const std::optional<std::string> text = atom(face, name.c_str());
+        std::vector<uint8_t> header;
+        if (!text || !hex_bytes(*text, header) || header.size() != EXP_FNT_DESCR_HEADER_SIZE ||
+            header[EXP_FNT_BLOCK_NUMBER] != pages[i]) {
+            error = "die Eigenschaft " + name + " fehlt oder ist beschaedigt";
+            return false;
+        }
+        exp_font_block block;
+        std::memcpy(block.header, header.data(), header.size());
+        layout.blocks.push_back(block);
+    }
+    font.layout = std::move(layout);
+    return true;
+}
+
+bool equal_ignoring_case(const std::string& a, const char* b) {
+    if (a.size() != std::strlen(b)) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i]))) return false;
+    return true;
+}
+
+}  // namespace
+
+bool read_freetype(const std::vector<uint8_t>& data, const read_options& options, source_font& font,
+                   std::string& error) {
+    FT_Library raw_library = nullptr;
+    if (FT_Error e = FT_Init_FreeType(&raw_library)) {
+        error = freetype_error(e);
+        return false;
+    }
+    std::unique_ptr<FT_LibraryRec_, library_deleter> library(raw_library);
+    FT_Face raw_face = nullptr;
+    if (FT_Error e = FT_New_Memory_Face(library.get(), data.data(), FT_Long(data.size()), 0, &raw_face)) {
+        error = "FreeType liest die Datei nicht: " + freetype_error(e);
+        return false;
+    }
+    std::unique_ptr<FT_FaceRec_, face_deleter> face(raw_face);
+    if (face->num_fixed_sizes < 1) {
+        error = "der Font hat keine Bitmap-Groesse";
+        return false;
+    }
+    int strike = -1;
+    std::string sizes;
+    for (int i = 0; i < face->num_fixed_sizes; ++i) {
+        const int px = int((face->available_sizes[i].y_ppem + 32) >> 6);
+        sizes += (i ? ", " : "") + std::to_string(px);
+        if (options.size ? *options.size == px : face->num_fixed_sizes == 1) strike = i;
+    }
+    if (strike < 0) {
+        error = options.size ? "der Font hat keine Groesse " + std::to_string(*options.size) + " px (Groessen: " + sizes + ")"
+                             : "der Font hat mehrere Groessen (" + sizes + "); --size PX waehlt eine";
+        return false;
+    }
+    if (FT_Error e = FT_Select_Size(face.get(), strike)) {
+        error = "die Groesse ist nicht waehlbar: " + freetype_error(e);
+        return false;
+    }
+    font.family = face->family_name != nullptr ? face->family_name : "";
+    font.pixel_size = int((face->available_sizes[strike].y_ppem + 32) >> 6);
+    font.ascent = number(face.get(), "FONT_ASCENT").value_or(int(face->size->metrics.ascender >> 6));
+    font.descent = number(face.get(), "FONT_DESCENT").value_or(int(-face->size->metrics.descender >> 6));
+    font.underline_position = number(face.get(), "UNDERLINE_POSITION");
+    font.underline_thickness = number(face.get(), "UNDERLINE_THICKNESS");
+    if (font.underline_position && !font.underline_thickness) font.underline_thickness = 1;
+    if (!read_layout(face.get(), font, error)) return false;
+
+    const char* encoding = nullptr;
+    const char* registry = nullptr;
+    std::string reg, enc;
+    if (FT_Get_BDF_Charset_ID(face.get(), &encoding, &registry) == 0) {
+        reg = registry != nullptr ? registry : "";
+        enc = encoding != nullptr ? encoding : "";
+    }
+    // How the font's codes become keys.
+    code_page page;
+    bool through_page = false;
+    if (equal_ignoring_case(reg, "ISO10646")) {
+        font.keys = key_kind::unicode;
+    } else if (reg.empty() || equal_ignoring_case(reg, "EXP")) {
+        font.keys = key_kind::native;
+    } else {
+        std::string ignored;
+        through_page = page.open(reg + "-" + enc, ignored);
+        font.keys = through_page ? key_kind::unicode : key_kind::native;
+    }
+
+    if (face->charmap == nullptr && face->num_charmaps > 0) FT_Set_Charmap(face.get(), face->charmaps[0]);
+    if (face->charmap == nullptr) {
+        error = "der Font hat keine Zeichentabelle";
+        return false;
+    }
+    font.glyphs.reserve(size_t(face->num_glyphs));
+    FT_UInt index = 0;
+    for (FT_ULong code = FT_Get_First_Char(face.get(), &index); index != 0;
+         code = FT_Get_Next_Char(face.get(), code, &index)) {
+        uint32_t key = uint32_t(code);
+        if (through_page) {
+            key = page.to_unicode(uint32_t(code));
+            if (key == NO_CHARACTER) continue;
+        }
+        if (FT_Error e = FT_Load_Glyph(face.get(), index, FT_LOAD_DEFAULT)) {
+            char at[32];
+            std::snprintf(at, sizeof at, "0x%04lX", code);
+            error = std::string("Zeichen ") + at + " ist nicht lesbar: " + freetype_error(e);
+            return false;
+        }
+        const FT_GlyphSlot slot = face->glyph;
+        const FT_Bitmap& bm = slot->bitmap;
+        source_glyph g;
+        g.advance = int((slot->advance.x + 32) >> 6);
+        g.left = slot->bitmap_left;
+        g.top = slot->bitmap_top;
+        g.width = int(bm.width);
+        g.rows = int(bm.rows);
+        g.pitch = (g.width + 7) / 8;
+        g.bits = font.bitmaps.size();
+        font.bitmaps.resize(font.bitmaps.size() + size_t(g.pitch) * size_t(g.rows), 0);
+        uint8_t* out = font.bitmaps.data() + g.bits;
+        for (int y = 0; y < g.rows; ++y) {
+            const unsigned char* row = bm.buffer + ptrdiff_t(y) * bm.pitch;
+            uint8_t* to = out + size_t(y) * size_t(g.pitch);
+            if (bm.pixel_mode == FT_PIXEL_MODE_MONO) {
+                std::memcpy(to, row, size_t(g.pitch));
+                if (g.width % 8) to[g.pitch - 1] &= uint8_t(0xFF00 >> (g.width % 8));
+            } else {
+                // Grey bitmaps (BDF 2.2 with more bits per pixel): a dot from half coverage on.
+                const int half = bm.num_grays / 2;
+                for (int x = 0; x < g.width; ++x) {
+                    int level = 0;
+                    switch (bm.pixel_mode) {
+                        case FT_PIXEL_MODE_GRAY2: level = (row[x / 4] >> (6 - 2 * (x % 4))) & 3; break;
+                        case FT_PIXEL_MODE_GRAY4: level = (row[x / 2] >> (4 - 4 * (x % 2))) & 15; break;
+                        default: level = row[x]; break;
+                    }
+                    if (level >= half && level > 0) to[x / 8] |= uint8_t(0x80 >> (x % 8));
+                }
+            }
+        }
+        font.glyphs.emplace(key, g);
+    }
+    if (font.glyphs.empty() && !font.layout) {
+        error = "der Font hat keine Zeichen mit Code";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace expfont

@@ -1,0 +1,120 @@
+// Reading a source file: unpacking gzip, telling the kind of font from the
+// content, and handing the bytes to the one reader of that kind.
+#include <zlib.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "file_bytes.h"
+#include "readers.h"
+
+namespace expfont {
+
+namespace {
+
+// Larger sources than this are refused rather than read into memory.
+constexpr size_t MAX_SOURCE_SIZE = size_t(512) << 20;
+
+bool gunzip(const std::vector<uint8_t>& packed, std::vector<uint8_t>& data, std::string& error) {
+    z_stream z{};
+    if (inflateInit2(&z, 16 + MAX_WBITS) != Z_OK) {
+        error = "zlib startet nicht";
+        return false;
+    }
+    z.next_in = const_cast<Bytef*>(packed.data());
+    z.avail_in = uInt(packed.size());
+    int r = Z_OK;
+    uint8_t block[65536];
+    while (r == Z_OK) {
+        z.next_out = block;
+        z.avail_out = sizeof block;
+        r = inflate(&z, Z_NO_FLUSH);
+        data.insert(data.end(), block, block + (sizeof block - z.avail_out));
+        if (data.size() > MAX_SOURCE_SIZE) {
+            inflateEnd(&z);
+            error = "entpackt groesser als 512 MiB";
+            return false;
+        }
+        if (r == Z_BUF_ERROR && z.avail_in == 0) break;
+    }
+    inflateEnd(&z);
+    if (r != Z_STREAM_END) {
+        error = std::string("gzip-Daten beschaedigt oder abgeschnitten") + (z.msg ? std::string(" (") + z.msg + ")" : "");
+        return false;
+    }
+    return true;
+}
+
+bool starts_with(const std::vector<uint8_t>& d, const char* magic, size_t n) {
+    return d.size() >= n && std::memcmp(d.data(), magic, n) == 0;
+}
+
+// The first line looks like "XXXX:" and hex digits.
+bool looks_like_hex(const std::vector<uint8_t>& d) {
+    size_t i = 0;
+    while (i < d.size() && i < 7 && std::isxdigit(d[i])) ++i;
+    if (i < 4 || i >= d.size() || d[i] != ':') return false;
+    size_t digits = 0;
+    for (++i; i < d.size() && std::isxdigit(d[i]); ++i) ++digits;
+    return digits >= 32 && (i == d.size() || d[i] == '\n' || d[i] == '\r');
+}
+
+// Block sizes that add up within the data: an EXP font has no magic bytes.
+bool looks_like_exp(const std::vector<uint8_t>& d) {
+    exp_font font;
+    std::string ignored;
+    return parse_exp_font(d.data(), d.size(), font, ignored);
+}
+
+std::string file_stem(const std::string& path) {
+    const size_t slash = path.find_last_of("/\\");
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    return name.substr(0, name.find('.'));
+}
+
+}  // namespace
+
+std::string font_kind(const std::vector<uint8_t>& d) {
+    if (starts_with(d, "STARTFONT", 9)) return "BDF";
+    if (starts_with(d, "\1fcp", 4)) return "PCF";
+    if (starts_with(d, "\x36\x04", 2)) return "PSF1";
+    if (starts_with(d, "\x72\xB5\x4A\x86", 4)) return "PSF2";
+    if (looks_like_hex(d)) return "Unifont-Hex";
+    if (looks_like_exp(d)) return "EXP";
+    return "";
+}
+
+bool read_source(const std::string& path, const read_options& options, source_font& font, std::string& error) {
+    font.path = path;
+    std::vector<uint8_t> raw;
+    std::string why;
+    auto fail = [&](const std::string& reason) {
+        error = "'" + path + "': " + reason;
+        return false;
+    };
+    if (!read_file_bytes(path, raw, why, MAX_SOURCE_SIZE)) return fail(why);
+    std::vector<uint8_t> unpacked;
+    const bool packed = starts_with(raw, "\x1F\x8B", 2);
+    if (packed && !gunzip(raw, unpacked, why)) return fail(why);
+    const std::vector<uint8_t>& data = packed ? unpacked : raw;
+    const std::string kind = font_kind(data);
+    bool ok = false;
+    if (kind == "BDF" || kind == "PCF") {
+        font.format = kind;
+        ok = read_freetype(data, options, font, why);
+    } else if (kind == "PSF1" || kind == "PSF2") {
+        ok = read_psf(data, font, why);
+        font.family = file_stem(path);
+    } else if (kind == "Unifont-Hex") {
+        ok = read_unifont_hex(data, font, why);
+    } else if (kind == "EXP") {
+        ok = read_exp_source(data, font, why);
+    } else {
+        why = data.empty() ? "die Datei ist leer" : "kein Fontformat, das expfont liest (BDF, PCF, PSF, Unifont-Hex, EXP)";
+    }
+    return ok ? true : fail(kind.empty() ? why : kind + ": " + why);
+}
+
+}  // namespace expfont

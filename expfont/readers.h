@@ -1,0 +1,38 @@
+// The source readers. Each reads a whole file's bytes (already unpacked from
+// gzip) into a source_font and returns false with a message that names the
+// reason when the bytes are not a font it can read.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "source_font.h"
+
+namespace expfont {
+
+struct read_options {
+    std::optional<int> size;  // --size: the strike (bitmap) or the pixel size
+};
+
+bool read_unifont_hex(const std::vector<uint8_t>& data, source_font& font, std::string& error);
+bool read_psf(const std::vector<uint8_t>& data, source_font& font, std::string& error);
+bool read_exp_source(const std::vector<uint8_t>& data, source_font& font, std::string& error);
+// BDF and PCF through FreeType.
+bool read_freetype(const std::vector<uint8_t>& data, const read_options& options, source_font& font,
+                   std::string& error);
+
+// The kind of font the bytes hold, from their content: "BDF", "PCF", "PSF1",
+// "PSF2", "Unifont-Hex", "EXP", or "" when none fits.
+std::string font_kind(const std::vector<uint8_t>& data);
+
+// Reads a font file (gzip-packed or not) of any kind; the message names the file.
+bool read_source(const std::string& path, const read_options& options, source_font& font, std::string& error);
+
+// The rows above the baseline of a font that does not say: the bottom row of
+// 'H' (or another flat-bottomed capital or digit) is the baseline row; failing
+// those, three quarters of the height.
+int guess_ascent(const source_font& font, int height);
+
+}  // namespace expfont

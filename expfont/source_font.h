@@ -1,0 +1,70 @@
+// What every source of expfont yields: per character an advance, a bitmap and
+// its place against the pen and the baseline, plus the font's metrics. The
+// selection, the placement into cells and the EXP writer work on this only.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "exp_font.h"
+
+namespace expfont {
+
+struct source_glyph {
+    int advance = 0;  // pixels the pen moves
+    int left = 0;     // column of the bitmap's first column, from the pen
+    int top = 0;      // rows of the bitmap above the baseline row's lower edge
+    int width = 0;    // bitmap columns
+    int rows = 0;     // bitmap rows
+    int pitch = 0;    // bytes per bitmap row, leftmost dot in the high bit
+    size_t bits = 0;  // offset of the first row in source_font::bitmaps
+};
+
+// What a source's character keys are.
+enum class key_kind {
+    unicode,  // Unicode code points
+    native,   // codes of the font itself, in no known character set (EXP codes, PSF positions)
+};
+
+// The exact EXP layout a source carries: an EXP font itself, or a BDF/PCF
+// font that expfont exported (its _EXP_ properties).
+struct exp_layout {
+    std::vector<exp_font_block> blocks;  // headers only: B, H, page and every other byte
+    std::string codes;                   // how keys relate to EXP codes: "EXP", "UNICODE" or a code page
+};
+
+struct source_font {
+    std::string path;
+    std::string format;  // "BDF", "PCF", "Unifont-Hex", "PSF1", "PSF2", "EXP"
+    std::string family;
+    int pixel_size = 0;
+    int ascent = 0;   // rows above the baseline (the baseline row included)
+    int descent = 0;  // rows below it
+    std::optional<int> underline_position;   // rows from the baseline to the underline's top row, positive below
+    std::optional<int> underline_thickness;
+    key_kind keys = key_kind::unicode;
+    std::optional<exp_layout> layout;
+
+    std::unordered_map<uint32_t, source_glyph> glyphs;  // by key
+    std::vector<uint8_t> bitmaps;                       // rows of every glyph
+
+    const source_glyph* find(uint32_t key) const {
+        const auto it = glyphs.find(key);
+        return it == glyphs.end() ? nullptr : &it->second;
+    }
+    bool dot(const source_glyph& g, int x, int y) const {
+        return (bitmaps[g.bits + size_t(y) * size_t(g.pitch) + size_t(x / 8)] >> (7 - x % 8)) & 1;
+    }
+    // Appends a glyph's rows (pitch bytes each) and returns their offset.
+    size_t add_bitmap(const uint8_t* rows, size_t bytes) {
+        const size_t at = bitmaps.size();
+        bitmaps.insert(bitmaps.end(), rows, rows + bytes);
+        return at;
+    }
+};
+
+}  // namespace expfont
