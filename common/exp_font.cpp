@@ -59,14 +59,9 @@ std::vector<uint8_t> exp_font_bytes(const exp_font& font) {
     for (const exp_font_block& b : font.blocks) total += EXP_FNT_HEADER_SIZE + 256 * b.glyph_size();
     std::vector<uint8_t> out;
     out.reserve(total);
-    for (const exp_font_block& b : font.blocks) {
-        out.insert(out.end(), b.header, b.header + EXP_FNT_DESCR_HEADER_SIZE);
-        out.insert(out.end(), b.widths, b.widths + EXP_FNT_WIDTH_TABLE_SIZE);
-        // Exactly 256 glyphs of the block's cell, whatever the vector holds.
-        const size_t glyph_bytes = 256 * b.glyph_size();
-        const size_t have = std::min(glyph_bytes, b.glyphs.size());
-        out.insert(out.end(), b.glyphs.begin(), b.glyphs.begin() + ptrdiff_t(have));
-        out.resize(out.size() + glyph_bytes - have, 0);
-    }
+    write_exp_font(font, [&](const uint8_t* data, size_t size) {
+        out.insert(out.end(), data, data + size);
+        return true;
+    });
     return out;
 }

@@ -39,5 +39,27 @@ struct exp_font {
 // Bytes behind the last block are not looked at.
 bool parse_exp_font(const uint8_t* data, size_t size, exp_font& font, std::string& error);
 
-// The file bytes of a font, block after block.
+// Hands the file bytes of a font, block after block, to write(data, size)
+// piece by piece; false as soon as write returns false. Each block has
+// exactly 256 glyphs of its cell, whatever its glyph vector holds.
+template <class Write>
+bool write_exp_font(const exp_font& font, Write&& write) {
+    static const uint8_t zeros[256] = {};
+    for (const exp_font_block& b : font.blocks) {
+        const size_t glyph_bytes = 256 * b.glyph_size();
+        const size_t have = glyph_bytes < b.glyphs.size() ? glyph_bytes : b.glyphs.size();
+        if (!write(b.header, EXP_FNT_DESCR_HEADER_SIZE) || !write(b.widths, EXP_FNT_WIDTH_TABLE_SIZE) ||
+            (have != 0 && !write(b.glyphs.data(), have))) {
+            return false;
+        }
+        for (size_t left = glyph_bytes - have; left != 0;) {
+            const size_t n = left < sizeof zeros ? left : sizeof zeros;
+            if (!write(zeros, n)) return false;
+            left -= n;
+        }
+    }
+    return true;
+}
+
+// The file bytes of a font.
 std::vector<uint8_t> exp_font_bytes(const exp_font& font);

@@ -1,8 +1,11 @@
 #include "file_bytes.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+
+#include <sys/stat.h>
 
 bool read_file_bytes(const std::string& path, std::vector<uint8_t>& data, std::string& error, size_t max_size) {
     data.clear();
@@ -11,13 +14,23 @@ bool read_file_bytes(const std::string& path, std::vector<uint8_t>& data, std::s
         error = std::strerror(errno);
         return false;
     }
-    uint8_t block[65536];
-    size_t got;
-    bool too_large = false;
-    while (!too_large && (got = std::fread(block, 1, sizeof block, f)) > 0) {
-        too_large = got > max_size - data.size();
-        if (!too_large) data.insert(data.end(), block, block + got);
+    // Room for the whole file at once when its size is known: one allocation, no copying.
+    struct stat st;
+    const bool sized = fstat(fileno(f), &st) == 0 && S_ISREG(st.st_mode);
+    const size_t limit = max_size == SIZE_MAX ? max_size : max_size + 1;  // one byte more tells "too large"
+    data.resize(std::min<uint64_t>(sized ? uint64_t(st.st_size) + 1 : 65536, limit));
+    size_t have = 0;
+    for (;;) {
+        if (have == data.size()) {
+            if (data.size() >= limit) break;
+            data.resize(std::min<size_t>(std::max<size_t>(2 * data.size(), 65536), limit));
+        }
+        const size_t got = std::fread(data.data() + have, 1, data.size() - have, f);
+        if (got == 0) break;
+        have += got;
     }
+    data.resize(have);
+    const bool too_large = have > max_size;
     const bool failed = std::ferror(f) != 0;
     const int e = errno;
     std::fclose(f);

@@ -88,3 +88,26 @@ void free_large_buffer(void* buffer, size_t size) {
     std::free(buffer);
 #endif
 }
+
+#if defined(__linux__) && defined(__GLIBC__)
+#include <malloc.h>
+#include <unistd.h>
+#endif
+
+void prefer_large_heap_pages(size_t reserve) {
+#if defined(__linux__) && defined(__GLIBC__)
+    constexpr uintptr_t LARGE_PAGE = uintptr_t(2) << 20;
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);         // blocks up to 32 MiB from the heap, not from fresh mappings
+    mallopt(M_TRIM_THRESHOLD, int(2 * reserve));  // and freed memory stays for reuse
+    mallopt(M_TOP_PAD, int(reserve));
+    // One block larger than what is free makes the heap grow by the pad now.
+    void* probe = std::malloc(LARGE_PAGE);
+    if (probe == nullptr) return;
+    const uintptr_t start = (reinterpret_cast<uintptr_t>(probe) + LARGE_PAGE - 1) & ~(LARGE_PAGE - 1);
+    const uintptr_t top = reinterpret_cast<uintptr_t>(sbrk(0)) & ~(LARGE_PAGE - 1);
+    if (top > start) madvise(reinterpret_cast<void*>(start), top - start, MADV_HUGEPAGE);
+    std::free(probe);
+#else
+    (void)reserve;
+#endif
+}

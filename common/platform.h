@@ -35,3 +35,9 @@ directory_status query_directory(const std::string& path);
 // pages, which saves most of the page faults of filling it.
 void* allocate_large_buffer(size_t size);
 void free_large_buffer(void* buffer, size_t size);
+
+// Lets the heap grow in one step of reserve bytes backed by large pages where
+// the platform has them (Linux with glibc), so that a run that fills tens of
+// megabytes of fresh memory takes a few page faults instead of thousands.
+// Elsewhere it does nothing.
+void prefer_large_heap_pages(size_t reserve);

@@ -103,6 +103,9 @@ bool choose_target(const import_options& options, const std::vector<source_font>
 std::vector<chosen_char> asked_chars(const import_options& options, const std::vector<source_font>& sources,
                                      const target& t, const std::vector<bool>* keep) {
     std::vector<chosen_char> asked;
+    size_t expected = t.what == target::kind::charset ? t.page.codes().size() : 0;
+    for (const source_font& s : sources) expected += s.glyphs.size();
+    asked.reserve(expected);
     auto add = [&](uint32_t code, uint32_t key) {
         if (code > 0xFFFF || !in_ranges(options, key) || (keep && !(*keep)[code])) return;
         chosen_char c;
@@ -130,7 +133,8 @@ std::vector<chosen_char> asked_chars(const import_options& options, const std::v
                 for (const auto& entry : s.glyphs) candidate(entry.first);
         }
     }
-    std::sort(asked.begin(), asked.end(), [](const chosen_char& a, const chosen_char& b) { return a.code < b.code; });
+    const auto by_code = [](const chosen_char& a, const chosen_char& b) { return a.code < b.code; };
+    if (!std::is_sorted(asked.begin(), asked.end(), by_code)) std::sort(asked.begin(), asked.end(), by_code);
     asked.erase(std::unique(asked.begin(), asked.end(),
                             [](const chosen_char& a, const chosen_char& b) { return a.code == b.code; }),
                 asked.end());
@@ -231,6 +235,7 @@ bool build_exp(const import_options& options, const std::vector<source_font>& so
     report.supplied.assign(sources.size(), 0);
     const key_kind keys = t.what == target::kind::native ? key_kind::native : key_kind::unicode;
     std::vector<chosen_char> found;
+    found.reserve(chars.size());
     for (chosen_char& c : chars) {
         for (size_t i = 0; i < sources.size() && c.glyph == nullptr; ++i) {
             if ((c.glyph = sources[i].find(c.key)) != nullptr) {
@@ -333,11 +338,12 @@ int run_import(const import_options& options) {
         }
         for (source_font& s : sources) {
             if (s.keys != key_kind::native) continue;
-            std::unordered_map<uint32_t, source_glyph> by_unicode;
+            glyph_table by_unicode;
             for (const auto& entry : s.glyphs) {
                 const uint32_t u = page.to_unicode(entry.first);
-                if (u != NO_CHARACTER) by_unicode.emplace(u, entry.second);
+                if (u != NO_CHARACTER) by_unicode.add(u, entry.second);
             }
+            by_unicode.finish();
             s.glyphs = std::move(by_unicode);
             s.keys = key_kind::unicode;
         }
@@ -378,9 +384,10 @@ int run_import(const import_options& options) {
         return 1;
     }
 
-    const std::vector<uint8_t> bytes = exp_font_bytes(font);
     output_file out;
-    if (!out.create(options.output) || !out.write(bytes.data(), bytes.size()) || !out.commit()) {
+    if (!out.create(options.output) ||
+        !write_exp_font(font, [&](const uint8_t* data, size_t size) { return out.write(data, size); }) ||
+        !out.commit()) {
         std::perror(("Fehler beim Schreiben von '" + options.output + "'").c_str());
         return 1;
     }

@@ -4,6 +4,22 @@
 
 namespace expfont {
 
+void glyph_table::finish() {
+    if (ordered_) return;
+    std::stable_sort(entries_.begin(), entries_.end(),
+                     [](const entry& a, const entry& b) { return a.first < b.first; });
+    entries_.erase(std::unique(entries_.begin(), entries_.end(),
+                               [](const entry& a, const entry& b) { return a.first == b.first; }),
+                   entries_.end());
+    ordered_ = true;
+}
+
+const source_glyph* glyph_table::find(uint32_t key) const {
+    const auto it = std::lower_bound(entries_.begin(), entries_.end(), key,
+                                     [](const entry& e, uint32_t k) { return e.first < k; });
+    return it != entries_.end() && it->first == key ? &it->second : nullptr;
+}
+
 int place_glyph(const source_font& font, const source_glyph& g, exp_font_block& block, int code, int baseline) {
     const int B = block.byte_width(), H = block.height(), cell_width = 8 * B;
     uint8_t* cell = block.glyph(code);

@@ -40,7 +40,7 @@ bool read_exp_source(const std::vector<uint8_t>& data, source_font& font, std::s
             g.pitch = block.byte_width();
             g.top = font.ascent;
             g.bits = font.add_bitmap(cell, size);
-            font.glyphs.emplace(uint32_t(block.code_page()) * 256 + uint32_t(code), g);
+            font.glyphs.add(uint32_t(block.code_page()) * 256 + uint32_t(code), g);
         }
     }
     font.layout = std::move(layout);

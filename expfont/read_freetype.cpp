@@ -217,7 +217,7 @@ bool read_freetype(const std::vector<uint8_t>& data, const read_options& options
                 }
             }
         }
-        font.glyphs.emplace(key, g);
+        font.glyphs.add(key, g);
     }
     if (font.glyphs.empty() && !font.layout) {
         error = "der Font hat keine Zeichen mit Code";

@@ -80,7 +80,7 @@ bool read_psf(const std::vector<uint8_t>& data, source_font& font, std::string& 
         return g;
     };
     if (!table) {
-        for (uint32_t i = 0; i < glyph_count; ++i) font.glyphs[i] = glyph_at(i);
+        for (uint32_t i = 0; i < glyph_count; ++i) font.glyphs.add(i, glyph_at(i));
     } else {
         const uint8_t* p = d + header + glyph_bytes;
         const uint8_t* const end = d + size;
@@ -108,10 +108,11 @@ bool read_psf(const std::vector<uint8_t>& data, source_font& font, std::string& 
                     p += n;
                 }
                 // Sequences (a character with combining marks) have no code point of their own.
-                if (!in_sequence && code != 0xFFFE) font.glyphs.emplace(code, glyph_at(i));
+                if (!in_sequence && code != 0xFFFE) font.glyphs.add(code, glyph_at(i));
             }
         }
     }
+    font.glyphs.finish();
     font.ascent = guess_ascent(font, int(height));
     font.descent = int(height) - font.ascent;
     for (auto& entry : font.glyphs) entry.second.top = font.ascent;

@@ -114,7 +114,9 @@ bool read_source(const std::string& path, const read_options& options, source_fo
     } else {
         why = data.empty() ? "die Datei ist leer" : "kein Fontformat, das expfont liest (BDF, PCF, PSF, Unifont-Hex, EXP)";
     }
-    return ok ? true : fail(kind.empty() ? why : kind + ": " + why);
+    if (!ok) return fail(kind.empty() ? why : kind + ": " + why);
+    font.glyphs.finish();
+    return true;
 }
 
 }  // namespace expfont

@@ -1,18 +1,26 @@
 // Unifont's .hex format: one character a line, "XXXX:" and its 16 rows as hex
 // digits, 2 digits a row for 8 pixels, 4 for 16. Unifont puts 14 rows above
 // the baseline and 2 below.
+#include <cstring>
+
 #include "readers.h"
 
 namespace expfont {
 
 namespace {
 
-int hex_digit(uint8_t c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    return -1;
-}
+// Values of the hex digits, -1 for every other byte.
+struct hex_table {
+    int8_t value[256];
+    constexpr hex_table() : value() {
+        for (int c = 0; c < 256; ++c)
+            value[c] = int8_t(c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                              : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1);
+    }
+};
+constexpr hex_table HEX;
+
+int hex_digit(uint8_t c) { return HEX.value[c]; }
 
 }  // namespace
 
@@ -32,8 +40,8 @@ bool read_unifont_hex(const std::vector<uint8_t>& data, source_font& font, std::
     uint8_t rows[ROWS * 2];
     while (p < end) {
         ++line;
-        const uint8_t* eol = p;
-        while (eol < end && *eol != '\n') ++eol;
+        const uint8_t* eol = static_cast<const uint8_t*>(std::memchr(p, '\n', size_t(end - p)));
+        if (eol == nullptr) eol = end;
         const uint8_t* last = eol;
         if (last > p && last[-1] == '\r') --last;
         if (last == p) {  // an empty line
@@ -68,7 +76,7 @@ bool read_unifont_hex(const std::vector<uint8_t>& data, source_font& font, std::
         g.pitch = pitch;
         g.top = font.ascent;
         g.bits = font.add_bitmap(rows, n / 2);
-        font.glyphs[code] = g;
+        font.glyphs.add(code, g);
         p = eol + 1;
     }
     if (font.glyphs.empty()) {

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "exp_font.h"
@@ -37,6 +37,31 @@ struct exp_layout {
     std::string codes;                   // how keys relate to EXP codes: "EXP", "UNICODE" or a code page
 };
 
+// The characters of a source by key, held sorted for lookups; where a key
+// was added twice, the first stays.
+class glyph_table {
+public:
+    using entry = std::pair<uint32_t, source_glyph>;
+    void reserve(size_t n) { entries_.reserve(n); }
+    void add(uint32_t key, const source_glyph& g) {
+        ordered_ = ordered_ && (entries_.empty() || entries_.back().first < key);
+        entries_.emplace_back(key, g);
+    }
+    // Sorts what was added out of order; call before looking up.
+    void finish();
+    const source_glyph* find(uint32_t key) const;
+    size_t size() const { return entries_.size(); }
+    bool empty() const { return entries_.empty(); }
+    std::vector<entry>::const_iterator begin() const { return entries_.begin(); }
+    std::vector<entry>::const_iterator end() const { return entries_.end(); }
+    std::vector<entry>::iterator begin() { return entries_.begin(); }
+    std::vector<entry>::iterator end() { return entries_.end(); }
+
+private:
+    std::vector<entry> entries_;
+    bool ordered_ = true;
+};
+
 struct source_font {
     std::string path;
     std::string format;  // "BDF", "PCF", "Unifont-Hex", "PSF1", "PSF2", "EXP"
@@ -49,13 +74,10 @@ struct source_font {
     key_kind keys = key_kind::unicode;
     std::optional<exp_layout> layout;
 
-    std::unordered_map<uint32_t, source_glyph> glyphs;  // by key
-    std::vector<uint8_t> bitmaps;                       // rows of every glyph
+    glyph_table glyphs;
+    std::vector<uint8_t> bitmaps;  // rows of every glyph
 
-    const source_glyph* find(uint32_t key) const {
-        const auto it = glyphs.find(key);
-        return it == glyphs.end() ? nullptr : &it->second;
-    }
+    const source_glyph* find(uint32_t key) const { return glyphs.find(key); }
     bool dot(const source_glyph& g, int x, int y) const {
         return (bitmaps[g.bits + size_t(y) * size_t(g.pitch) + size_t(x / 8)] >> (7 - x % 8)) & 1;
     }
