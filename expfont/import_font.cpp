@@ -27,6 +27,7 @@ std::string key_text(uint32_t key, key_kind kind) {
     return text;
 }
 
+// Control codes are no characters: a font's pictures of them are never taken.
 bool is_unicode_control(uint32_t key) { return key < 0x20 || (key >= 0x7F && key <= 0x9F); }
 
 // The EXP codes that occur in the --keep-text files.
@@ -115,11 +116,11 @@ std::vector<chosen_char> asked_chars(const import_options& options, const std::v
     };
     if (t.what == target::kind::charset) {
         for (uint32_t code : t.page.codes())
-            if (code >= 0x20) add(code, t.page.to_unicode(code));
+            if (code >= 0x20 && !is_unicode_control(t.page.to_unicode(code))) add(code, t.page.to_unicode(code));
     } else {
         const bool unicode = t.what == target::kind::unicode;
         auto candidate = [&](uint32_t code) {
-            if (unicode && (code < 0x20 || (code >= 0xD800 && code <= 0xDFFF))) return;
+            if (unicode && (is_unicode_control(code) || (code >= 0xD800 && code <= 0xDFFF))) return;
             add(code, code);
         };
         if (keep) {
@@ -246,7 +247,7 @@ bool build_exp(const import_options& options, const std::vector<source_font>& so
         if (c.glyph != nullptr) {
             found.push_back(c);
             ++report.supplied[size_t(c.source_index)];
-        } else if (keys == key_kind::native || !is_unicode_control(c.key)) {
+        } else {
             report.missing.push_back(c.key);
         }
     }

@@ -17,6 +17,14 @@ check libgtest-dev /usr/include/gtest/gtest.h
 check libgmock-dev /usr/include/gmock/gmock.h
 check libbenchmark-dev /usr/include/benchmark/benchmark.h
 check libpng-dev /usr/include/png.h
+# expfont: FreeType and zlib; the fonts and font tools its tests read and run.
+check libfreetype-dev /usr/include/freetype2/ft2build.h
+check zlib1g-dev /usr/include/zlib.h
+check xfonts-base /usr/share/fonts/X11/misc/6x13-ISO8859-1.pcf.gz
+check unifont /usr/share/unifont/unifont.hex
+check console-setup-linux /usr/share/consolefonts/Lat2-Terminus16.psf.gz
+check xfonts-utils bdftopcf
+check pcf2bdf pcf2bdf
 for extra in "$@"; do check "${extra%%:*}" "${extra#*:}"; done
 [ -z "$need" ] && exit 0
 if [ "$(id -u)" -ne 0 ] || ! command -v apt-get >/dev/null 2>&1; then

@@ -1,0 +1,475 @@
+// expfont on real fonts that Debian ships, checked against independent
+// readings of the same files; exact round trips through BDF and PCF; what a
+// bad source or option gives.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <random>
+
+#include "exp_builder.h"
+#include "exp_font.h"
+#include "font_fixtures.h"
+#include "independent_fonts.h"
+#include "test_support.h"
+
+using namespace test_support;
+
+namespace {
+
+const std::string MISC = "/usr/share/fonts/X11/misc/";
+const std::string CONSOLE = "/usr/share/consolefonts/";
+const std::string UNIFONT = "/usr/share/unifont/unifont.hex";
+
+ProcessResult expfont(const TempDir& dir, const std::vector<std::string>& args) {
+    return run_program(EXPFONT_EXE, args, dir.path());
+}
+
+ProcessResult shell(const TempDir& dir, const std::string& command) {
+    return run_program("/bin/sh", {"-c", command}, dir.path());
+}
+
+exp_font read_exp(const std::string& path) {
+    const std::string bytes = read_file(path);
+    exp_font font;
+    std::string error;
+    EXPECT_TRUE(parse_exp_font(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), font, error)) << error;
+    return font;
+}
+
+const exp_font_block* block_of(const exp_font& font, uint32_t code) {
+    for (const exp_font_block& b : font.blocks)
+        if (uint32_t(b.code_page()) == code >> 8) return &b;
+    return nullptr;
+}
+
+// The dots of a code's cell as (column, rows above the baseline), and its width.
+plain_glyph exp_glyph(const exp_font& font, uint32_t code) {
+    plain_glyph g;
+    const exp_font_block* b = block_of(font, code);
+    if (b == nullptr) return g;
+    const int baseline = font.blocks.front().header[EXP_FNT_BASELINE];
+    g.advance = b->widths[code & 0xFF];
+    const uint8_t* cell = b->glyph(int(code & 0xFF));
+    for (int y = 0; y < b->height(); ++y)
+        for (int x = 0; x < 8 * b->byte_width(); ++x)
+            if ((cell[y * b->byte_width() + x / 8] >> (7 - x % 8)) & 1) g.dots.emplace_back(x, baseline - 1 - y);
+    return g;
+}
+
+void expect_same_glyph(const plain_glyph& expected, const plain_glyph& actual, const std::string& what) {
+    std::vector<std::pair<int, int>> e = expected.dots, a = actual.dots;
+    std::sort(e.begin(), e.end());
+    std::sort(a.begin(), a.end());
+    EXPECT_EQ(expected.advance, actual.advance) << what;
+    EXPECT_EQ(e, a) << what;
+}
+
+std::string hex_line(uint32_t code) {
+    std::ifstream in(UNIFONT);
+    char prefix[16];
+    std::snprintf(prefix, sizeof prefix, "%04X:", code);
+    std::string line;
+    while (std::getline(in, line))
+        if (line.compare(0, 5, prefix) == 0) return line;
+    return "";
+}
+
+}  // namespace
+
+TEST(ExpfontImport, PcfFontsAgreeWithPcf2bdf) {
+    struct Case { const char* font; std::vector<std::string> options; };
+    const Case cases[] = {
+        {"6x13-ISO8859-1.pcf.gz", {}},
+        {"9x15-ISO8859-2.pcf.gz", {"--charset", "ISO-8859-2"}},
+        {"7x13-KOI8-R.pcf.gz", {"--charset", "KOI8-R"}},
+        {"10x20-ISO8859-1.pcf.gz", {"--charset", "ISO-8859-1", "--name", "Zehn"}},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        ASSERT_EQ(shell(dir, "gzip -dc " + MISC + c.font + " > f.pcf && pcf2bdf -o f.bdf f.pcf").exit_code, 0);
+        const plain_font bdf = parse_bdf_text(read_file(dir.file("f.bdf")));
+        std::vector<std::string> args = {"import", MISC + c.font, "-o", "f.exp"};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const ProcessResult r = expfont(dir, args);
+        ASSERT_EQ(r.exit_code, 0) << c.font << r.err;
+        const exp_font exp = read_exp(dir.file("f.exp"));
+        ASSERT_EQ(exp.blocks.size(), 1u);
+        EXPECT_EQ(exp.blocks[0].height(), bdf.ascent + bdf.descent) << c.font;
+        EXPECT_EQ(exp.blocks[0].header[EXP_FNT_BASELINE], bdf.ascent) << c.font;
+        int compared = 0;
+        for (uint32_t code = 0; code < 256; ++code) {
+            const auto it = bdf.glyphs.find(code);
+            if (code < 0x20 || it == bdf.glyphs.end()) {
+                EXPECT_EQ(exp.blocks[0].widths[code], 0) << c.font << " code " << code;
+                continue;
+            }
+            expect_same_glyph(it->second, exp_glyph(exp, code), std::string(c.font) + " code " + std::to_string(code));
+            ++compared;
+        }
+        EXPECT_GT(compared, 180) << c.font;
+    }
+}
+
+TEST(ExpfontImport, CodePagesPlaceEachCharacterAtItsCode) {
+    // The KOI8-R font as Unicode and as CP1251: its byte 0xE2 is U+0411, which
+    // CP1251 codes as 0xC1; its byte 0xC1 is U+0430, CP1251 0xE0.
+    TempDir dir;
+    ASSERT_EQ(shell(dir, "gzip -dc " + MISC + "7x13-KOI8-R.pcf.gz > f.pcf && pcf2bdf -o f.bdf f.pcf").exit_code, 0);
+    const plain_font koi8 = parse_bdf_text(read_file(dir.file("f.bdf")));
+    ASSERT_EQ(expfont(dir, {"import", MISC + "7x13-KOI8-R.pcf.gz", "-o", "u.exp", "--unicode"}).exit_code, 0);
+    ASSERT_EQ(expfont(dir, {"import", MISC + "7x13-KOI8-R.pcf.gz", "-o", "w.exp", "--charset", "CP1251"}).exit_code, 0);
+    const exp_font unicode = read_exp(dir.file("u.exp")), cp1251 = read_exp(dir.file("w.exp"));
+    expect_same_glyph(koi8.glyphs.at(0xE2), exp_glyph(unicode, 0x0411), "U+0411");
+    expect_same_glyph(koi8.glyphs.at(0xC1), exp_glyph(unicode, 0x0430), "U+0430");
+    expect_same_glyph(koi8.glyphs.at(0xE2), exp_glyph(cp1251, 0xC1), "CP1251 0xC1");
+    expect_same_glyph(koi8.glyphs.at(0xC1), exp_glyph(cp1251, 0xE0), "CP1251 0xE0");
+    // Unicode: one block per code page that holds a character, ascending.
+    std::vector<int> pages;
+    for (const exp_font_block& b : unicode.blocks) pages.push_back(b.code_page());
+    EXPECT_EQ(pages, (std::vector<int>{0x00, 0x04, 0x22, 0x23, 0x25}));
+    EXPECT_EQ(unicode.blocks[0].header[EXP_FNT_BLOCKS], pages.size() - 1);
+}
+
+TEST(ExpfontImport, UnifontHexAgreesWithItsLines) {
+    TempDir dir;
+    const ProcessResult r = expfont(dir, {"import", UNIFONT, "-o", "u.exp", "--unicode", "--range",
+                                          "U+0020-U+00AC,U+00AE-U+00FF,U+4E00-U+4E0F,U+AC00"});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    // U+007F to U+009F are control codes (Unifont draws them as boxes): never taken.
+    EXPECT_EQ(r.out, "u.exp: 207 Zeichen, 3 Bloecke, Hoehe 16, Grundlinie 14, Name \"Unifont 16\"\n  207 aus " +
+                         UNIFONT + " (Unifont-Hex)\n");
+    const exp_font exp = read_exp(dir.file("u.exp"));
+    ASSERT_EQ(exp.blocks.size(), 3u);
+    const int pages[] = {0x00, 0x4E, 0xAC}, widths[] = {1, 2, 2};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(exp.blocks[size_t(i)].code_page(), pages[i]);
+        EXPECT_EQ(exp.blocks[size_t(i)].byte_width(), widths[i]);
+        EXPECT_EQ(exp.blocks[size_t(i)].height(), 16);
+    }
+    EXPECT_EQ(exp.blocks[0].header[EXP_FNT_BLOCKS], 2);
+    for (uint32_t code : {0x41u, 0x67u, 0xE9u, 0xFFu, 0x4E00u, 0x4E0Fu, 0xAC00u})
+        expect_same_glyph(parse_hex_line(hex_line(code)), exp_glyph(exp, code), "U+" + std::to_string(code));
+
+    // A double-byte code page: EUC-KR codes U+AC00 as B0 A1.
+    ASSERT_EQ(expfont(dir, {"import", UNIFONT, "-o", "k.exp", "--charset", "EUC-KR", "--range", "U+0041,U+AC00"}).exit_code, 0);
+    const exp_font euc = read_exp(dir.file("k.exp"));
+    ASSERT_EQ(euc.blocks.size(), 2u);
+    EXPECT_EQ(euc.blocks[1].code_page(), 0xB0);
+    expect_same_glyph(parse_hex_line(hex_line(0xAC00)), exp_glyph(euc, 0xB0A1), "EUC-KR B0A1");
+    expect_same_glyph(parse_hex_line(hex_line(0x41)), exp_glyph(euc, 0x41), "EUC-KR 41");
+}
+
+TEST(ExpfontImport, PsfFontsAgreeWithTheirUnicodeTables) {
+    struct Case { const char* font; std::vector<std::string> options; uint32_t check[4]; };
+    const Case cases[] = {
+        {"Lat2-Terminus16.psf.gz", {"--charset", "ISO-8859-2"}, {'A', 'g', 0xA3, 0xBE}},        // PSF 1
+        {"Uni3-Terminus20x10.psf.gz", {"--unicode", "--range", "U+0020-U+04FF"}, {'A', 'g', 0x0416, 0x00E9}},  // PSF 2, 10 wide
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        ASSERT_EQ(shell(dir, "gzip -dc " + CONSOLE + c.font + " > f.psf").exit_code, 0);
+        const std::string psf = read_file(dir.file("f.psf"));
+        // The baseline: the bottom row of 'H'.
+        const plain_font probe = parse_psf(psf, 0);
+        int lowest = 0;
+        for (const auto& d : probe.glyphs.at('H').dots) lowest = std::min(lowest, d.second);
+        const plain_font font = parse_psf(psf, -lowest);
+        std::vector<std::string> args = {"import", CONSOLE + c.font, "-o", "f.exp"};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const ProcessResult r = expfont(dir, args);
+        ASSERT_EQ(r.exit_code, 0) << r.err;
+        const exp_font exp = read_exp(dir.file("f.exp"));
+        EXPECT_EQ(exp.blocks[0].header[EXP_FNT_BASELINE], font.ascent) << c.font;
+        EXPECT_EQ(exp.blocks[0].height(), font.ascent + font.descent) << c.font;
+        for (const uint32_t u : c.check) {
+            const uint32_t code = c.options[0] == "--unicode" ? u : u == 0xA3 ? 0xA3 : u == 0xBE ? 0xBE : u;
+            const uint32_t unicode = c.options[0] == "--unicode" ? u : u == 0xA3 ? 0x0141 : u == 0xBE ? 0x017E : u;
+            expect_same_glyph(font.glyphs.at(unicode), exp_glyph(exp, code), std::string(c.font) + " " + std::to_string(u));
+        }
+    }
+}
+
+TEST(ExpfontImport, GlyphsArePlacedAgainstThePenAndTheBaseline) {
+    // Ascent 5, descent 2: 'A' hangs one row below the baseline and starts one
+    // column right of the pen; 'B' pokes out left of the pen and above the cell.
+    const std::string bdf =
+        "STARTFONT 2.1\nFONT -x-Hand-Medium-R-Normal--7-70-75-75-P-50-ISO10646-1\nSIZE 7 75 75\n"
+        "FONTBOUNDINGBOX 8 8 -1 -2\nSTARTPROPERTIES 7\nFAMILY_NAME \"Hand\"\nPIXEL_SIZE 7\nFONT_ASCENT 5\n"
+        "FONT_DESCENT 2\nCHARSET_REGISTRY \"ISO10646\"\nCHARSET_ENCODING \"1\"\nUNDERLINE_POSITION 2\nENDPROPERTIES\n"
+        "CHARS 2\n"
+        "STARTCHAR A\nENCODING 65\nSWIDTH 500 0\nDWIDTH 5 0\nBBX 3 4 1 -1\nBITMAP\n40\nA0\nE0\nA0\nENDCHAR\n"
+        "STARTCHAR B\nENCODING 66\nSWIDTH 500 0\nDWIDTH 3 0\nBBX 2 2 -1 4\nBITMAP\nC0\nC0\nENDCHAR\nENDFONT\n";
+    TempDir dir;
+    write_file(dir.file("hand.bdf"), bdf);
+    ProcessResult r = expfont(dir, {"import", "hand.bdf", "-o", "h.exp", "--range", "U+0041-U+0042"});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(r.err, "Warnung: Zeichen 0x0042 (U+0042): 3 Punkte ausserhalb der Zelle abgeschnitten\n");
+    const exp_font exp = read_exp(dir.file("h.exp"));
+    const exp_font_block& b = exp.blocks[0];
+    EXPECT_EQ(b.height(), 7);
+    EXPECT_EQ(b.header[EXP_FNT_BASELINE], 5);
+    EXPECT_EQ(b.header[EXP_FNT_UNDERLINE], 1);  // the underline's top row 2 below the baseline
+    EXPECT_EQ(b.header[FNT_UNDERLINE_STYLE], 0x11);
+    EXPECT_EQ(b.name(), "Hand 7");
+    EXPECT_EQ(b.byte_width(), 1);
+    EXPECT_EQ(b.widths['A'], 5);
+    EXPECT_EQ(std::vector<uint8_t>(b.glyph('A'), b.glyph('A') + 7),
+              (std::vector<uint8_t>{0, 0, 0x20, 0x50, 0x70, 0x50, 0}));
+    // 'B': of its 4 dots only the one right of the pen in the top row stays.
+    EXPECT_EQ(std::vector<uint8_t>(b.glyph('B'), b.glyph('B') + 7), (std::vector<uint8_t>{0x80, 0, 0, 0, 0, 0, 0}));
+
+    r = expfont(dir, {"import", "hand.bdf", "-o", "s.exp", "--strict", "--range", "U+0041-U+0042"});
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_NE(r.err.find("Fehler: Zeichen 0x0042"), std::string::npos) << r.err;
+    EXPECT_FALSE(file_exists(dir.file("s.exp")));
+
+    // A taller cell with the baseline lower keeps every dot; --monospace widens all to 5.
+    r = expfont(dir, {"import", "hand.bdf", "-o", "t.exp", "--range", "U+0041-U+0042", "--height", "9", "--baseline", "7", "--monospace",
+                      "--name", "Hand gross"});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(r.err, "Warnung: Zeichen 0x0042 (U+0042): 2 Punkte ausserhalb der Zelle abgeschnitten\n");
+    const exp_font tall = read_exp(dir.file("t.exp"));
+    EXPECT_EQ(tall.blocks[0].widths['B'], 5);
+    EXPECT_EQ(tall.blocks[0].name(), "Hand gross");
+    EXPECT_EQ(std::vector<uint8_t>(tall.blocks[0].glyph('A'), tall.blocks[0].glyph('A') + 9),
+              (std::vector<uint8_t>{0, 0, 0, 0, 0x20, 0x50, 0x70, 0x50, 0}));
+}
+
+TEST(ExpfontImport, KeepTextRangesAndMissingCharacters) {
+    TempDir dir;
+    write_file(dir.file("gruss.txt"), std::string("Gr\xC3\xBC\xC3\x9F" "e \xE2\x82\xAC \xEA\xB0\x80\n"));
+    ProcessResult r = expfont(dir, {"import", MISC + "6x13.pcf.gz", "-o", "u.exp", "--unicode", "--keep-text", "gruss.txt"});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(r.err, "Warnung: 1 Zeichen fehlen in den Quellen: U+AC00\n");
+    const exp_font u = read_exp(dir.file("u.exp"));
+    ASSERT_EQ(u.blocks.size(), 2u);
+    std::string kept;
+    for (int c = 0; c < 256; ++c)
+        if (u.blocks[0].widths[c]) kept += char(c);
+    EXPECT_EQ(kept, " Ger\xDF\xFC");
+    EXPECT_EQ(u.blocks[1].code_page(), 0x20);
+    EXPECT_EQ(u.blocks[1].widths[0xAC], 6);
+
+    r = expfont(dir, {"import", MISC + "6x13.pcf.gz", "-o", "s.exp", "--unicode", "--keep-text", "gruss.txt", "--strict"});
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_FALSE(file_exists(dir.file("s.exp")));
+
+    // 8-bit: the text's bytes are codes of the code page (CP850: 0x81 is u-umlaut).
+    write_file(dir.file("t.prn"), std::string("\x81" "ber", 4));
+    r = expfont(dir, {"import", MISC + "6x13.pcf.gz", "-o", "c.exp", "--charset", "CP850", "--keep-text", "t.prn"});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    const exp_font c = read_exp(dir.file("c.exp"));
+    int count = 0;
+    for (int code = 0; code < 256; ++code) count += c.blocks[0].widths[code] != 0;
+    EXPECT_EQ(count, 4);
+    expect_same_glyph(exp_glyph(u, 0xFC), exp_glyph(c, 0x81), "u-umlaut");
+
+    // Ranges: ISO-8859-1 cut to the digits.
+    r = expfont(dir, {"import", MISC + "6x13.pcf.gz", "-o", "d.exp", "--range", "U+0030-U+0039"});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(r.out.substr(0, 18), "d.exp: 10 Zeichen,");
+}
+
+TEST(ExpfontRoundTrip, ExportThenImportGivesTheSameBytes) {
+    std::vector<std::pair<std::string, std::string>> fonts;  // name, EXP bytes
+    {
+        exp_block b;  // 8-bit, a few shapes, underline style 1 with a position
+        b.underline = 2;
+        b.underline_style = 0x12;
+        b.widths['A'] = 6;
+        b.box('A', 1, 1, 4, 6);
+        b.widths[' '] = 4;
+        b.widths[7] = 5;  // a control code with a character
+        b.box(7, 0, 0, 2, 2);
+        fonts.emplace_back("small", b.bytes());
+    }
+    fonts.emplace_back("golden 16-bit with gaps", exp_file(golden_font()));
+    {
+        exp_block wide(3, 9);  // cells wider than the characters need, odd header bytes
+        wide.widths['x'] = 5;
+        wide.box('x', 0, 2, 5, 5);
+        wide.box('x', 20, 0, 3, 9);  // dots far beyond the width
+        wide.widths['y'] = 200;      // a width beyond the cell
+        std::string bytes = wide.bytes();
+        for (int i : {0, 1, 7, 8, 9}) bytes[size_t(i)] = char(0xA0 + i);
+        bytes[12 + 20] = 'Z';  // bytes after the name's terminator
+        fonts.emplace_back("wide cells", bytes);
+    }
+    {
+        std::vector<exp_block> blocks(3, exp_block(1, 8));  // an empty block between two
+        blocks[0].blocks_after = 2;
+        blocks[0].widths['a'] = 7;
+        blocks[0].box('a', 1, 1, 5, 5);
+        blocks[1].code_page = 5;
+        blocks[2].code_page = 0x9F;
+        blocks[2].widths[0] = 8;
+        blocks[2].box(0, 0, 7, 8, 1);
+        fonts.emplace_back("empty block", exp_file(blocks));
+    }
+    {
+        exp_block r(2, 12);  // random widths and dots, and a baseline below the cell
+        const std::vector<uint8_t> noise = random_bytes(r.glyphs.size() + 256, 7);
+        std::copy(noise.begin(), noise.begin() + ptrdiff_t(r.glyphs.size()), r.glyphs.begin());
+        for (int c = 0; c < 256; ++c) r.widths[c] = noise[r.glyphs.size() + size_t(c)] % 3 == 0 ? 0 : noise[r.glyphs.size() + size_t(c)] % 17;
+        r.baseline = 14;
+        fonts.emplace_back("random", r.bytes());
+    }
+    for (const auto& [name, bytes] : fonts) {
+        TempDir dir;
+        write_file(dir.file("f.exp"), bytes);
+        struct Way { std::vector<std::string> export_options; bool through_pcf; };
+        const Way ways[] = {{{}, false}, {{}, true}, {{"--unicode"}, false}, {{"--charset", "CP437"}, true}};
+        for (const Way& w : ways) {
+            if (w.export_options.size() == 2 && bytes[EXP_FNT_BLOCKS] != 0) continue;  // an 8-bit code page
+            std::vector<std::string> args = {"export", "f.exp", "-o", "f.bdf"};
+            args.insert(args.end(), w.export_options.begin(), w.export_options.end());
+            ProcessResult r = expfont(dir, args);
+            ASSERT_EQ(r.exit_code, 0) << name << r.err;
+            std::string source = "f.bdf";
+            if (w.through_pcf) {
+                ASSERT_EQ(shell(dir, "bdftopcf -o f.pcf f.bdf").exit_code, 0) << name;
+                source = "f.pcf";
+            }
+            r = expfont(dir, {"import", source, "-o", "back.exp"});
+            ASSERT_EQ(r.exit_code, 0) << name << " " << source << r.err;
+            EXPECT_TRUE(read_file(dir.file("back.exp")) == bytes)
+                << name << " through " << source << (w.export_options.empty() ? "" : " " + w.export_options[0]);
+        }
+    }
+}
+
+TEST(ExpfontRoundTrip, ExportedBdfIsReadByOtherReaders) {
+    // The independent BDF reading sees each character's whole cell at its
+    // code, with the width as DWIDTH.
+    TempDir dir;
+    write_file(dir.file("g.exp"), exp_file(golden_font()));
+    ASSERT_EQ(expfont(dir, {"export", "g.exp", "-o", "g.bdf"}).exit_code, 0);
+    const plain_font bdf = parse_bdf_text(read_file(dir.file("g.bdf")));
+    const exp_font exp = read_exp(dir.file("g.exp"));
+    EXPECT_EQ(bdf.ascent, 8);
+    EXPECT_EQ(bdf.descent, 2);
+    for (uint32_t code : {0x41u, 0x42u, 0x43u, 0x45u, 0x110u, 0x341u}) {
+        ASSERT_TRUE(bdf.glyphs.count(code)) << code;
+        expect_same_glyph(bdf.glyphs.at(code), exp_glyph(exp, code), "code " + std::to_string(code));
+    }
+    EXPECT_EQ(bdf.glyphs.size(), 8u);
+    // bdftopcf takes it, and FreeType reads the PCF back (the round trip test covers the bytes).
+    EXPECT_EQ(shell(dir, "bdftopcf -o g.pcf g.bdf").exit_code, 0);
+}
+
+TEST(ExpfontImport, ImportedFontsGoThroughTheToolChain) {
+    TempDir dir;
+    ASSERT_EQ(expfont(dir, {"import", MISC + "6x13-ISO8859-1.pcf.gz", "-o", "Fixed.exp"}).exit_code, 0);
+    ASSERT_EQ(shell(dir, "mkdir out").exit_code, 0);
+    ProcessResult r = run_program(GLYPHWERK_EXE, {"-I", "Fixed.exp", "-O", "out", "-F", "QUIET"}, dir.path());
+    EXPECT_EQ(r.exit_code, 0) << r.out;
+    EXPECT_TRUE(file_exists(dir.file("out/Fixed.addon")));
+    r = run_program(ZEICHENWANDLER_EXE, {"-I", "Fixed.exp", "-O", "paket", "-F", "QUIET"}, dir.path());
+    EXPECT_EQ(r.exit_code, 0) << r.out;
+    EXPECT_TRUE(file_exists(dir.file("paket.bpk")));
+    r = run_program(GLYPHVIEW_EXE, {"Fixed.exp", "--list"}, dir.path());
+    EXPECT_EQ(r.exit_code, 0);
+    EXPECT_NE(r.out.find("Hoehe 13, Grundlinie 10"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("191 Zeichen"), std::string::npos);
+    ASSERT_EQ(expfont(dir, {"import", UNIFONT, "-o", "Uni.exp", "--unicode", "--range", "U+0020-U+07FF"}).exit_code, 0);
+    r = run_program(GLYPHWERK_EXE, {"-I", "Uni.exp", "-O", "out", "-F", "QUIET"}, dir.path());
+    EXPECT_EQ(r.exit_code, 0) << r.out;
+}
+
+TEST(ExpfontImport, BadSourcesAndOptionsAreReportedWithoutOutput) {
+    TempDir dir;
+    ASSERT_EQ(shell(dir, "gzip -dc " + MISC + "6x13-ISO8859-1.pcf.gz > good.pcf && pcf2bdf -o good.bdf good.pcf && "
+                         "gzip -dc " + CONSOLE + "Lat2-Terminus16.psf.gz > good.psf").exit_code, 0);
+    const std::string bdf = read_file(dir.file("good.bdf")), psf = read_file(dir.file("good.psf"));
+    write_file(dir.file("cut.bdf"), bdf.substr(0, bdf.size() / 2));
+    write_file(dir.file("cut.psf"), psf.substr(0, 1000));
+    write_file(dir.file("cut.pcf"), read_file(dir.file("good.pcf")).substr(0, 3000));
+    write_file(dir.file("garbage.bin"), std::string("\x01\x02 no font at all", 17));
+    write_file(dir.file("empty.exp"), std::string());
+    write_file(dir.file("bad.hex"), std::string("0041:00000000000000000000000000000000\n0042:XYZ\n"));
+    write_file(dir.file("cut.gz"), read_file(MISC + "6x13-ISO8859-1.pcf.gz").substr(0, 500));
+    std::string big = "STARTFONT 2.1\nFONT big\nSIZE 10 75 75\nFONTBOUNDINGBOX 3000 2 0 0\nSTARTPROPERTIES 2\n"
+                      "FONT_ASCENT 2\nFONT_DESCENT 0\nENDPROPERTIES\nCHARS 1\nSTARTCHAR A\nENCODING 65\nSWIDTH 0 0\n"
+                      "DWIDTH 3000 0\nBBX 3000 2 0 0\nBITMAP\n";
+    big += std::string(750, 'F') + "\n" + std::string(750, '0') + "\nENDCHAR\nENDFONT\n";
+    write_file(dir.file("big.bdf"), big);
+    struct Case { std::vector<std::string> args; const char* message; };
+    const Case cases[] = {
+        {{"cut.bdf"}, "'cut.bdf': BDF: FreeType liest die Datei nicht"},
+        {{"cut.psf"}, "'cut.psf': PSF1: die Datei endet vor ihrem letzten Zeichen"},
+        {{"cut.pcf"}, "'cut.pcf': PCF: FreeType liest die Datei nicht"},
+        {{"garbage.bin"}, "'garbage.bin': kein Fontformat, das expfont liest"},
+        {{"empty.exp"}, "'empty.exp': die Datei ist leer"},
+        {{"bad.hex"}, "'bad.hex': Unifont-Hex: Zeile 2: ein Zeichen braucht 32 oder 64 Hex-Ziffern"},
+        {{"cut.gz"}, "'cut.gz': gzip-Daten beschaedigt oder abgeschnitten"},
+        {{"missing.bdf"}, "'missing.bdf': No such file or directory"},
+        {{"big.bdf"}, "hat einen Vorschub von 3000 Punkten"},
+        {{"good.bdf", "--charset", "NO-SUCH-CODE-PAGE"}, "Zeichensatz 'NO-SUCH-CODE-PAGE': Invalid argument"},
+        {{"good.bdf", "--height", "300"}, "--height 300: erlaubt sind 1 bis 255"},
+        {{"good.bdf", "--size", "0"}, "--size 0: erlaubt sind 1 bis 1000"},
+        {{"good.bdf", "--size", "20"}, "der Font hat keine Groesse 20 px (Groessen: 13)"},
+        {{"good.bdf", "--range", "U+0041-U+0030"}, "--range U+0041-U+0030: erwartet"},
+        {{"good.bdf", "--range", "U+3000-U+3010"}, "keine der gewaehlten Zeichen steht in den Quellen"},
+        {{"good.psf", "--unicode", "--charset", "CP437"}, "--charset und --unicode schliessen einander aus"},
+        {{"good.bdf", "--keep-text"}, "--keep-text braucht mindestens eine Datei"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"import"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        args.insert(args.begin() + 2, {"-o", "out.exp"});
+        const ProcessResult r = expfont(dir, args);
+        EXPECT_EQ(r.exit_code, 1) << c.args[0] << " " << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << c.args[0] << ": " << r.err;
+        EXPECT_FALSE(file_exists(dir.file("out.exp"))) << c.args[0];
+    }
+    // An EXP source has codes, not characters: a code page for them must be named.
+    write_file(dir.file("f.exp"), exp_file(golden_font()));
+    ProcessResult r = expfont(dir, {"import", "f.exp", "-o", "out.exp", "--unicode"});
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_NE(r.err.find("--source-charset NAME nennt den Zeichensatz"), std::string::npos) << r.err;
+    r = expfont(dir, {"export", "cut.psf", "-o", "out.bdf"});
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_NE(r.err.find("'cut.psf': kein EXP-Font"), std::string::npos) << r.err;
+    EXPECT_FALSE(file_exists(dir.file("out.bdf")));
+}
+
+TEST(ExpfontImport, ExpSourcesAreCutDownAndRemapped) {
+    TempDir dir;
+    write_file(dir.file("f.exp"), exp_file(golden_font()));
+    // No options: the same file.
+    ASSERT_EQ(expfont(dir, {"import", "f.exp", "-o", "same.exp"}).exit_code, 0);
+    EXPECT_TRUE(read_file(dir.file("same.exp")) == read_file(dir.file("f.exp")));
+    // A range keeps page 0's characters only, in a cell as wide as they need.
+    ProcessResult r = expfont(dir, {"import", "f.exp", "-o", "cut.exp", "--range", "0x41-0x45"});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    const exp_font cut = read_exp(dir.file("cut.exp")), golden = read_exp(dir.file("f.exp"));
+    ASSERT_EQ(cut.blocks.size(), 1u);
+    EXPECT_EQ(cut.blocks[0].byte_width(), 2);  // 'D' is 12 wide
+    for (uint32_t code : {0x41u, 0x43u, 0x44u, 0x45u}) expect_same_glyph(exp_glyph(golden, code), exp_glyph(cut, code), std::to_string(code));
+    // CP437 codes re-mapped to ISO-8859-1: CP437 0x81 is u-umlaut, ISO-8859-1 0xFC.
+    exp_block b;
+    b.widths[0x81] = 5;
+    b.box(0x81, 1, 1, 3, 3);
+    write_file(dir.file("dos.exp"), b.bytes());
+    r = expfont(dir, {"import", "dos.exp", "-o", "latin.exp", "--source-charset", "CP437", "--charset", "ISO-8859-1"});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    const exp_font latin = read_exp(dir.file("latin.exp"));
+    EXPECT_EQ(latin.blocks[0].widths[0xFC], 5);
+    EXPECT_EQ(latin.blocks[0].widths[0x81], 0);
+}
+
+TEST(ExpfontCommandLine, HelpAndVersion) {
+    TempDir dir;
+    for (const char* arg : {"--help", "-h"}) {
+        const ProcessResult r = expfont(dir, {arg});
+        EXPECT_EQ(r.exit_code, 0);
+        EXPECT_EQ(r.out.substr(0, 40), "Aufruf: expfont import <Quelle> -o <Font");
+    }
+    ProcessResult r = expfont(dir, {"--version"});
+    EXPECT_EQ(r.exit_code, 0);
+    EXPECT_EQ(r.out, "expfont 1.0\n");
+    r = expfont(dir, {});
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_NE(r.err.find("Fehler: import oder export fehlt"), std::string::npos);
+}
