@@ -7,12 +7,12 @@
 
 #include <sys/stat.h>
 
-bool read_file_bytes(const std::string& path, std::vector<uint8_t>& data, std::string& error, size_t max_size) {
+file_read read_file_bytes(const std::string& path, std::vector<uint8_t>& data, std::string& error, size_t max_size) {
     data.clear();
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (f == nullptr) {
         error = std::strerror(errno);
-        return false;
+        return file_read::cannot_open;
     }
     // Room for the whole file at once when its size is known: one allocation, no copying.
     struct stat st;
@@ -34,7 +34,13 @@ bool read_file_bytes(const std::string& path, std::vector<uint8_t>& data, std::s
     const bool failed = std::ferror(f) != 0;
     const int e = errno;
     std::fclose(f);
-    if (failed) error = std::strerror(e);
-    if (too_large) error = "die Datei ist groesser als " + std::to_string(max_size) + " Bytes";
-    return !failed && !too_large;
+    if (failed) {
+        error = std::strerror(e);
+        return file_read::cannot_read;
+    }
+    if (too_large) {
+        error = "die Datei ist groesser als " + std::to_string(max_size) + " Bytes";
+        return file_read::too_large;
+    }
+    return file_read::ok;
 }

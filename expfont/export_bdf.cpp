@@ -158,7 +158,7 @@ std::string bdf_text(const exp_font& font, const export_options& options, const 
 int run_export(const export_options& options) {
     std::vector<uint8_t> data;
     std::string error;
-    if (!read_file_bytes(options.input, data, error)) {
+    if (read_file_bytes(options.input, data, error) != file_read::ok) {
         std::fprintf(stderr, "Fehler: '%s': %s\n", options.input.c_str(), error.c_str());
         return 1;
     }

@@ -35,7 +35,7 @@ bool keep_codes(const import_options& options, const target& t, std::vector<bool
     keep.assign(65536, false);
     for (const std::string& path : options.keep_text) {
         std::vector<uint8_t> bytes;
-        if (!read_file_bytes(path, bytes, error)) {
+        if (read_file_bytes(path, bytes, error) != file_read::ok) {
             error = "'" + path + "': " + error;
             return false;
         }

@@ -94,7 +94,7 @@ bool read_source(const std::string& path, const read_options& options, source_fo
         error = "'" + path + "': " + reason;
         return false;
     };
-    if (!read_file_bytes(path, raw, why, MAX_SOURCE_SIZE)) return fail(why);
+    if (read_file_bytes(path, raw, why, MAX_SOURCE_SIZE) != file_read::ok) return fail(why);
     std::vector<uint8_t> unpacked;
     const bool packed = starts_with(raw, "\x1F\x8B", 2);
     if (packed && !gunzip(raw, unpacked, why)) return fail(why);

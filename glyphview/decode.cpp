@@ -21,7 +21,11 @@ const decoded_glyph* decoded_font::find(uint32_t code) const {
 std::vector<uint8_t> read_whole_file(const std::string& path) {
     std::vector<uint8_t> data;
     std::string error;
-    if (!read_file_bytes(path, data, error)) throw decode_error("Fehler beim Lesen von '" + path + "': " + error);
+    switch (read_file_bytes(path, data, error)) {
+        case file_read::ok: break;
+        case file_read::cannot_open: throw decode_error("Fehler beim Oeffnen von '" + path + "': " + error);
+        default: throw decode_error("Fehler beim Lesen von '" + path + "': " + error);
+    }
     return data;
 }
 
