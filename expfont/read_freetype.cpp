@@ -197,7 +197,7 @@ bool read_freetype(const std::vector<uint8_t>& data, const read_options& options
         g.bits = font.bitmaps.size();
         font.bitmaps.resize(font.bitmaps.size() + size_t(g.pitch) * size_t(g.rows), 0);
         uint8_t* out = font.bitmaps.data() + g.bits;
-        for (int y = 0; y < g.rows; ++y) {
+        for (int y = 0; y < g.rows && g.width > 0 && bm.buffer != nullptr; ++y) {
             const unsigned char* row = bm.buffer + ptrdiff_t(y) * bm.pitch;
             uint8_t* to = out + size_t(y) * size_t(g.pitch);
             if (bm.pixel_mode == FT_PIXEL_MODE_MONO) {

@@ -86,15 +86,14 @@ std::string font_kind(const std::vector<uint8_t>& d) {
     return "";
 }
 
-bool read_source(const std::string& path, const read_options& options, source_font& font, std::string& error) {
+bool read_source_bytes(const std::vector<uint8_t>& raw, const std::string& path, const read_options& options,
+                       source_font& font, std::string& error) {
     font.path = path;
-    std::vector<uint8_t> raw;
     std::string why;
     auto fail = [&](const std::string& reason) {
         error = "'" + path + "': " + reason;
         return false;
     };
-    if (read_file_bytes(path, raw, why, MAX_SOURCE_SIZE) != file_read::ok) return fail(why);
     std::vector<uint8_t> unpacked;
     const bool packed = starts_with(raw, "\x1F\x8B", 2);
     if (packed && !gunzip(raw, unpacked, why)) return fail(why);
@@ -117,6 +116,16 @@ bool read_source(const std::string& path, const read_options& options, source_fo
     if (!ok) return fail(kind.empty() ? why : kind + ": " + why);
     font.glyphs.finish();
     return true;
+}
+
+bool read_source(const std::string& path, const read_options& options, source_font& font, std::string& error) {
+    std::vector<uint8_t> raw;
+    std::string why;
+    if (read_file_bytes(path, raw, why, MAX_SOURCE_SIZE) != file_read::ok) {
+        error = "'" + path + "': " + why;
+        return false;
+    }
+    return read_source_bytes(raw, path, options, font, error);
 }
 
 }  // namespace expfont

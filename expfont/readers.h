@@ -29,6 +29,9 @@ std::string font_kind(const std::vector<uint8_t>& data);
 
 // Reads a font file (gzip-packed or not) of any kind; the message names the file.
 bool read_source(const std::string& path, const read_options& options, source_font& font, std::string& error);
+// The same for a file's bytes already in memory.
+bool read_source_bytes(const std::vector<uint8_t>& bytes, const std::string& path, const read_options& options,
+                       source_font& font, std::string& error);
 
 // The rows above the baseline of a font that does not say: the bottom row of
 // 'H' (or another flat-bottomed capital or digit) is the baseline row; failing

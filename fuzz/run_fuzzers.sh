@@ -34,4 +34,5 @@ run fuzz_zeichenwandler_exp_reader exp
 run fuzz_zeichenwandler_package package
 run fuzz_sumseal sumseal
 run fuzz_glyphview_decode glyphview
+run fuzz_expfont_import expfont
 exit $status
