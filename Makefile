@@ -25,6 +25,7 @@ bench: build
 	./$(BUILD)/bench/crc_bench
 	./$(BUILD)/bench/convert_bench
 	./$(BUILD)/bench/glyph_share_bench
+	./$(BUILD)/bench/expfont_bench
 
 clean:
 	rm -rf $(BUILD)

@@ -44,3 +44,41 @@ file_read read_file_bytes(const std::string& path, std::vector<uint8_t>& data, s
     }
     return file_read::ok;
 }
+
+#if defined(__unix__)
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
+file_read file_view::open(const std::string& path, std::string& error, size_t max_size) {
+    close();
+#if defined(__unix__)
+    const int fd = ::open(path.c_str(), O_RDONLY);
+    if (fd < 0) {
+        error = std::strerror(errno);
+        return file_read::cannot_open;
+    }
+    struct stat st;
+    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 && uint64_t(st.st_size) <= max_size) {
+        void* map = mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+        if (map != MAP_FAILED) {
+            ::close(fd);
+            mapped_ = static_cast<const uint8_t*>(map);
+            size_ = size_t(st.st_size);
+            return file_read::ok;
+        }
+    }
+    ::close(fd);
+#endif
+    return read_file_bytes(path, copy_, error, max_size);
+}
+
+void file_view::close() {
+#if defined(__unix__)
+    if (mapped_ != nullptr) munmap(const_cast<uint8_t*>(mapped_), size_);
+#endif
+    mapped_ = nullptr;
+    size_ = 0;
+    copy_.clear();
+}

@@ -1,5 +1,7 @@
 #include "platform.h"
 
+#include <algorithm>
+
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -94,7 +96,7 @@ void free_large_buffer(void* buffer, size_t size) {
 #include <unistd.h>
 #endif
 
-void prefer_large_heap_pages(size_t reserve) {
+void prefer_large_heap_pages(size_t reserve, size_t populate) {
 #if defined(__linux__) && defined(__GLIBC__)
     constexpr uintptr_t LARGE_PAGE = uintptr_t(2) << 20;
     mallopt(M_MMAP_THRESHOLD, 32 << 20);         // blocks up to 32 MiB from the heap, not from fresh mappings
@@ -105,9 +107,17 @@ void prefer_large_heap_pages(size_t reserve) {
     if (probe == nullptr) return;
     const uintptr_t start = (reinterpret_cast<uintptr_t>(probe) + LARGE_PAGE - 1) & ~(LARGE_PAGE - 1);
     const uintptr_t top = reinterpret_cast<uintptr_t>(sbrk(0)) & ~(LARGE_PAGE - 1);
-    if (top > start) madvise(reinterpret_cast<void*>(start), top - start, MADV_HUGEPAGE);
+    if (top > start) {
+        madvise(reinterpret_cast<void*>(start), top - start, MADV_HUGEPAGE);
+        // Filling the first pages now, in one call, costs far less than faulting them in one by one.
+        const size_t fill = std::min<size_t>(populate, top - start);
+#ifdef MADV_POPULATE_WRITE
+        if (fill != 0) madvise(reinterpret_cast<void*>(start), fill, MADV_POPULATE_WRITE);
+#endif
+    }
     std::free(probe);
 #else
     (void)reserve;
+    (void)populate;
 #endif
 }

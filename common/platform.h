@@ -39,5 +39,5 @@ void free_large_buffer(void* buffer, size_t size);
 // Lets the heap grow in one step of reserve bytes backed by large pages where
 // the platform has them (Linux with glibc), so that a run that fills tens of
 // megabytes of fresh memory takes a few page faults instead of thousands.
-// Elsewhere it does nothing.
-void prefer_large_heap_pages(size_t reserve);
+// The first populate bytes of it are filled at once. Elsewhere it does nothing.
+void prefer_large_heap_pages(size_t reserve, size_t populate);

@@ -15,9 +15,13 @@ void glyph_table::finish() {
 }
 
 const source_glyph* glyph_table::find(uint32_t key) const {
+    // Lookups mostly come in ascending order: try the entry after the last hit first.
+    if (hint_ < entries_.size() && entries_[hint_].first == key) return &entries_[hint_++].second;
     const auto it = std::lower_bound(entries_.begin(), entries_.end(), key,
                                      [](const entry& e, uint32_t k) { return e.first < k; });
-    return it != entries_.end() && it->first == key ? &it->second : nullptr;
+    if (it == entries_.end() || it->first != key) return nullptr;
+    hint_ = size_t(it - entries_.begin()) + 1;
+    return &it->second;
 }
 
 int place_glyph(const source_font& font, const source_glyph& g, exp_font_block& block, int code, int baseline) {
@@ -28,6 +32,16 @@ int place_glyph(const source_font& font, const source_glyph& g, exp_font_block& 
     const bool columns_inside = x0 >= 0 && x0 + g.width <= cell_width;
     const uint8_t last_mask = g.width % 8 ? uint8_t(0xFF00 >> (g.width % 8)) : 0xFF;
     const int last = (g.width + 7) / 8 - 1;
+    if (columns_inside && x0 % 8 == 0 && y0 >= 0 && y0 + g.rows <= H) {
+        // The usual case: whole rows inside the cell, on byte bounds.
+        uint8_t* out = cell + size_t(y0) * size_t(B) + size_t(x0 / 8);
+        for (int j = 0; j < g.rows; ++j, out += B) {
+            const uint8_t* row = rows + size_t(j) * size_t(g.pitch);
+            for (int k = 0; k < last; ++k) out[k] |= row[k];
+            if (last >= 0) out[last] |= uint8_t(row[last] & last_mask);
+        }
+        return 0;
+    }
     int clipped = 0;
     for (int j = 0; j < g.rows; ++j) {
         const uint8_t* row = rows + size_t(j) * size_t(g.pitch);

@@ -5,7 +5,7 @@
 
 namespace expfont {
 
-bool read_exp_source(const std::vector<uint8_t>& data, source_font& font, std::string& error) {
+bool read_exp_source(byte_view data, source_font& font, std::string& error) {
     exp_font exp;
     if (!parse_exp_font(data.data(), data.size(), exp, error)) return false;
     const exp_font_block& first = exp.blocks.front();

@@ -102,7 +102,7 @@ bool equal_ignoring_case(const std::string& a, const char* b) {
 
 }  // namespace
 
-bool read_freetype(const std::vector<uint8_t>& data, const read_options& options, source_font& font,
+bool read_freetype(byte_view data, const read_options& options, source_font& font,
                    std::string& error) {
     FT_Library raw_library = nullptr;
     if (FT_Error e = FT_Init_FreeType(&raw_library)) {

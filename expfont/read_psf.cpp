@@ -26,7 +26,7 @@ size_t utf8_char(const uint8_t* p, const uint8_t* end, uint32_t& code) {
 
 }  // namespace
 
-bool read_psf(const std::vector<uint8_t>& data, source_font& font, std::string& error) {
+bool read_psf(byte_view data, source_font& font, std::string& error) {
     const uint8_t* d = data.data();
     const size_t size = data.size();
     uint32_t glyph_count = 0, glyph_size = 0, height = 0, width = 0, header = 0;

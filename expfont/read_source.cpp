@@ -17,7 +17,7 @@ namespace {
 // Larger sources than this are refused rather than read into memory.
 constexpr size_t MAX_SOURCE_SIZE = size_t(512) << 20;
 
-bool gunzip(const std::vector<uint8_t>& packed, std::vector<uint8_t>& data, std::string& error) {
+bool gunzip(byte_view packed, std::vector<uint8_t>& data, std::string& error) {
     z_stream z{};
     if (inflateInit2(&z, 16 + MAX_WBITS) != Z_OK) {
         error = "zlib startet nicht";
@@ -47,12 +47,12 @@ bool gunzip(const std::vector<uint8_t>& packed, std::vector<uint8_t>& data, std:
     return true;
 }
 
-bool starts_with(const std::vector<uint8_t>& d, const char* magic, size_t n) {
+bool starts_with(byte_view d, const char* magic, size_t n) {
     return d.size() >= n && std::memcmp(d.data(), magic, n) == 0;
 }
 
 // The first line looks like "XXXX:" and hex digits.
-bool looks_like_hex(const std::vector<uint8_t>& d) {
+bool looks_like_hex(byte_view d) {
     size_t i = 0;
     while (i < d.size() && i < 7 && std::isxdigit(d[i])) ++i;
     if (i < 4 || i >= d.size() || d[i] != ':') return false;
@@ -62,7 +62,7 @@ bool looks_like_hex(const std::vector<uint8_t>& d) {
 }
 
 // Block sizes that add up within the data: an EXP font has no magic bytes.
-bool looks_like_exp(const std::vector<uint8_t>& d) {
+bool looks_like_exp(byte_view d) {
     exp_font font;
     std::string ignored;
     return parse_exp_font(d.data(), d.size(), font, ignored);
@@ -76,7 +76,7 @@ std::string file_stem(const std::string& path) {
 
 }  // namespace
 
-std::string font_kind(const std::vector<uint8_t>& d) {
+std::string font_kind(byte_view d) {
     if (starts_with(d, "STARTFONT", 9)) return "BDF";
     if (starts_with(d, "\1fcp", 4)) return "PCF";
     if (starts_with(d, "\x36\x04", 2)) return "PSF1";
@@ -86,7 +86,7 @@ std::string font_kind(const std::vector<uint8_t>& d) {
     return "";
 }
 
-bool read_source_bytes(const std::vector<uint8_t>& raw, const std::string& path, const read_options& options,
+bool read_source_bytes(byte_view raw, const std::string& path, const read_options& options,
                        source_font& font, std::string& error) {
     font.path = path;
     std::string why;
@@ -97,7 +97,7 @@ bool read_source_bytes(const std::vector<uint8_t>& raw, const std::string& path,
     std::vector<uint8_t> unpacked;
     const bool packed = starts_with(raw, "\x1F\x8B", 2);
     if (packed && !gunzip(raw, unpacked, why)) return fail(why);
-    const std::vector<uint8_t>& data = packed ? unpacked : raw;
+    byte_view data = packed ? unpacked : raw;
     const std::string kind = font_kind(data);
     bool ok = false;
     if (kind == "BDF" || kind == "PCF") {
@@ -119,13 +119,13 @@ bool read_source_bytes(const std::vector<uint8_t>& raw, const std::string& path,
 }
 
 bool read_source(const std::string& path, const read_options& options, source_font& font, std::string& error) {
-    std::vector<uint8_t> raw;
+    file_view file;
     std::string why;
-    if (read_file_bytes(path, raw, why, MAX_SOURCE_SIZE) != file_read::ok) {
+    if (file.open(path, why, MAX_SOURCE_SIZE) != file_read::ok) {
         error = "'" + path + "': " + why;
         return false;
     }
-    return read_source_bytes(raw, path, options, font, error);
+    return read_source_bytes(byte_view(file.data(), file.size()), path, options, font, error);
 }
 
 }  // namespace expfont

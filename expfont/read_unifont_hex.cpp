@@ -24,7 +24,7 @@ int hex_digit(uint8_t c) { return HEX.value[c]; }
 
 }  // namespace
 
-bool read_unifont_hex(const std::vector<uint8_t>& data, source_font& font, std::string& error) {
+bool read_unifont_hex(byte_view data, source_font& font, std::string& error) {
     constexpr int ROWS = 16;
     font.format = "Unifont-Hex";
     font.family = "Unifont";

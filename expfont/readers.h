@@ -12,25 +12,38 @@
 
 namespace expfont {
 
+// Bytes of a source, wherever they are held (a mapped file, an unpacked buffer).
+struct byte_view {
+    const uint8_t* bytes = nullptr;
+    size_t count = 0;
+    byte_view() = default;
+    byte_view(const uint8_t* b, size_t n) : bytes(b), count(n) {}
+    byte_view(const std::vector<uint8_t>& v) : bytes(v.data()), count(v.size()) {}  // NOLINT: a view of it
+    const uint8_t* data() const { return bytes; }
+    size_t size() const { return count; }
+    bool empty() const { return count == 0; }
+    uint8_t operator[](size_t i) const { return bytes[i]; }
+};
+
 struct read_options {
     std::optional<int> size;  // --size: the strike (bitmap) or the pixel size
 };
 
-bool read_unifont_hex(const std::vector<uint8_t>& data, source_font& font, std::string& error);
-bool read_psf(const std::vector<uint8_t>& data, source_font& font, std::string& error);
-bool read_exp_source(const std::vector<uint8_t>& data, source_font& font, std::string& error);
+bool read_unifont_hex(byte_view data, source_font& font, std::string& error);
+bool read_psf(byte_view data, source_font& font, std::string& error);
+bool read_exp_source(byte_view data, source_font& font, std::string& error);
 // BDF and PCF through FreeType.
-bool read_freetype(const std::vector<uint8_t>& data, const read_options& options, source_font& font,
+bool read_freetype(byte_view data, const read_options& options, source_font& font,
                    std::string& error);
 
 // The kind of font the bytes hold, from their content: "BDF", "PCF", "PSF1",
 // "PSF2", "Unifont-Hex", "EXP", or "" when none fits.
-std::string font_kind(const std::vector<uint8_t>& data);
+std::string font_kind(byte_view data);
 
 // Reads a font file (gzip-packed or not) of any kind; the message names the file.
 bool read_source(const std::string& path, const read_options& options, source_font& font, std::string& error);
 // The same for a file's bytes already in memory.
-bool read_source_bytes(const std::vector<uint8_t>& bytes, const std::string& path, const read_options& options,
+bool read_source_bytes(byte_view bytes, const std::string& path, const read_options& options,
                        source_font& font, std::string& error);
 
 // The rows above the baseline of a font that does not say: the bottom row of

@@ -60,6 +60,7 @@ public:
 private:
     std::vector<entry> entries_;
     bool ordered_ = true;
+    mutable size_t hint_ = 0;  // where the next lookup in ascending order is likely to hit
 };
 
 struct source_font {
