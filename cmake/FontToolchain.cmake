@@ -7,11 +7,16 @@
 #       <base>.c and <base>.bpk; sets <target>_C and <target>_BPK.
 #   sumseal_script(<target> IMAGE <image.bin> SCRIPT <script.ld>)
 #       the linker script defining MY_CRC for the image; sets <target>_SCRIPT.
+#   expfont_import(<target> SOURCE <font> OUTPUT <font.exp> [OPTIONS <expfont option>...] [KEEP_TEXT <file>...])
+#       an EXP font from a BDF, PCF, PSF, Unifont hex or EXP font; sets <target>_EXP.
+#       Relative OUTPUT names are in the build folder; the source and KEEP_TEXT files
+#       are inputs of the step, so it runs again when they change.
 #
 # Each step is a custom command with its inputs and the program as
 # dependencies, so it runs again whenever one of them changes, and a custom
 # target of the given name that other targets can depend on. The programs are
-# the imported targets FontToolchain::Glyphwerk, ::Zeichenwandler and ::sumseal.
+# the imported targets FontToolchain::Glyphwerk, ::Zeichenwandler, ::sumseal
+# and ::expfont.
 
 function(glyphwerk_font target)
   cmake_parse_arguments(ARG "" "EXP;OUTPUT_DIR;CODING" "FLAGS" ${ARGN})
@@ -80,4 +85,32 @@ function(sumseal_script target)
     VERBATIM)
   add_custom_target(${target} DEPENDS "${script}")
   set(${target}_SCRIPT "${script}" PARENT_SCOPE)
+endfunction()
+
+function(expfont_import target)
+  cmake_parse_arguments(ARG "" "SOURCE;OUTPUT" "OPTIONS;KEEP_TEXT" ${ARGN})
+  if(NOT TARGET FontToolchain::expfont)
+    message(FATAL_ERROR "expfont_import: this installation of the tool chain has no expfont")
+  endif()
+  get_filename_component(source "${ARG_SOURCE}" ABSOLUTE)
+  get_filename_component(output "${ARG_OUTPUT}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_BINARY_DIR}")
+  get_filename_component(dir "${output}" DIRECTORY)
+  set(texts "")
+  foreach(text IN LISTS ARG_KEEP_TEXT)
+    get_filename_component(text "${text}" ABSOLUTE)
+    list(APPEND texts "${text}")
+  endforeach()
+  set(keep "")
+  if(texts)
+    set(keep --keep-text ${texts})
+  endif()
+  add_custom_command(
+    OUTPUT "${output}"
+    COMMAND "${CMAKE_COMMAND}" -E make_directory "${dir}"
+    COMMAND FontToolchain::expfont import "${source}" -o "${output}" ${ARG_OPTIONS} ${keep}
+    DEPENDS "${source}" ${texts} FontToolchain::expfont
+    COMMENT "expfont: ${output}"
+    VERBATIM)
+  add_custom_target(${target} DEPENDS "${output}")
+  set(${target}_EXP "${output}" PARENT_SCOPE)
 endfunction()

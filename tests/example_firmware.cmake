@@ -19,7 +19,8 @@ run("${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${prefix}")
 run("${CMAKE_COMMAND}" -S "${source}" -B "${example}" "-DCMAKE_PREFIX_PATH=${prefix}")
 run("${CMAKE_COMMAND}" --build "${example}")
 
-foreach(file fonts/Musterschrift.font fonts/Musterschrift.addon avr/paket.c avr/paket.bpk firmware.bin my_crc.ld)
+foreach(file fonts/Musterschrift.font fonts/Musterschrift.addon fonts/Etikett.exp fonts/Etikett.addon avr/paket.c
+             avr/paket.bpk firmware.bin my_crc.ld)
   if(NOT EXISTS "${example}/${file}")
     message(FATAL_ERROR "the example build made no ${file}")
   endif()

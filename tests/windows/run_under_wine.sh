@@ -11,7 +11,7 @@ windows="$top/build-windows"
 wine=$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)
 
 cmake -S "$top" -B "$windows" -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-w64.cmake" -DBUILD_TESTS=OFF \
-  -DBUILD_BENCHMARKS=OFF -DBUILD_GLYPHVIEW=OFF >/dev/null
+  -DBUILD_BENCHMARKS=OFF -DBUILD_GLYPHVIEW=OFF -DBUILD_EXPFONT=OFF >/dev/null
 cmake --build "$windows" -j "$(nproc 2>/dev/null || echo 2)" >/dev/null
 
 work=$(mktemp -d)
