@@ -149,7 +149,14 @@ void process_block() {
         FLOW_STATE = STATE_FINAL;
         SET_PROGSTATE(ERR_CODE, FLOW_STATE);
     }
-    if (R_GELESEN == 0) return;
+    if (R_GELESEN == 0) {
+        // An empty image has no header word either.
+        if (SKIP_HEADER) {
+            WRITELN("-- Error: Header mismatch in input file !!");
+            SET_PROGSTATE(ERR_HEADER, FLOW_STATE);
+        }
+        return;
+    }
 
     if (SKIP_HEADER) {
         if (BIN_BUFFER[0] != 0xFF || BIN_BUFFER[1] != 0xFF || BIN_BUFFER[2] != 0xFF ||
@@ -209,6 +216,12 @@ void write_linker_script(const std::string& CRC_STRING) {
     }
 }
 
+// Whether two names lead to one file (through another path or a link).
+bool same_file(const std::string& a, const std::string& b) {
+    std::error_code ignored;
+    return std::filesystem::equivalent(a, b, ignored);
+}
+
 // The program state as a run starts with it, so that the program can run more than once in one process.
 void reset_program_state() {
     IN_FILENAME.clear();
@@ -230,6 +243,16 @@ void reset_program_state() {
 
 int sumseal_main(int argc, char** argv) {
     reset_program_state();
+    // --help, -h and --version alone answer and end the run at once.
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        for (const char* line : {USAGE_1, USAGE_2, USAGE_3, USAGE_4, USAGE_5}) WRITELN(line);
+        return 0;
+    }
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        WRITELN(SIGNON_1);
+        WRITELN(SIGNON_2);
+        return 0;
+    }
     WRITELN(SIGNON_1);
     WRITELN(SIGNON_2);
     WRITELN();
@@ -266,6 +289,13 @@ int sumseal_main(int argc, char** argv) {
             ERR_CODE = ERR_FILEEX;
             FLOW_STATE = STATE_INIT;
         }
+        SET_PROGSTATE(ERR_CODE, FLOW_STATE);
+    }
+
+    // The linker script must never replace the image it is computed from.
+    if (flow_byte() == STATE_OPENINFILE && error_byte() == 0 && same_file(IN_FILENAME, CRC_FILENAME)) {
+        WRITELN("-- Error: output file is the input file : " + CRC_FILENAME);
+        ERR_CODE = ERR_FILEEX;
         SET_PROGSTATE(ERR_CODE, FLOW_STATE);
     }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -74,7 +75,6 @@ TEST(Sumseal, CrcValuesAndTheLinkerScript) {
         {{0xFF, 0xFF, 0xFF, 0xFF, 0x78, 0x56, 0x34, 0x12}, "DF8A8A2B"},
         {{0xFF, 0xFF, 0xFF, 0xFF, 0x01, 0x00, 0x00, 0x00}, "C3C5C0CC"},
         {{0xFF, 0xFF, 0xFF, 0xFF}, "FFFFFFFF"},  // no word after the header
-        {{}, "FFFFFFFF"},                        // empty image
     };
     for (const Case& c : cases) {
         TempDir dir;
@@ -102,7 +102,8 @@ TEST(Sumseal, VerboseBlocksAndChecks) {
     const std::string ok_head = "\xFF\xFF\xFF\xFF";
     const std::string block = " -> Processed Bytes: 32768 (8192 dwords)\n";
     const VerboseCase cases[] = {
-        {"empty", "", "Read Bytes: 0\nCRC=0xFFFFFFFF\n(no errors) \nTotally 0 bytes processed\n", 0},
+        {"empty: no header word", "", "Read Bytes: 0\n-- Error: Header mismatch in input file !!\n" + FAILED +
+         "Flow-State=6 \nError-Code=8 Totally 0 bytes processed\n", 1},
         {"header only", ok_head,
          "Read Bytes: 4\n -> Processed Bytes: 4 (1 dwords)\nCRC=0xFFFFFFFF\n(no errors) \n"
          "Totally 4 bytes processed\n", 0},
@@ -165,6 +166,33 @@ TEST(Sumseal, FilesThatCannotBeUsed) {
                            "Binary file name is img.bin\nCRC file name is no/out.ld\n"
                            "Cannot open file : no/out.ld\n" + FAILED +
                            "Flow-State=3 \nError-Code=2 Totally 0 bytes processed\nEnd processing.\n");
+}
+
+TEST(Sumseal, TheImageIsNeverItsOwnLinkerScript) {
+    TempDir dir;
+    const std::string bytes = image({0xFF, 0xFF, 0xFF, 0xFF}, 8);
+    write_file(dir.file("img.bin"), bytes);
+    ASSERT_EQ(symlink("img.bin", dir.file("link.bin").c_str()), 0);
+    mkdir(dir.file("sub").c_str(), 0755);
+    for (const char* output : {"img.bin", "./img.bin", "sub/../img.bin", "link.bin"}) {
+        const auto run = run_program(SUMSEAL_EXE, {"-input", "img.bin", "-output", output}, dir.path());
+        EXPECT_EQ(run.exit_code, 1) << output;
+        EXPECT_EQ(run.out, HEAD + "Binary file name is img.bin\nCRC file name is " + output +
+                               "\n-- Error: output file is the input file : " + output + "\n" + FAILED) << output;
+        EXPECT_EQ(read_file(dir.file("img.bin")), bytes) << output;
+    }
+}
+
+TEST(Sumseal, HelpAndVersionAlone) {
+    TempDir dir;
+    for (const char* arg : {"--help", "-h"}) {
+        const auto run = run_program(SUMSEAL_EXE, {arg}, dir.path());
+        EXPECT_EQ(run.exit_code, 0);
+        EXPECT_EQ(run.out, USAGE);
+    }
+    const auto run = run_program(SUMSEAL_EXE, {"--version"}, dir.path());
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_EQ(run.out, "CRC Generator for CM3 Firmware\nVersion 0.92 (06/17/2011)\n");
 }
 
 TEST(Sumseal, ReadAndWriteErrorsEndAtOnce) {
