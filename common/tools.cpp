@@ -53,3 +53,11 @@ void print_help_table(const char* const* rows, size_t count, const char* version
         if (rows[i] != nullptr) std::printf(rows[i], version, description, version);
     }
 }
+
+void warn_ignored_argument(const std::string& arg, const char* not_what) {
+    if (!arg.empty() && arg[0] == '-') {
+        std::fprintf(stderr, "Warnung: unbekannter Schalter '%s' wird ignoriert\n", arg.c_str());
+    } else {
+        std::fprintf(stderr, "Warnung: '%s' ist %s und wird ignoriert\n", arg.c_str(), not_what);
+    }
+}

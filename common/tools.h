@@ -28,6 +28,12 @@ std::string svnFileReversion(const std::string& svntag);
 // (".exp", ".addon", ".prn"): how both converters recognise their inputs.
 bool names_extension(const std::string& arg, const char* extension);
 
+// One "Warnung:" line on standard error for a command-line argument that is
+// ignored, naming it and why: a switch the program does not know, or what
+// the argument is not ("ein Flag", ".exp-File", ...). Standard output stays
+// as it is. Arguments starting with '-' are named as unknown switches.
+void warn_ignored_argument(const std::string& arg, const char* not_what);
+
 // Prints a help table: each row is a printf format taking the program's
 // version, its description and the version again; empty rows are null.
 void print_help_table(const char* const* rows, size_t count, const char* version, const char* description);

@@ -59,7 +59,8 @@ const char* const help_text[HELP_SIZE] = {
     // rows 42 to 59 are empty
 };
 
-void apply_flag(const std::string& flag, options_typ& options) {
+// Sets the switch a flag names; false for a flag not in the table.
+bool apply_flag(const std::string& flag, options_typ& options) {
     if (flag == "NO_BOOT_START") options.boot_start = 0;
     else if (flag == "NO_BOOT_END") options.boot_ende = 0;
     else if (flag == "NO_BOOT_HEADER") options.boot_header_and_check = 0;
@@ -68,6 +69,8 @@ void apply_flag(const std::string& flag, options_typ& options) {
     else if (flag == "SMALL_OUTPUT") options.small_output = 1;
     else if (flag == "NO_FONT") options.no_inc = 1;
     else if (flag == "NO_ADDON") options.no_addon = 1;
+    else return false;
+    return true;
 }
 
 int rebuild_crc(const std::string& addon_fileName) {
@@ -94,6 +97,9 @@ int rebuild_crc(const std::string& addon_fileName) {
 
 }  // namespace
 
+// The program's first line; its name is Zeichenwandler for historic reasons.
+const char* const BANNER = "Zeichenwandler %s fuer die Vela-Druckerfamilie\n";
+
 void help() { print_help_table(help_text, HELP_SIZE, version_string, version_description); }
 
 command_line parse_command_line(const std::vector<std::string>& args, options_typ& options) {
@@ -112,16 +118,20 @@ command_line parse_command_line(const std::vector<std::string>& args, options_ty
             switch (cl.state) {
                 case ARG_INPUT:
                     if (names_extension(arg, ".exp")) cl.input_name = arg;
+                    else warn_ignored_argument(arg, "kein .exp-File");
                     break;
                 case ARG_TEST:
                 case ARG_CRC:
                     if (names_extension(arg, ".addon")) cl.input_name = arg;
+                    else warn_ignored_argument(arg, "kein .addon-File");
                     break;
                 case ARG_OUTPUT: cl.output_dir = arg; break;
                 case ARG_REPLACE: cl.replace_text = arg; break;
-                case ARG_FLAGS: apply_flag(arg, options); break;
+                case ARG_FLAGS:
+                    if (!apply_flag(arg, options)) warn_ignored_argument(arg, "kein bekanntes Flag");
+                    break;
                 case ARG_UNDEF:
-                case ARG_CODING: break;
+                case ARG_CODING: warn_ignored_argument(arg, "keinem Schalter zugeordnet"); break;
             }
         }
     }
@@ -129,13 +139,24 @@ command_line parse_command_line(const std::vector<std::string>& args, options_ty
 }
 
 int run_glyphwerk(const std::vector<std::string>& args, options_typ& options, flash_typ& flash) {
+    // --help, -h and --version alone answer at once, without waiting for a key.
+    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+        help();
+        std::fflush(stdout);
+        return 0;
+    }
+    if (args.size() == 1 && args[0] == "--version") {
+        std::printf(BANNER, version_string);
+        std::fflush(stdout);
+        return 0;
+    }
     if (args.empty()) {
         help();
         my_exit(1);
         std::fflush(stdout);
         return 0;
     }
-    std::printf("Zeichenwandler %s fuer die Vela-Druckerfamilie\n", version_string);
+    std::printf(BANNER, version_string);
 
     const command_line cl = parse_command_line(args, options);
     int exit_code;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "command_line.h"
+#include "exp_builder.h"
 #include "test_support.h"
 
 namespace {
@@ -168,10 +169,11 @@ TEST(GlyphwerkProgram, CrcRebuildFailures) {
     EXPECT_EQ(run.out, BANNER + "ADDON-CRC mode fuer Vela-Printer:\n\n\nExit-Code: 2\n\n");
     EXPECT_EQ(run.err, "\n\nFehler beim Oeffnen der Addon Datei.: No such file or directory\n");
 
-    // No qualifying name: the file name stays empty.
+    // No qualifying name: the file name stays empty, and the ignored name is named.
     run = run_program(GLYPHWERK_EXE, {"-CRC", "font.bin"}, dir.path());
     EXPECT_EQ(run.exit_code, 2);
-    EXPECT_EQ(run.err, "\n\nFehler beim Oeffnen der Addon Datei.: No such file or directory\n");
+    EXPECT_EQ(run.err, "Warnung: 'font.bin' ist kein .addon-File und wird ignoriert\n"
+                       "\n\nFehler beim Oeffnen der Addon Datei.: No such file or directory\n");
 
     mkdir(dir.file("dir.addon").c_str(), 0755);
     run = run_program(GLYPHWERK_EXE, {"-CRC", "dir.addon"}, dir.path());
@@ -219,7 +221,37 @@ TEST(GlyphwerkProgram, ModeFollowsTheLastSwitch) {
     EXPECT_EQ(run.exit_code, 2);
     EXPECT_EQ(run.out, BANNER + "erzeuge Font-Ausgabefiles fuer Vela-Printer:\n\n"
                                 "Converter Velacore Version 1.0 (0.1.6)-r72\n\n\nExit-Code: 2\n\n");
-    EXPECT_EQ(run.err, "\n\nFehler beim Oeffnen des Fontfiles: No such file or directory\n");
+    EXPECT_EQ(run.err, "Warnung: 'font' ist kein .exp-File und wird ignoriert\n"
+                       "\n\nFehler beim Oeffnen des Fontfiles: No such file or directory\n");
+}
+
+TEST(GlyphwerkProgram, IgnoredArgumentsAreNamedOnStandardError) {
+    TempDir dir;
+    test_support::write_file(dir.file("f.exp"), test_support::exp_block().bytes());
+    mkdir(dir.file("out").c_str(), 0755);
+    const auto plain = run_program(GLYPHWERK_EXE, {"-I", "f.exp", "-O", "out", "-F", "QUIET"}, dir.path());
+    const auto run = run_program(GLYPHWERK_EXE, {"stray", "-I", "-i", "f.exp", "notes.txt", "-O", "out", "-F",
+                                                 "QUEIT", "QUIET", "-x"}, dir.path());
+    EXPECT_EQ(run.exit_code, plain.exit_code);
+    EXPECT_EQ(run.out, plain.out);  // standard output as without them
+    EXPECT_EQ(run.err, "Warnung: 'stray' ist keinem Schalter zugeordnet und wird ignoriert\n"
+                       "Warnung: unbekannter Schalter '-i' wird ignoriert\n"
+                       "Warnung: 'notes.txt' ist kein .exp-File und wird ignoriert\n"
+                       "Warnung: 'QUEIT' ist kein bekanntes Flag und wird ignoriert\n"
+                       "Warnung: unbekannter Schalter '-x' wird ignoriert\n");
+}
+
+TEST(GlyphwerkProgram, HelpAndVersionAloneNeverWait) {
+    TempDir dir;
+    const auto table = run_program(GLYPHWERK_EXE, {}, dir.path(), "", test_support::Stdin::closed);
+    for (const char* arg : {"--help", "-h"}) {
+        const auto run = run_program(GLYPHWERK_EXE, {arg}, dir.path(), "x");
+        EXPECT_EQ(run.exit_code, 0);
+        EXPECT_EQ(run.out + PAUSE, table.out) << arg;  // the table, without the key wait
+    }
+    const auto run = run_program(GLYPHWERK_EXE, {"--version"}, dir.path(), "x");
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_EQ(run.out, BANNER);
 }
 
 }  // namespace

@@ -103,6 +103,37 @@ TEST(ZeichenwandlerProgram, WithoutArgumentsPrintsHelpAndWaits) {
     EXPECT_EQ(run.out, std::string(EXPECTED_HELP) + "Press any key to continue . . . \n");
 }
 
+TEST(ZeichenwandlerProgram, HelpAndVersionAloneNeverWait) {
+    TempDir dir;
+    for (const char* arg : {"--help", "-h"}) {
+        const auto run = run_program(ZEICHENWANDLER_EXE, {arg}, dir.path(), "x");
+        EXPECT_EQ(run.exit_code, 0);
+        EXPECT_EQ(run.out, EXPECTED_HELP) << arg;
+    }
+    const auto run = run_program(ZEICHENWANDLER_EXE, {"--version"}, dir.path(), "x");
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_EQ(run.out, "Zeichenwandler V3_4b fuer die AVR-Druckerfamilie\n");
+}
+
+TEST(ZeichenwandlerProgram, IgnoredArgumentsAreNamedOnStandardError) {
+    TempDir dir;
+    write_file(dir.file("f.exp"), [] { exp_block b; b.widths['A'] = 5; b.box('A', 0, 1, 4, 6); return b.bytes(); }());
+    const auto plain = run_program(ZEICHENWANDLER_EXE, {"-I", "f.exp", "-O", "p", "-F", "QUIET"}, dir.path());
+    const auto run = run_program(ZEICHENWANDLER_EXE, {"stray", "-I", "f.exp", "-i", "notes.txt", "-O", "p", "-F",
+                                                      "QUEIT", "QUIET", "-x"}, dir.path());
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_EQ(run.out, plain.out);
+    EXPECT_EQ(run.err, "Warnung: 'stray' ist keinem Schalter zugeordnet und wird ignoriert\n"
+                       "Warnung: unbekannter Schalter '-i' wird ignoriert\n"
+                       "Warnung: 'notes.txt' ist weder .exp- noch .prn-File und wird ignoriert\n"
+                       "Warnung: 'QUEIT' ist kein bekanntes Flag und wird ignoriert\n"
+                       "Warnung: unbekannter Schalter '-x' wird ignoriert\n");
+    const auto empty = run_program(ZEICHENWANDLER_EXE, {"-I", "font.txt", "-O", "e", "-F", "QUIET"}, dir.path());
+    EXPECT_EQ(empty.exit_code, 0);
+    EXPECT_EQ(empty.err, "Warnung: 'font.txt' ist weder .exp- noch .prn-File und wird ignoriert\n"
+                         "Warnung: kein Font (.exp) und kein Text (.prn) angegeben; das Paket bleibt leer\n");
+}
+
 TEST(ZeichenwandlerCommandLine, Lists) {
     options_typ o{};
     auto cl = zeichenwandler::parse_command_line(
@@ -356,7 +387,8 @@ TEST(ZeichenwandlerPackage, AFullDiskLeavesNoOutputCutShort) {
     const auto run = test_support::run_program_with_file_limit(ZEICHENWANDLER_EXE, {"-O", "out", "-F", "EN_C"},
                                                                dir.path(), 10000);
     EXPECT_EQ(run.exit_code, 1);
-    EXPECT_EQ(run.err, "\n\nFehler beim Schreiben der Ausgabedatei 'out.bpk': File too large\n");
+    EXPECT_EQ(run.err, "Warnung: kein Font (.exp) und kein Text (.prn) angegeben; das Paket bleibt leer\n"
+                       "\n\nFehler beim Schreiben der Ausgabedatei 'out.bpk': File too large\n");
     EXPECT_EQ(std::system(("test -z \"$(ls -A " + dir.path() + ")\"").c_str()), 0);
 }
 

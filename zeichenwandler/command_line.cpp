@@ -84,7 +84,8 @@ const char* const help_text[HELP_SIZE] = {
     "\n\n",
 };
 
-void apply_flag(const std::string& flag, options_typ& o) {
+// Sets the switch a flag names; false for a flag not in the table.
+bool apply_flag(const std::string& flag, options_typ& o) {
     if (flag == "NO_MULTIPLE_FONTS") o.multiple_fonts = 0;
     else if (flag == "NO_BOOT_START") o.boot_start = 0;
     else if (flag == "NO_BOOT_END") o.boot_ende = 0;
@@ -98,23 +99,29 @@ void apply_flag(const std::string& flag, options_typ& o) {
     else if (flag == "SMALL_OUTPUT") o.small_output = 1;
     else if (flag == "EN_C") o.no_c = 0;
     else if (flag == "NO_BPK") o.no_bpk = 1;
+    else return false;
+    return true;
 }
 
 }  // namespace
+
+const char* const BANNER = "Zeichenwandler %s fuer die AVR-Druckerfamilie\n";
 
 void help() { print_help_table(help_text, HELP_SIZE, version_string, version_description); }
 
 command_line parse_command_line(const std::vector<std::string>& argv, options_typ& options) {
     command_line cl;
     ARG_TYPEN state = ARG_UNDEF;
-    for (const std::string& arg : argv) {
+    for (size_t i = 0; i < argv.size(); ++i) {
+        const std::string& arg = argv[i];
+        if (i == 0) continue;  // the program's own name
         if (arg == "-I") state = ARG_INPUT;
         else if (arg == "-O") state = ARG_OUTPUT;
         else if (arg == "-G") state = ARG_ZK_STRING;
         else if (arg == "-F") state = ARG_FLAGS;
         else {
             switch (state) {
-                case ARG_UNDEF: break;
+                case ARG_UNDEF: warn_ignored_argument(arg, "keinem Schalter zugeordnet"); break;
                 case ARG_OUTPUT:
                     cl.output_name = arg;
                     cl.no_output = false;
@@ -135,8 +142,12 @@ command_line parse_command_line(const std::vector<std::string>& argv, options_ty
                         }
                         cl.texts.push_back(arg);
                     }
+                    if (!names_extension(arg, ".exp") && !names_extension(arg, ".prn"))
+                        warn_ignored_argument(arg, "weder .exp- noch .prn-File");
                     break;
-                case ARG_FLAGS: apply_flag(arg, options); break;
+                case ARG_FLAGS:
+                    if (!apply_flag(arg, options)) warn_ignored_argument(arg, "kein bekanntes Flag");
+                    break;
             }
         }
     }
@@ -148,14 +159,28 @@ command_line parse_command_line(const std::vector<std::string>& argv, options_ty
 }
 
 int run_zeichenwandler(const std::vector<std::string>& argv, options_typ& options) {
+    // --help, -h and --version alone answer at once, without waiting for a key.
+    if (argv.size() == 2 && (argv[1] == "--help" || argv[1] == "-h")) {
+        help();
+        std::fflush(stdout);
+        return 0;
+    }
+    if (argv.size() == 2 && argv[1] == "--version") {
+        std::printf(BANNER, version_string);
+        std::fflush(stdout);
+        return 0;
+    }
     if (argv.size() <= 1) {
         help();
         my_exit(1);
         std::fflush(stdout);
         return 0;
     }
-    std::printf("Zeichenwandler %s fuer die AVR-Druckerfamilie\n\n", version_string);
+    std::printf(BANNER, version_string);
+    std::putchar('\n');
     const command_line cl = parse_command_line(argv, options);
+    if (cl.overflow.empty() && cl.fonts.empty() && cl.texts.empty())
+        std::fputs("Warnung: kein Font (.exp) und kein Text (.prn) angegeben; das Paket bleibt leer\n", stderr);
     if (!cl.overflow.empty()) {
         std::puts(cl.overflow.c_str());
         my_exit(options.halt_on_exit);
