@@ -48,6 +48,9 @@ std::string addon_date_text(std::time_t t, bool utc);
 // Prints the header size and file size lines.
 std::vector<uint8_t> build_addon_file(const addon_source& source, const std::vector<uint8_t>& image);
 
+// The word CRC over everything after the CRC field: the value the field should hold.
+uint32_t addon_crc(const std::vector<uint8_t>& file);
+
 // Computes the word CRC over everything after the CRC field and stores it there.
 uint32_t stamp_addon_crc(std::vector<uint8_t>& file);
 

@@ -227,11 +227,18 @@ int convert(const std::string& font_name, const std::string& output_dir, const o
     const std::string base_path = join_path(directory, base);
     const output_names names{opt.no_inc ? NO_INC_NAME : base_path + ".font",
                              opt.no_addon ? NO_ADDON_NAME : base_path + ".addon"};
+    // A failed run leaves no outputs of this font behind, not even those of an
+    // earlier run, so that a build ignoring the exit code cannot link a stale font.
+    const auto failed = [&base_path](int code) {
+        std::remove((base_path + ".font").c_str());
+        std::remove((base_path + ".addon").c_str());
+        return code;
+    };
     addon_source source{};
     std::string bad_epoch;
     if (!addon_write_time(source.dateFileAddOn, source.dateFileAddOnUtc, bad_epoch)) {
         std::printf("\n\nFehler: SOURCE_DATE_EPOCH ist keine nicht-negative ganze Zahl: '%s'\n", bad_epoch.c_str());
-        return 2;
+        return failed(2);
     }
     source.fileNameMater = strip_path(font_name);
     source.fileNameAddOn = strip_path(names.addon);
@@ -240,18 +247,18 @@ int convert(const std::string& font_name, const std::string& output_dir, const o
             std::printf("\n\nFehler: der Dateiname '%s' ist laenger als %u Zeichen und passt nicht in die Addon "
                         "Datei.\n",
                         name->c_str(), unsigned(ADDON_MAX_FILENAME));
-            return 2;
+            return failed(2);
         }
     }
 
     output_file font_out, addon_out;
     if (!opt.no_inc && !font_out.create(names.font, true)) {
         report_output_error("Erzeugen", names.font);
-        return 2;
+        return failed(2);
     }
     if (!opt.no_addon && !addon_out.create(names.addon)) {
         report_output_error("Erzeugen", names.addon);
-        return 2;
+        return failed(2);
     }
     if (opt.quiet) std::printf("%s:\n", font_name.c_str());
 
@@ -263,6 +270,9 @@ int convert(const std::string& font_name, const std::string& output_dir, const o
         uint64_t size = 0;
         file_status(font_name, size, source.dateFileMater);
         source.wSizeFileMater = uint32_t(size);
+        // A reproducible build's fixed time also caps the file times it embeds.
+        if (source.dateFileAddOnUtc && source.dateFileMater > source.dateFileAddOn)
+            source.dateFileMater = source.dateFileAddOn;
     }
 
     auto first = std::make_unique<fnt_typ>();
@@ -272,7 +282,7 @@ int convert(const std::string& font_name, const std::string& output_dir, const o
     const int error = build_font(fontfile, font_name, base, opt, flash, *first, *further, state, sections, compressed);
     further.reset();
     if (fontfile != nullptr) std::fclose(fontfile);
-    if (error != 0) return error;  // the outputs are discarded with font_out and addon_out
+    if (error != 0) return failed(error);  // the new outputs are discarded with font_out and addon_out
 
     const joined_font joined = join_image(base, *first, state, sections);
 
@@ -282,7 +292,7 @@ int convert(const std::string& font_name, const std::string& output_dir, const o
                 double(compressed) * 100.0 / raw);
 
     const uint32_t crc = stamp_addon_crc(addon);
-    if (!write_outputs(font_out, joined.text, addon_out, addon, opt)) return 2;
+    if (!write_outputs(font_out, joined.text, addon_out, addon, opt)) return failed(2);
     std::printf("CRC_CM3:0x%08X \n", crc);
 
     if (opt.testAddOn) {
@@ -290,7 +300,7 @@ int convert(const std::string& font_name, const std::string& output_dir, const o
         std::vector<uint8_t> written;
         if (!opt.no_addon && !read_addon_file(names.addon, written)) {
             std::perror("\n\nFehler beim Oeffnen der Addon Datei.");
-            return 2;
+            return failed(2);
         }
         std::puts("\nFont.AddOn Inspection");
         std::printf("FILE=%s\n", names.addon.c_str());

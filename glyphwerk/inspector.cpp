@@ -105,6 +105,10 @@ void inspect_addon_bytes(const std::string& addon_fileName, const std::vector<ui
     uint32_t p = ADDON_CRC_CM3;
     const uint32_t crc = in.u32(p);
     std::printf("%08x : CRC_CM3=0x%08X (%d)\n", p, crc, int32_t(crc));
+    if (file.size() >= 4 && addon_crc(file) != crc) {
+        std::printf("Warnung: die gespeicherte CRC 0x%08X passt nicht zum Inhalt der Datei (berechnet 0x%08X)\n", crc,
+                    addon_crc(file));
+    }
     p = ADDON_DATE_FILE_MATER;
     std::printf("%08x : bDateFileMater=%s \n", p, in.text(p, ADDON_DATE_SIZE, false).c_str());
     p = ADDON_SIZE_FILENAME_MATER;

@@ -266,6 +266,55 @@ TEST(GlyphwerkConversion, SourceDateEpochMakesAddOnFilesReproducible) {
     }
 }
 
+TEST(GlyphwerkConversion, SourceDateEpochCapsTheFontFilesTime) {
+    // Two checkouts made at different times give the same add-on file.
+    exp_block b;
+    b.widths['A'] = 5;
+    std::string first;
+    for (const time_t touched : {time_t(1800000000), time_t(1900000000), time_t(1600000000)}) {
+        TempDir dir;
+        write_file(dir.file("d.exp"), b.bytes());
+        mkdir(dir.file("out").c_str(), 0755);
+        const struct utimbuf times = {touched, touched};
+        utime(dir.file("d.exp").c_str(), &times);
+        const auto run = run_program("/usr/bin/env", {"TZ=UTC", "SOURCE_DATE_EPOCH=1700000000", GLYPHWERK_EXE, "-I",
+                                                      "d.exp", "-O", "out"},
+                                     dir.path());
+        ASSERT_EQ(run.exit_code, 0);
+        const std::string addon = read_file(dir.file("out/d.addon"));
+        if (touched > 1700000000) {
+            EXPECT_EQ(addon.substr(4, 15), "202311142213200");
+            if (first.empty()) first = addon;
+            EXPECT_EQ(addon, first);
+        } else {
+            EXPECT_EQ(addon.substr(4, 15), "202009131226400");  // an older file keeps its own time
+        }
+    }
+}
+
+TEST(GlyphwerkProgram, InspectorWarnsOfAStoredCrcThatDoesNotMatch) {
+    TempDir dir;
+    exp_block b;
+    b.widths['A'] = 5;
+    b.box('A', 0, 0, 4, 4);
+    const conversion c = convert_in(dir, "f.exp", b.bytes());
+    ASSERT_EQ(c.run.exit_code, 0);
+    const auto intact = run_program(GLYPHWERK_EXE, {"-T", "out/f.addon"}, dir.path());
+    EXPECT_EQ(intact.out.find("Warnung"), std::string::npos);
+    std::string damaged = c.addon;
+    damaged[damaged.size() - 3] ^= 0x10;
+    write_file(dir.file("out/f.addon"), damaged);
+    const uint32_t stored = uint32_t(test_support::le(std::vector<uint8_t>(damaged.begin(), damaged.end()), 0, 4));
+    char lines[200];
+    std::snprintf(lines, sizeof lines,
+                  "00000000 : CRC_CM3=0x%08X (%d)\nWarnung: die gespeicherte CRC 0x%08X passt nicht zum Inhalt der "
+                  "Datei (berechnet 0x",
+                  stored, int32_t(stored), stored);
+    const auto run = run_program(GLYPHWERK_EXE, {"-T", "out/f.addon"}, dir.path());
+    EXPECT_EQ(run.exit_code, intact.exit_code);
+    EXPECT_NE(run.out.find(lines), std::string::npos) << run.out;
+}
+
 TEST(GlyphwerkConversion, FailuresLeaveNoOutputs) {
     exp_block b;
     b.widths['A'] = 5;
@@ -306,6 +355,12 @@ TEST(GlyphwerkConversion, FailuresLeaveNoOutputs) {
         if (!c.exp.empty()) {
             const std::string name = c.args[1];
             write_file(dir.file(name), c.exp);
+        }
+        // Outputs of an earlier, successful run of the same font go too.
+        if (c.args.size() > 3 && c.args[3] == "out") {
+            const std::string base = c.args[1].substr(0, c.args[1].find('.'));
+            write_file(dir.file("out/" + base + ".font"), std::string("stale"));
+            write_file(dir.file("out/" + base + ".addon"), std::string("stale"));
         }
         const auto run = run_program(GLYPHWERK_EXE, c.args, dir.path());
         EXPECT_EQ(run.exit_code, 2) << c.what;
