@@ -67,6 +67,10 @@ uint32_t feed_words(uint32_t crc, const uint8_t* data, size_t word_count) {
     return crc;
 }
 
+uint32_t crc_after_first_word(const uint8_t* data, size_t size) {
+    return size < 4 ? CRC_START_CM3 : feed_words(CRC_START_CM3, data + 4, (size - 4) / 4);
+}
+
 bool crc_of_stream_after_first_word(std::FILE* f, uint32_t& crc) {
     constexpr size_t BLOCK = 1u << 16;
     std::vector<uint8_t> buffer(BLOCK + 4);

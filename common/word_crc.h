@@ -26,6 +26,10 @@ uint32_t feed_bytes(uint32_t crc, const uint8_t* bytes, size_t count);
 // down; identical to feed_bytes over every word's bytes in reverse order.
 uint32_t feed_words(uint32_t crc, const uint8_t* data, size_t word_count);
 
+// The CRC of a file's bytes in memory: every whole word after the first 4
+// bytes (the CRC field or header); 1 to 3 trailing bytes are not covered.
+uint32_t crc_after_first_word(const uint8_t* data, size_t size);
+
 // Reads f from its current position to its end in large blocks, skips the
 // first 4 bytes and feeds every following whole word; 1 to 3 trailing bytes
 // are not covered. Returns false on a read error (crc is then unchanged).

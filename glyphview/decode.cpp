@@ -1,6 +1,9 @@
 #include "decode.h"
 
 #include "file_bytes.h"
+#include "word_crc.h"
+
+#include <cstdio>
 
 #include <cstring>
 
@@ -57,11 +60,37 @@ bool looks_like_bpk(const std::vector<uint8_t>& d) {
 
 }  // namespace
 
-decoded_file decode_file(const std::string& path, const std::vector<uint8_t>& data) {
-    if (ends_with(path, ".addon")) return decode_addon(data);
+addon_crc_check check_addon_crc(const std::vector<uint8_t>& data) {
+    addon_crc_check check;
+    if (data.size() < 4) return check;
+    check.stored = data[0] | uint32_t(data[1]) << 8 | uint32_t(data[2]) << 16 | uint32_t(data[3]) << 24;
+    check.computed = word_crc::crc_after_first_word(data.data(), data.size());
+    return check;
+}
+
+namespace {
+
+decoded_file decode_checked_addon(const std::vector<uint8_t>& data, bool check_crc) {
+    decoded_file file = decode_addon(data);
+    const addon_crc_check crc = check_addon_crc(data);
+    if (check_crc && !crc.matches()) {
+        char text[160];
+        std::snprintf(text, sizeof text,
+                      "Addon-Datei: die gespeicherte CRC 0x%08X passt nicht zum Inhalt (berechnet 0x%08X); die Datei ist "
+                      "beschaedigt (--force zeigt sie trotzdem)",
+                      crc.stored, crc.computed);
+        throw decode_error(text);
+    }
+    return file;
+}
+
+}  // namespace
+
+decoded_file decode_file(const std::string& path, const std::vector<uint8_t>& data, bool check_crc) {
+    if (ends_with(path, ".addon")) return decode_checked_addon(data, check_crc);
     if (ends_with(path, ".bpk")) return decode_bpk(data);
     if (ends_with(path, ".exp")) return decode_exp(data);
-    if (looks_like_addon(data)) return decode_addon(data);
+    if (looks_like_addon(data)) return decode_checked_addon(data, check_crc);
     if (looks_like_bpk(data)) return decode_bpk(data);
     return decode_exp(data);
 }

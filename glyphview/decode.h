@@ -20,8 +20,17 @@ decoded_file decode_addon(const std::vector<uint8_t>& data);
 // without its optional framing.
 decoded_file decode_bpk(const std::vector<uint8_t>& data);
 
-// Picks the decoder by the file's content (and, for EXP fonts, its name).
-decoded_file decode_file(const std::string& path, const std::vector<uint8_t>& data);
+// An add-on file's stored CRC and the one its contents give.
+struct addon_crc_check {
+    uint32_t stored = 0, computed = 0;
+    bool matches() const { return stored == computed; }
+};
+addon_crc_check check_addon_crc(const std::vector<uint8_t>& data);
+
+// Picks the decoder by the file's content (and, for EXP fonts, its name). An
+// add-on file whose stored CRC does not match its contents is damaged unless
+// check_crc is false.
+decoded_file decode_file(const std::string& path, const std::vector<uint8_t>& data, bool check_crc = true);
 
 // Reads a whole file; throws decode_error when it cannot be read.
 std::vector<uint8_t> read_whole_file(const std::string& path);

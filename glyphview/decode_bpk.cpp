@@ -65,7 +65,9 @@ decoded_font decode_font(const flash_image& flash, uint32_t descriptor, uint32_t
     font.height = flash.u8(descriptor, "die Hoehe eines Fonts");
     font.underline_start = flash.u8(descriptor + 1, "die Unterstreichung");
     font.underline_end = flash.u8(descriptor + 2, "die Unterstreichung");
-    font.baseline = font.underline_start - 1;
+    // The underline starts one row below the baseline's count of rows: the
+    // baseline row itself (counted from 0 at the top) is two rows above it.
+    font.baseline = font.underline_start - 2;
     const uint8_t width_code = flash.u8(descriptor + 3, "die Fontbreite");
     const int width = width_code == 1 ? 8 : (256 - width_code) & 0xFF;
     const int bytes_per_row = (width + 7) / 8;

@@ -1,5 +1,8 @@
 // glyphview: shows the fonts of any file the tool chain reads or writes.
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <filesystem>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -12,18 +15,22 @@
 namespace {
 
 const char* const USAGE =
-    "Aufruf: glyphview <Datei> [-o <Bild.png>] [--text \"<Text>\"] [--font <Nr>] [--scale <n>] [--list]\n"
-    "  <Datei>   EXP-Font (.exp), Addon-Datei (.addon) oder Boot-Paket (.bpk)\n"
+    "Aufruf: glyphview <Datei> [-o <Bild.png>] [--text \"<Text>\"] [--font <Nr>] [--scale <n>] [--list] [--force]\n"
+    "  <Datei>   EXP-Font (.exp), Addon-Datei (.addon) oder Boot-Paket (.bpk); allein: --list\n"
     "  -o        Bild aller Zeichen (oder mit --text der Textzeile) als PNG\n"
     "  --text    Textzeile im Font setzen (ohne -o als Punktbild auf der Konsole)\n"
-    "  --font    Nummer des Fonts fuer --text (Vorgabe 0)\n"
-    "  --scale   Punkte je Fontpunkt im Bild (Vorgabe 3)\n"
-    "  --list    Tabelle der Fonts, Zeichen, Breiten und Groessen, Texte und ZK-Nummer\n";
+    "  --font    Nummer des Fonts fuer --text und die Texte eines Pakets im Bild (Vorgabe 0)\n"
+    "  --scale   Punkte je Fontpunkt im Bild, 1 bis 16 (Vorgabe 3)\n"
+    "  --list    Tabelle der Fonts, Zeichen, Breiten und Groessen, Texte und ZK-Nummer\n"
+    "  --force   auch eine Addon-Datei zeigen, deren CRC nicht zum Inhalt passt\n";
+
+const char* const VERSION = "glyphview 1.0\n";
 
 struct arguments {
     std::string file, output, text;
-    bool has_text = false, list = false;
+    bool has_text = false, list = false, force = false;
     int font = 0, scale = 3;
+    std::string error;  // what is wrong with the command line
 };
 
 bool parse(int argc, char** argv, arguments& a) {
@@ -45,17 +52,31 @@ bool parse(int argc, char** argv, arguments& a) {
             a.font = std::atoi(number.c_str());
         } else if (arg == "--scale") {
             if (!value(number)) return false;
-            a.scale = std::atoi(number.c_str());
-            if (a.scale < 1 || a.scale > 16) return false;
+            char* end = nullptr;
+            const long scale = std::strtol(number.c_str(), &end, 10);
+            if (number.empty() || *end != '\0' || scale < 1 || scale > 16) {
+                a.error = "--scale " + number + ": erlaubt sind 1 bis 16";
+                return false;
+            }
+            a.scale = int(scale);
         } else if (arg == "--list") {
             a.list = true;
+        } else if (arg == "--force") {
+            a.force = true;
         } else if (a.file.empty() && !arg.empty() && arg[0] != '-') {
             a.file = arg;
         } else {
             return false;
         }
     }
-    return !a.file.empty() && (a.list || a.has_text || !a.output.empty());
+    if (a.file.empty()) return false;
+    if (!a.has_text && a.output.empty()) a.list = true;  // a file alone: its table
+    return true;
+}
+
+bool same_file(const std::string& a, const std::string& b) {
+    std::error_code ignored;
+    return std::filesystem::equivalent(a, b, ignored);
 }
 
 std::string shown(const std::vector<uint8_t>& bytes) {
@@ -77,6 +98,8 @@ void list(const std::string& path, const glyphview::decoded_file& file) {
                 file.texts.size());
     for (size_t f = 0; f < file.fonts.size(); ++f) {
         const glyphview::decoded_font& font = file.fonts[f];
+        if (f == 0) std::puts("(Zeilen von oben ab 0 gezaehlt: Grundlinie = unterste Zeile ueber der Grundlinie, "
+                              "Unterstreichung = erste Zeile..erste Zeile darunter)");
         std::printf("\nFont %zu: \"%s\", Hoehe %d, Grundlinie %d, Unterstreichung %d..%d, %zu Zeichen\n", f,
                     font.name.c_str(), font.height, font.baseline, font.underline_start, font.underline_end,
                     font.glyphs.size());
@@ -89,6 +112,11 @@ void list(const std::string& path, const glyphview::decoded_file& file) {
         std::printf("\n%s: %zu Bytes: \"%s\"\n", t.name.c_str(), t.bytes.size(), shown(t.bytes).c_str());
     }
     if (file.zk_number) std::printf("\nZK-Nummer: \"%s\"\n", file.zk_number->c_str());
+}
+
+// " 'c'" for a printable ASCII character, else nothing.
+std::string shown_char(uint32_t code) {
+    return code >= 0x20 && code < 0x7F ? std::string(" '") + char(code) + "'" : std::string();
 }
 
 int write_picture(const glyphview::picture& picture, const std::string& path) {
@@ -104,14 +132,34 @@ int write_picture(const glyphview::picture& picture, const std::string& path) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        std::fputs(USAGE, stdout);
+        return 0;
+    }
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::fputs(VERSION, stdout);
+        return 0;
+    }
     arguments a;
     if (!parse(argc, argv, a)) {
+        if (!a.error.empty()) std::fprintf(stderr, "Fehler: %s\n", a.error.c_str());
         std::fputs(USAGE, stderr);
+        return 1;
+    }
+    if (!a.output.empty() && same_file(a.output, a.file)) {
+        std::fprintf(stderr, "Fehler: -o %s ist die Eingabedatei; sie wird nicht ueberschrieben\n", a.output.c_str());
         return 1;
     }
     glyphview::decoded_file file;
     try {
-        file = glyphview::decode_file(a.file, glyphview::read_whole_file(a.file));
+        const std::vector<uint8_t> data = glyphview::read_whole_file(a.file);
+        file = glyphview::decode_file(a.file, data, !a.force);
+        if (a.force && file.format.rfind("Addon-Datei", 0) == 0) {
+            const glyphview::addon_crc_check crc = glyphview::check_addon_crc(data);
+            if (!crc.matches())
+                std::fprintf(stderr, "Warnung: %s: die gespeicherte CRC 0x%08X passt nicht zum Inhalt (berechnet 0x%08X)\n",
+                             a.file.c_str(), crc.stored, crc.computed);
+        }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "Fehler: %s: %s\n", a.file.c_str(), e.what());
         return 2;
@@ -124,12 +172,21 @@ int main(int argc, char** argv) {
         }
         const auto codes = glyphview::code_points(a.text);
         const glyphview::decoded_font& font = file.fonts[size_t(a.font)];
+        int result = 0;
         if (a.output.empty()) {
             std::fputs(glyphview::text_as_art(font, codes).c_str(), stdout);
-            return 0;
+        } else {
+            result = write_picture(glyphview::render_text(font, codes, a.scale), a.output);
         }
-        return write_picture(glyphview::render_text(font, codes, a.scale), a.output);
+        // Characters the font does not have are named, and the run says so in its exit code.
+        std::vector<uint32_t> missing;
+        for (uint32_t code : codes)
+            if (font.find(code) == nullptr && std::find(missing.begin(), missing.end(), code) == missing.end())
+                missing.push_back(code);
+        for (uint32_t code : missing)
+            std::fprintf(stderr, "Warnung: Font %d hat kein Zeichen U+%04X%s\n", a.font, code, shown_char(code).c_str());
+        return result != 0 ? result : missing.empty() ? 0 : 1;
     }
-    if (!a.output.empty()) return write_picture(glyphview::render_sheet(file, a.scale), a.output);
+    if (!a.output.empty()) return write_picture(glyphview::render_sheet(file, a.scale, a.font), a.output);
     return 0;
 }

@@ -68,37 +68,75 @@ struct font_layout {
 };
 
 font_layout layout_of(const decoded_font& font, int scale) {
+    const int ls = label_scale(scale);
     int widest = 1;
     for (const decoded_glyph& g : font.glyphs) widest = std::max(widest, g.width);
     font_layout l;
-    l.cell_w = std::max(widest * scale, label_width("0000 000")) + 2 * PAD;
-    l.cell_h = LABEL_HEIGHT + font.height * scale + 2 * PAD + 2;
+    l.cell_w = std::max(widest * scale, label_width("0000 000", ls)) + 2 * PAD;
+    l.cell_h = LABEL_HEIGHT * ls + font.height * scale + 2 * PAD + 2;
     l.columns = font.glyphs.size() > 256 ? 32 : 16;
     l.rows = int((font.glyphs.size() + size_t(l.columns) - 1) / size_t(l.columns));
-    l.height = 2 * 7 + 8 + l.rows * l.cell_h + MARGIN;
+    l.height = 2 * ls * 7 + 8 + l.rows * l.cell_h + MARGIN;
     return l;
 }
 
+int text_width(const decoded_font& font, const std::vector<uint32_t>& codes, int scale) {
+    int width = 0;
+    for (uint32_t code : codes)
+        if (const decoded_glyph* g = font.find(code)) width += g->width * scale;
+    return width;
+}
+
+// A line of text from (x, y): the characters the font has, with the baseline.
+void draw_text(picture& p, const decoded_font& font, const std::vector<uint32_t>& codes, int x, int y, int scale) {
+    const int start = x;
+    for (uint32_t code : codes) {
+        const decoded_glyph* g = font.find(code);
+        if (g == nullptr) continue;
+        draw_glyph(p, font, *g, x, y, scale);
+        x += g->width * scale;
+    }
+    draw_baseline(p, font, start, y, x - start, scale);
+}
+
+std::vector<uint32_t> byte_codes(const std::vector<uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
+
 }  // namespace
 
-picture render_sheet(const decoded_file& file, int scale) {
-    int width = label_width(file.format, 2) + 2 * MARGIN, height = MARGIN + 2 * 7 + 8;
+int label_scale(int scale) { return std::max(1, (scale + 2) / 3); }
+
+picture render_sheet(const decoded_file& file, int scale, int text_font) {
+    const int ls = label_scale(scale), heading = 2 * ls * 7 + 8;
+    const decoded_font* setting = text_font >= 0 && size_t(text_font) < file.fonts.size() ? &file.fonts[size_t(text_font)]
+                                                                                           : nullptr;
+    int width = label_width(file.format, 2 * ls) + 2 * MARGIN, height = MARGIN + heading;
     std::vector<font_layout> layouts;
     for (const decoded_font& font : file.fonts) {
         layouts.push_back(layout_of(font, scale));
         width = std::max(width, 2 * MARGIN + layouts.back().columns * layouts.back().cell_w);
         height += layouts.back().height;
     }
+    const std::string zk = file.zk_number ? "ZK-NUMMER: " + *file.zk_number : "";
+    if (file.zk_number) {
+        width = std::max(width, 2 * MARGIN + label_width(zk, 2 * ls));
+        height += heading;
+    }
+    const int text_height = LABEL_HEIGHT * ls + (setting ? setting->height * scale : 0) + MARGIN;
+    for (const decoded_text& t : file.texts) {
+        width = std::max(width, 2 * MARGIN + label_width(t.name, ls));
+        if (setting) width = std::max(width, 2 * MARGIN + text_width(*setting, byte_codes(t.bytes), scale));
+        height += text_height;
+    }
     picture p(width, height);
-    p.label(MARGIN, MARGIN, file.format, 2);
-    int y = MARGIN + 2 * 7 + 8;
+    p.label(MARGIN, MARGIN, file.format, 2 * ls);
+    int y = MARGIN + heading;
     for (size_t f = 0; f < file.fonts.size(); ++f) {
         const decoded_font& font = file.fonts[f];
         const font_layout& l = layouts[f];
         p.label(MARGIN, y, "FONT " + std::to_string(f) + ": " + font.name + "   H " + std::to_string(font.height) + "   " +
                                std::to_string(font.glyphs.size()) + " ZEICHEN",
-                2);
-        y += 2 * 7 + 8;
+                2 * ls);
+        y += heading;
         for (size_t i = 0; i < font.glyphs.size(); ++i) {
             const decoded_glyph& g = font.glyphs[i];
             const int cx = MARGIN + int(i % size_t(l.columns)) * l.cell_w;
@@ -106,31 +144,31 @@ picture render_sheet(const decoded_file& file, int scale) {
             p.fill(cx, cy, l.cell_w - 1, l.cell_h - 1, WHITE);
             p.fill(cx + l.cell_w - 1, cy, 1, l.cell_h, GREY);
             p.fill(cx, cy + l.cell_h - 1, l.cell_w, 1, GREY);
-            p.label(cx + PAD, cy + PAD, hex_code(g.code));
+            p.label(cx + PAD, cy + PAD, hex_code(g.code), ls);
             const std::string w = std::to_string(g.width);
-            p.label(cx + l.cell_w - PAD - label_width(w), cy + PAD, w, 1, GREY);
-            const int gy = cy + PAD + LABEL_HEIGHT;
+            p.label(cx + l.cell_w - PAD - label_width(w, ls), cy + PAD, w, ls, GREY);
+            const int gy = cy + PAD + LABEL_HEIGHT * ls;
             draw_glyph(p, font, g, cx + PAD, gy, scale);
             draw_baseline(p, font, cx + 1, gy, l.cell_w - 3, scale);
         }
         y += l.rows * l.cell_h + MARGIN;
     }
+    if (file.zk_number) {
+        p.label(MARGIN, y, zk, 2 * ls);
+        y += heading;
+    }
+    for (const decoded_text& t : file.texts) {
+        p.label(MARGIN, y, t.name, ls, GREY);
+        if (setting) draw_text(p, *setting, byte_codes(t.bytes), MARGIN, y + LABEL_HEIGHT * ls, scale);
+        y += text_height;
+    }
     return p;
 }
 
 picture render_text(const decoded_font& font, const std::vector<uint32_t>& codes, int scale) {
-    int width = 0;
-    for (uint32_t code : codes)
-        if (const decoded_glyph* g = font.find(code)) width += g->width * scale;
+    const int width = text_width(font, codes, scale);
     picture p(std::max(1, width) + 2 * MARGIN, font.height * scale + 2 * MARGIN);
-    int x = MARGIN;
-    for (uint32_t code : codes) {
-        const decoded_glyph* g = font.find(code);
-        if (g == nullptr) continue;
-        draw_glyph(p, font, *g, x, MARGIN, scale);
-        x += g->width * scale;
-    }
-    draw_baseline(p, font, MARGIN, MARGIN, width, scale);
+    draw_text(p, font, codes, MARGIN, MARGIN, scale);
     return p;
 }
 

@@ -30,9 +30,14 @@ struct picture {
 // Width of text in the label font.
 int label_width(const std::string& text, int scale = 1);
 
+// Scale of the label text in pictures of a given dot scale: it grows with it.
+int label_scale(int scale);
+
 // Every character of every font of the file, each in a cell with its code,
-// its width, its advance, the baseline and the underline rows.
-picture render_sheet(const decoded_file& file, int scale);
+// its width, its advance, the baseline and the underline rows; then the
+// file's ZK number and its texts, each set in font text_font when the file
+// has it.
+picture render_sheet(const decoded_file& file, int scale, int text_font = 0);
 
 // A line of text set in the font with its widths; codes the font lacks are
 // left out.

@@ -77,11 +77,7 @@ std::vector<uint8_t> build_addon_file(const addon_source& source, const std::vec
     return file;
 }
 
-uint32_t addon_crc(const std::vector<uint8_t>& file) {
-    uint32_t crc = word_crc::CRC_START_CM3;
-    if (file.size() >= 4) crc = word_crc::feed_words(crc, file.data() + 4, (file.size() - 4) / 4);
-    return crc;
-}
+uint32_t addon_crc(const std::vector<uint8_t>& file) { return word_crc::crc_after_first_word(file.data(), file.size()); }
 
 uint32_t stamp_addon_crc(std::vector<uint8_t>& file) {
     const uint32_t crc = addon_crc(file);

@@ -260,17 +260,28 @@ TEST(GlyphviewProgram, ListTextAndPictures) {
     b.box('I', 0, 0, 1, 5);
     write_file(dir.file("mini.exp"), b.bytes());
 
-    auto run = run_program(GLYPHVIEW_EXE, {"mini.exp", "--text", "HI!"}, dir.path());
+    // A character the font lacks is left out of the line, named, and the run ends with 1.
+    auto run = run_program(GLYPHVIEW_EXE, {"mini.exp", "--text", "HI!H!"}, dir.path());
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_EQ(run.out, "#.#.#.#.#.\n#.#.#.#.#.\n###.#.###.\n#.#.#.#.#.\n#.#.#.#.#.\n");
+    EXPECT_EQ(run.err, "Warnung: Font 0 hat kein Zeichen U+0021 '!'\n");
+    run = run_program(GLYPHVIEW_EXE, {"mini.exp", "--text", "HI"}, dir.path());
     EXPECT_EQ(run.exit_code, 0);
-    EXPECT_EQ(run.out, "#.#.#.\n#.#.#.\n###.#.\n#.#.#.\n#.#.#.\n");
+    EXPECT_EQ(run.err, "");
 
+    const std::string table = "mini.exp: EXP-Font, 1 Font(s), 0 Text(e)\n"
+                              "(Zeilen von oben ab 0 gezaehlt: Grundlinie = unterste Zeile ueber der Grundlinie, "
+                              "Unterstreichung = erste Zeile..erste Zeile darunter)\n\n"
+                              "Font 0: \"Mini\", Hoehe 5, Grundlinie 3, Unterstreichung 5..6, 2 Zeichen\n"
+                              "  Code    Breite  Groesse  Punkte\n"
+                              "  0x0048       4    4x5        11\n"
+                              "  0x0049       2    2x5         5\n";
     run = run_program(GLYPHVIEW_EXE, {"mini.exp", "--list"}, dir.path());
     EXPECT_EQ(run.exit_code, 0);
-    EXPECT_EQ(run.out, "mini.exp: EXP-Font, 1 Font(s), 0 Text(e)\n\n"
-                       "Font 0: \"Mini\", Hoehe 5, Grundlinie 3, Unterstreichung 5..6, 2 Zeichen\n"
-                       "  Code    Breite  Groesse  Punkte\n"
-                       "  0x0048       4    4x5        11\n"
-                       "  0x0049       2    2x5         5\n");
+    EXPECT_EQ(run.out, table);
+    run = run_program(GLYPHVIEW_EXE, {"mini.exp"}, dir.path());  // a file alone: the same table
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_EQ(run.out, table);
 
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"mini.exp", "-o", "sheet.png"}, {"mini.exp", "--text", "HI", "-o", "line.png"}}) {
@@ -279,14 +290,109 @@ TEST(GlyphviewProgram, ListTextAndPictures) {
         EXPECT_EQ(read_file(dir.file(args.back())).substr(0, 8), "\x89PNG\r\n\x1A\n");
     }
 
-    run = run_program(GLYPHVIEW_EXE, {"mini.exp"}, dir.path());
+    run = run_program(GLYPHVIEW_EXE, {"mini.exp", "--scale", "17", "-o", "x.png"}, dir.path());
     EXPECT_EQ(run.exit_code, 1);
-    EXPECT_NE(run.err.find("Aufruf: glyphview"), std::string::npos);
+    EXPECT_EQ(run.err.rfind("Fehler: --scale 17: erlaubt sind 1 bis 16\nAufruf: glyphview ", 0), 0u) << run.err;
+    // The picture never replaces the file it shows, under any of its names.
+    for (const char* out : {"mini.exp", "./mini.exp"}) {
+        run = run_program(GLYPHVIEW_EXE, {"mini.exp", "-o", out}, dir.path());
+        EXPECT_EQ(run.exit_code, 1) << out;
+        EXPECT_EQ(run.err, std::string("Fehler: -o ") + out + " ist die Eingabedatei; sie wird nicht ueberschrieben\n");
+        EXPECT_EQ(read_file(dir.file("mini.exp")), b.bytes());
+    }
+    for (const char* arg : {"--help", "-h"}) {
+        run = run_program(GLYPHVIEW_EXE, {arg}, dir.path());
+        EXPECT_EQ(run.exit_code, 0);
+        EXPECT_EQ(run.out.substr(0, 17), "Aufruf: glyphview");
+    }
+    run = run_program(GLYPHVIEW_EXE, {"--version"}, dir.path());
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_EQ(run.out, "glyphview 1.0\n");
     run = run_program(GLYPHVIEW_EXE, {"none.bpk", "--list"}, dir.path());
     EXPECT_EQ(run.exit_code, 2);
     EXPECT_EQ(run.err, "Fehler: none.bpk: Fehler beim Oeffnen von 'none.bpk': No such file or directory\n");
     run = run_program(GLYPHVIEW_EXE, {"mini.exp", "--text", "x", "--font", "3"}, dir.path());
     EXPECT_EQ(run.exit_code, 1);
+}
+
+TEST(GlyphviewProgram, AnAddOnFileWithAWrongCrcIsDamaged) {
+    TempDir dir;
+    exp_block b;
+    b.widths['A'] = 5;
+    b.box('A', 0, 1, 4, 5);
+    write_file(dir.file("f.exp"), b.bytes());
+    mkdir(dir.file("out").c_str(), 0755);
+    ASSERT_EQ(run_program(GLYPHWERK_EXE, {"-I", "f.exp", "-O", "out", "-F", "QUIET"}, dir.path()).exit_code, 0);
+    std::string addon = read_file(dir.file("out/f.addon"));
+    ASSERT_EQ(run_program(GLYPHVIEW_EXE, {"out/f.addon", "--list"}, dir.path()).exit_code, 0);
+    addon[addon.size() - 2] ^= 0x01;
+    write_file(dir.file("out/f.addon"), addon);
+    auto run = run_program(GLYPHVIEW_EXE, {"out/f.addon", "--list"}, dir.path());
+    EXPECT_EQ(run.exit_code, 2);
+    EXPECT_NE(run.err.find("die gespeicherte CRC 0x"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("die Datei ist beschaedigt (--force zeigt sie trotzdem)"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
+    run = run_program(GLYPHVIEW_EXE, {"out/f.addon", "-o", "f.png", "--force"}, dir.path());
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_EQ(run.err.rfind("Warnung: out/f.addon: die gespeicherte CRC 0x", 0), 0u) << run.err;
+    EXPECT_TRUE(test_support::file_exists(dir.file("f.png")));
+}
+
+TEST(GlyphviewProgram, TheBaselineMeansTheSameRowInEveryFormat) {
+    TempDir dir;
+    exp_block b(1, 12);
+    b.baseline = 9;
+    b.widths['A'] = 6;
+    b.box('A', 0, 2, 5, 7);
+    write_file(dir.file("f.exp"), b.bytes());
+    mkdir(dir.file("out").c_str(), 0755);
+    ASSERT_EQ(run_program(GLYPHWERK_EXE, {"-I", "f.exp", "-O", "out", "-F", "QUIET"}, dir.path()).exit_code, 0);
+    for (const char* target : {"ATMEGA_32", "ATMEGA_128"}) {
+        const std::string name = std::string("p") + target;
+        ASSERT_EQ(run_program(ZEICHENWANDLER_EXE, {"-I", "f.exp", "-O", name, "-F", "QUIET", target}, dir.path()).exit_code, 0);
+    }
+    for (const char* file : {"f.exp", "out/f.addon", "pATMEGA_32.bpk", "pATMEGA_128.bpk"}) {
+        const auto run = run_program(GLYPHVIEW_EXE, {file, "--list"}, dir.path());
+        EXPECT_EQ(run.exit_code, 0) << file;
+        EXPECT_NE(run.out.find("Hoehe 12, Grundlinie 8, "), std::string::npos) << file << "\n" << run.out;
+    }
+}
+
+TEST(GlyphviewRender, LabelsGrowWithTheScaleAndPackagesShowTheirTexts) {
+    decoded_file file;
+    file.format = "Boot-Paket ATmega32";
+    decoded_font font;
+    font.name = "F";
+    font.height = 4;
+    font.baseline = 2;
+    decoded_glyph g;
+    g.code = 'A';
+    g.width = 3;
+    g.height = 4;
+    g.dots.assign(12, 1);
+    font.glyphs.push_back(g);
+    file.fonts.push_back(font);
+    const glyphview::picture small = glyphview::render_sheet(file, 3), large = glyphview::render_sheet(file, 9);
+    EXPECT_EQ(glyphview::label_scale(3), 1);
+    EXPECT_EQ(glyphview::label_scale(9), 3);
+    EXPECT_GT(large.width, 2 * small.width);  // cells as wide as their labels, three times as large
+
+    file.zk_number = "4711";
+    file.texts.push_back({"TEXT 0", {'A', 'A', 'B', 'A'}});
+    const glyphview::picture with_text = glyphview::render_sheet(file, 3);
+    EXPECT_GT(with_text.height, small.height);
+    // Below the font's sheet stand the ZK number and the text, set in font 0: 3 x 'A' of 3 x 4 dots
+    // (of 3 x 3 pixels each), crossed by the baseline.
+    int dots = 0;
+    for (int y = small.height - 8; y < with_text.height; ++y)
+        for (int x = 0; x < with_text.width; ++x) {
+            const uint8_t c = with_text.pixels[size_t(y * with_text.width + x)];
+            dots += c == glyphview::BLACK || c == glyphview::BASELINE;
+        }
+    EXPECT_EQ(dots, 3 * 12 * 9);
+    // With no font of that number the text is only named.
+    const glyphview::picture named = glyphview::render_sheet(file, 3, 5);
+    EXPECT_LT(named.height, with_text.height);
 }
 
 TEST(GlyphviewRender, CodePointsOfUtf8) {
