@@ -61,3 +61,17 @@ void warn_ignored_argument(const std::string& arg, const char* not_what) {
         std::fprintf(stderr, "Warnung: '%s' ist %s und wird ignoriert\n", arg.c_str(), not_what);
     }
 }
+
+bool answered_help_or_version(const std::vector<std::string>& args, void (*help)(), const char* banner,
+                              const char* version) {
+    if (args.size() != 1) return false;
+    if (args[0] == "--help" || args[0] == "-h") {
+        help();
+    } else if (args[0] == "--version") {
+        std::printf(banner, version);
+    } else {
+        return false;
+    }
+    std::fflush(stdout);
+    return true;
+}

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // "0x", zero padding up to width digits, then the value in lower-case hex
 // without leading zeros: (10, 2) gives 0x0a, (0, 0) gives 0x0.
@@ -33,6 +34,12 @@ bool names_extension(const std::string& arg, const char* extension);
 // the argument is not ("ein Flag", ".exp-File", ...). Standard output stays
 // as it is. Arguments starting with '-' are named as unknown switches.
 void warn_ignored_argument(const std::string& arg, const char* not_what);
+
+// Answers a command line of nothing but --help or -h (help() prints the help
+// table) or --version (the banner format with the version): true when it
+// did, and the program then ends with 0 at once, never waiting for a key.
+bool answered_help_or_version(const std::vector<std::string>& args, void (*help)(), const char* banner,
+                              const char* version);
 
 // Prints a help table: each row is a printf format taking the program's
 // version, its description and the version again; empty rows are null.

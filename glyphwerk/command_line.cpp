@@ -139,17 +139,7 @@ command_line parse_command_line(const std::vector<std::string>& args, options_ty
 }
 
 int run_glyphwerk(const std::vector<std::string>& args, options_typ& options, flash_typ& flash) {
-    // --help, -h and --version alone answer at once, without waiting for a key.
-    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
-        help();
-        std::fflush(stdout);
-        return 0;
-    }
-    if (args.size() == 1 && args[0] == "--version") {
-        std::printf(BANNER, version_string);
-        std::fflush(stdout);
-        return 0;
-    }
+    if (answered_help_or_version(args, help, BANNER, version_string)) return 0;
     if (args.empty()) {
         help();
         my_exit(1);

@@ -159,17 +159,9 @@ command_line parse_command_line(const std::vector<std::string>& argv, options_ty
 }
 
 int run_zeichenwandler(const std::vector<std::string>& argv, options_typ& options) {
-    // --help, -h and --version alone answer at once, without waiting for a key.
-    if (argv.size() == 2 && (argv[1] == "--help" || argv[1] == "-h")) {
-        help();
-        std::fflush(stdout);
+    if (answered_help_or_version(std::vector<std::string>(argv.begin() + (argv.empty() ? 0 : 1), argv.end()), help,
+                                 BANNER, version_string))
         return 0;
-    }
-    if (argv.size() == 2 && argv[1] == "--version") {
-        std::printf(BANNER, version_string);
-        std::fflush(stdout);
-        return 0;
-    }
     if (argv.size() <= 1) {
         help();
         my_exit(1);
