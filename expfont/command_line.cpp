@@ -12,15 +12,21 @@ const char* const USAGE =
     "        expfont export <Font.exp> -o <Font.bdf> [--charset NAME | --unicode]\n"
     "        expfont --help | --version\n"
     "\n"
-    "import liest BDF, PCF (auch .pcf.gz), PSF 1 und 2 (auch .gz), Unifont-Hex und EXP\n"
-    "und schreibt einen EXP-Font:\n"
+    "import liest BDF, PCF (auch .pcf.gz), PSF 1 und 2 (auch .gz), Unifont-Hex, EXP und\n"
+    "Umrissfonts (TrueType, OpenType, WOFF) und schreibt einen EXP-Font:\n"
     "  --charset NAME         8-Bit-Font: Code c ist das Zeichen, das NAME (iconv) fuer Byte c hat\n"
     "                         (Vorgabe ISO-8859-1; EUC-JP, EUC-KR, GB2312, BIG5 geben 16-Bit-Fonts)\n"
     "  --unicode              16-Bit-Font: Code = Unicode-Codepunkt, ein Block je Code-Page\n"
     "  --source-charset NAME  Zeichensatz der Codes einer Quelle ohne eigenen (EXP, PSF ohne Tabelle)\n"
     "  --range LISTE          nur diese Zeichen, z.B. U+0020-U+007E,U+00A0-U+00FF\n"
     "  --keep-text DATEI...   nur die Zeichen dieser Texte (8 Bit: Bytes, 16 Bit: UTF-8)\n"
-    "  --size PX              die Groesse eines Fonts mit mehreren Groessen\n"
+    "  --size PX              Pixelgroesse eines Umrissfonts; Groesse eines Bitmapfonts mit mehreren\n"
+    "  --fit                  die groesste Pixelgroesse, bei der alle Zeichen in --height passen\n"
+    "  --hinting mono|none|auto  Hinting fuer Umrissfonts (Vorgabe mono: die Hints des Fonts)\n"
+    "  --threshold N          Graustufen rendern, Punkt ab Deckung N (1-255) statt 1-Bit\n"
+    "  --no-embedded-bitmaps  eingebettete Bitmaps eines Umrissfonts nicht nutzen\n"
+    "  --fallback QUELLE      liefert die Zeichen, die den Quellen davor fehlen (wiederholbar)\n"
+    "  --report DATEI         eine Zeile je Zeichen: Code, Zeichen, Quelle, Breite, abgeschnitten\n"
     "  --height H             Zeilen der Zelle (Vorgabe: Ober- plus Unterlaenge des Fonts)\n"
     "  --baseline N           Zeilen ueber der Grundlinie einschliesslich (Vorgabe: Oberlaenge)\n"
     "  --monospace            alle Breiten = der breiteste Vorschub\n"
@@ -59,6 +65,7 @@ bool parse_command_line(const std::vector<std::string>& args, command& cmd, std:
     import_options& im = cmd.import;
     export_options& ex = cmd.export_bdf;
     std::string input, output;
+    std::vector<std::string> fallbacks;
     for (size_t i = 1; i < args.size(); ++i) {
         const std::string& a = args[i];
         auto value = [&](std::string& into) {
@@ -121,6 +128,29 @@ bool parse_command_line(const std::vector<std::string>& args, command& cmd, std:
             im.name = text;
         } else if (importing && a == "--strict") {
             im.strict = true;
+        } else if (importing && a == "--fit") {
+            im.fit = true;
+        } else if (importing && a == "--fallback") {
+            ok = value(text);
+            fallbacks.push_back(text);
+        } else if (importing && a == "--report") {
+            ok = value(text);
+            im.report_file = text;
+        } else if (importing && a == "--hinting") {
+            ok = value(text);
+            if (ok && text == "mono") im.read.hints = hinting::mono;
+            else if (ok && text == "none") im.read.hints = hinting::none;
+            else if (ok && text == "auto") im.read.hints = hinting::autohint;
+            else if (ok) {
+                error = "--hinting " + text + ": erwartet mono, none oder auto";
+                return false;
+            }
+        } else if (importing && a == "--threshold") {
+            std::optional<int> threshold;
+            ok = count(1, 255, threshold);
+            if (ok) im.read.threshold = *threshold;
+        } else if (importing && a == "--no-embedded-bitmaps") {
+            im.read.embedded_bitmaps = false;
         } else if (!a.empty() && a[0] != '-' && input.empty()) {
             input = a;
         } else {
@@ -138,6 +168,7 @@ bool parse_command_line(const std::vector<std::string>& args, command& cmd, std:
         return false;
     }
     im.sources = {input};
+    im.sources.insert(im.sources.end(), fallbacks.begin(), fallbacks.end());
     im.output = ex.output = output;
     ex.input = input;
     return true;

@@ -5,10 +5,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 
 #include "code_page.h"
 #include "file_bytes.h"
 #include "output_file.h"
+#include "text_format.h"
 
 namespace expfont {
 
@@ -176,7 +178,9 @@ bool restore_layout(const source_font& source, exp_font& font, import_report& re
             if (g == nullptr) continue;
             block.widths[c] = uint8_t(std::clamp(g->advance, 0, 255));
             if (block.widths[c] >= 128) report.wide.push_back(code);
-            if (const int dots = place_glyph(source, *g, block, c, baseline)) report.clipped.push_back({code, key, dots});
+            const int dots = place_glyph(source, *g, block, c, baseline);
+            if (dots != 0) report.clipped.push_back({code, key, dots});
+            report.placed.push_back({code, key, 0, block.widths[c], dots});
             ++report.supplied[0];
         }
         report.widest_cell = std::max(report.widest_cell, 8 * block.byte_width());
@@ -185,6 +189,91 @@ bool restore_layout(const source_font& source, exp_font& font, import_report& re
     report.characters = report.supplied[0];
     report.unplaced = source.glyphs.size() > report.characters ? source.glyphs.size() - report.characters : 0;
     return true;
+}
+
+// The code points an outline source needs to render for these options: all
+// of them (an empty function) unless the code page, --range or --keep-text
+// cut them down.
+bool wanted_keys(const import_options& options, std::function<bool(uint32_t)>& wanted, std::string& error) {
+    wanted = nullptr;
+    if (options.source_charset || (options.unicode && options.ranges.empty() && options.keep_text.empty())) return true;
+    target t;
+    t.what = options.unicode ? target::kind::unicode : target::kind::charset;
+    if (!options.unicode && !t.page.open(options.charset.value_or("ISO-8859-1"), error)) return false;
+    t.sixteen_bit = options.unicode || t.page.two_byte();
+    std::vector<bool> keep;
+    if (!options.keep_text.empty() && !keep_codes(options, t, keep, error)) return false;
+    wanted = [&options, t, keep](uint32_t key) {
+        if (!in_ranges(options, key)) return false;
+        const uint32_t code = t.what == target::kind::unicode ? key : t.page.from_unicode(key);
+        return code <= 0xFFFF && (keep.empty() || keep[code]);
+    };
+    return true;
+}
+
+// Rows a source's glyphs reach above the baseline and below it (dots only).
+void glyph_extent(const source_font& font, int& above, int& below) {
+    above = below = 0;
+    for (const auto& entry : font.glyphs) {
+        const source_glyph& g = entry.second;
+        if (g.rows == 0 || g.width == 0) continue;
+        above = std::max(above, g.top);
+        below = std::max(below, g.rows - g.top);
+    }
+}
+
+// --fit: the largest pixel size at which every selected glyph of the first
+// source fits --height rows (with --baseline rows above the baseline when
+// given). Sets the size, and the baseline when it was not given.
+bool fit_size(import_options& options, std::string& error) {
+    if (!options.height) {
+        error = "--fit braucht --height H";
+        return false;
+    }
+    const int H = *options.height;
+    int best = 0, best_above = 0, best_below = 0, best_ascent = 0;
+    auto fits = [&](int px, bool& ok) {
+        import_options at = options;
+        at.read.size = px;
+        source_font font;
+        if (!read_source(options.sources.front(), at.read, font, error)) return false;
+        int above, below;
+        glyph_extent(font, above, below);
+        ok = options.baseline ? above <= *options.baseline && below <= H - *options.baseline : above + below <= H;
+        if (ok && px > best) {
+            best = px;
+            best_above = above;
+            best_below = below;
+            best_ascent = font.ascent;
+        }
+        return true;
+    };
+    int low = 1, high = std::min(4 * H, 1000);
+    while (low <= high) {
+        const int mid = (low + high) / 2;
+        bool ok = false;
+        if (!fits(mid, ok)) return false;
+        if (ok) low = mid + 1;
+        else high = mid - 1;
+    }
+    if (best == 0) {
+        error = "bei keiner Pixelgroesse passen die Zeichen in " + std::to_string(H) + " Zeilen";
+        return false;
+    }
+    options.read.size = best;
+    if (!options.baseline) options.baseline = std::clamp(best_ascent, best_above, H - best_below);
+    return true;
+}
+
+bool write_report(const std::string& path, const import_report& report, const std::vector<source_font>& sources,
+                  key_kind keys) {
+    std::string text = "# Code Zeichen Quelle Breite abgeschnitten\n";
+    for (const placed_char& c : report.placed) {
+        text += formatf("0x%04X %s %s %d %d\n", c.code, key_text(c.key, keys).c_str(),
+                        sources[size_t(c.source_index)].path.c_str(), c.advance, c.clipped);
+    }
+    output_file out;
+    return out.create(path, true) && out.write(text) && out.commit();
 }
 
 }  // namespace
@@ -311,8 +400,9 @@ bool build_exp(const import_options& options, const std::vector<source_font>& so
             const int code = int(c.code & 0xFF);
             block.widths[code] = uint8_t(width_of(c));
             if (block.widths[code] >= 128) report.wide.push_back(c.code);
-            if (const int dots = place_glyph(*c.source, *c.glyph, block, code, baseline))
-                report.clipped.push_back({c.code, c.key, dots});
+            const int dots = place_glyph(*c.source, *c.glyph, block, code, baseline);
+            if (dots != 0) report.clipped.push_back({c.code, c.key, dots});
+            report.placed.push_back({c.code, c.key, c.source_index, block.widths[code], dots});
         }
         report.widest_cell = std::max(report.widest_cell, 8 * byte_width);
         font.blocks.push_back(std::move(block));
@@ -322,8 +412,13 @@ bool build_exp(const import_options& options, const std::vector<source_font>& so
     return true;
 }
 
-int run_import(const import_options& options) {
+int run_import(const import_options& given) {
     std::string error;
+    import_options options = given;
+    if (!wanted_keys(given, options.read.wanted, error) || (options.fit && !fit_size(options, error))) {
+        std::fprintf(stderr, "Fehler: %s\n", error.c_str());
+        return 1;
+    }
     std::vector<source_font> sources(options.sources.size());
     for (size_t i = 0; i < sources.size(); ++i) {
         if (!read_source(options.sources[i], options.read, sources[i], error)) {
@@ -385,6 +480,10 @@ int run_import(const import_options& options) {
         return 1;
     }
 
+    if (options.report_file && !write_report(*options.report_file, report, sources, keys)) {
+        std::perror(("Fehler beim Schreiben von '" + *options.report_file + "'").c_str());
+        return 1;
+    }
     output_file out;
     if (!out.create(options.output) ||
         !write_exp_font(font, [&](const uint8_t* data, size_t size) { return out.write(data, size); }) ||
@@ -396,8 +495,11 @@ int run_import(const import_options& options) {
     std::printf("%s: %zu Zeichen, %zu %s, Hoehe %d, Grundlinie %d, Name \"%s\"\n", options.output.c_str(),
                 report.characters, font.blocks.size(), font.blocks.size() == 1 ? "Block" : "Bloecke", first.height(),
                 int(first.header[EXP_FNT_BASELINE]), first.name().c_str());
-    for (size_t i = 0; i < sources.size(); ++i)
-        std::printf("  %zu aus %s (%s)\n", report.supplied[i], sources[i].path.c_str(), sources[i].format.c_str());
+    for (size_t i = 0; i < sources.size(); ++i) {
+        std::printf("  %zu aus %s (%s", report.supplied[i], sources[i].path.c_str(), sources[i].format.c_str());
+        if (options.fit && i == 0) std::printf(", %d px mit --fit", *options.read.size);
+        std::printf(")\n");
+    }
     return 0;
 }
 

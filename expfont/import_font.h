@@ -26,7 +26,9 @@ struct import_options {
     std::optional<int> height, baseline;
     bool monospace = false;
     bool strict = false;
+    bool fit = false;                  // --fit: the largest size whose glyphs fit --height (and --baseline)
     std::optional<std::string> name;
+    std::optional<std::string> report_file;  // --report: one line per character
 
     // Options that choose characters or metrics: without any, a source that
     // carries an EXP layout is written back in exactly that layout.
@@ -41,7 +43,12 @@ struct clipped_char {
     uint32_t code, key;
     int dots;
 };
+struct placed_char {
+    uint32_t code, key;
+    int source_index, advance, clipped;
+};
 struct import_report {
+    std::vector<placed_char> placed;        // every character written, ascending by code
     std::vector<uint32_t> missing;          // keys asked for that no source has
     std::vector<clipped_char> clipped;
     std::vector<uint32_t> wide;             // codes with a width of 128 or more

@@ -5,6 +5,7 @@
 #include FT_FREETYPE_H
 #include FT_BDF_H
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -102,20 +103,10 @@ bool equal_ignoring_case(const std::string& a, const char* b) {
 
 }  // namespace
 
-bool read_freetype(byte_view data, const read_options& options, source_font& font,
-                   std::string& error) {
-    FT_Library raw_library = nullptr;
-    if (FT_Error e = FT_Init_FreeType(&raw_library)) {
-        error = freetype_error(e);
-        return false;
-    }
-    std::unique_ptr<FT_LibraryRec_, library_deleter> library(raw_library);
-    FT_Face raw_face = nullptr;
-    if (FT_Error e = FT_New_Memory_Face(library.get(), data.data(), FT_Long(data.size()), 0, &raw_face)) {
-        error = "FreeType liest die Datei nicht: " + freetype_error(e);
-        return false;
-    }
-    std::unique_ptr<FT_FaceRec_, face_deleter> face(raw_face);
+namespace {
+
+// A bitmap font's strike: the one --size names, else the only one.
+bool select_strike(FT_Face face, const read_options& options, source_font& font, std::string& error) {
     if (face->num_fixed_sizes < 1) {
         error = "der Font hat keine Bitmap-Groesse";
         return false;
@@ -132,45 +123,138 @@ bool read_freetype(byte_view data, const read_options& options, source_font& fon
                              : "der Font hat mehrere Groessen (" + sizes + "); --size PX waehlt eine";
         return false;
     }
-    if (FT_Error e = FT_Select_Size(face.get(), strike)) {
+    if (FT_Error e = FT_Select_Size(face, strike)) {
         error = "die Groesse ist nicht waehlbar: " + freetype_error(e);
         return false;
     }
-    font.family = face->family_name != nullptr ? face->family_name : "";
     font.pixel_size = int((face->available_sizes[strike].y_ppem + 32) >> 6);
-    font.ascent = number(face.get(), "FONT_ASCENT").value_or(int(face->size->metrics.ascender >> 6));
-    font.descent = number(face.get(), "FONT_DESCENT").value_or(int(-face->size->metrics.descender >> 6));
-    font.underline_position = number(face.get(), "UNDERLINE_POSITION");
-    font.underline_thickness = number(face.get(), "UNDERLINE_THICKNESS");
+    font.ascent = number(face, "FONT_ASCENT").value_or(int(face->size->metrics.ascender >> 6));
+    font.descent = number(face, "FONT_DESCENT").value_or(int(-face->size->metrics.descender >> 6));
+    font.underline_position = number(face, "UNDERLINE_POSITION");
+    font.underline_thickness = number(face, "UNDERLINE_THICKNESS");
     if (font.underline_position && !font.underline_thickness) font.underline_thickness = 1;
-    if (!read_layout(face.get(), font, error)) return false;
+    return read_layout(face, font, error);
+}
 
-    const char* encoding = nullptr;
-    const char* registry = nullptr;
-    std::string reg, enc;
-    if (FT_Get_BDF_Charset_ID(face.get(), &encoding, &registry) == 0) {
-        reg = registry != nullptr ? registry : "";
-        enc = encoding != nullptr ? encoding : "";
+// An outline font at the pixel size --size gives, with its metrics at that size.
+bool set_pixel_size(FT_Face face, const read_options& options, source_font& font, std::string& error) {
+    if (!options.size) {
+        error = "ein Umrissfont braucht --size PX (die Pixelgroesse)";
+        return false;
     }
+    if (FT_Error e = FT_Set_Pixel_Sizes(face, 0, FT_UInt(*options.size))) {
+        error = "die Groesse " + std::to_string(*options.size) + " px ist nicht einstellbar: " + freetype_error(e);
+        return false;
+    }
+    if (FT_Select_Charmap(face, FT_ENCODING_UNICODE) != 0) {
+        error = "der Font hat keine Unicode-Zeichentabelle";
+        return false;
+    }
+    const FT_Size_Metrics& m = face->size->metrics;
+    font.pixel_size = *options.size;
+    font.ascent = int((m.ascender + 63) >> 6);
+    font.descent = int((-m.descender + 63) >> 6);
+    if (face->underline_thickness > 0) {
+        // FreeType gives the underline's centre, in font units above the baseline.
+        const double scale = double(m.y_scale) / 65536.0 / 64.0;
+        const int thickness = std::max(1, int(face->underline_thickness * scale + 0.5));
+        const double centre_below = -face->underline_position * scale;
+        font.underline_position = std::max(1, int(centre_below - thickness / 2.0 + 0.5));
+        font.underline_thickness = thickness;
+    }
+    return true;
+}
+
+// Copies the glyph slot's bitmap: 1-bit as it is, grey from the threshold on.
+void copy_bitmap(const FT_Bitmap& bm, int threshold, source_glyph& g, source_font& font) {
+    g.width = int(bm.width);
+    g.rows = int(bm.rows);
+    g.pitch = (g.width + 7) / 8;
+    g.bits = font.bitmaps.size();
+    font.bitmaps.resize(font.bitmaps.size() + size_t(g.pitch) * size_t(g.rows), 0);
+    uint8_t* out = font.bitmaps.data() + g.bits;
+    const int grays = bm.num_grays > 1 ? bm.num_grays - 1 : 1;
+    for (int y = 0; y < g.rows && g.width > 0 && bm.buffer != nullptr; ++y) {
+        const unsigned char* row = bm.buffer + ptrdiff_t(y) * bm.pitch;
+        uint8_t* to = out + size_t(y) * size_t(g.pitch);
+        if (bm.pixel_mode == FT_PIXEL_MODE_MONO) {
+            std::memcpy(to, row, size_t(g.pitch));
+            if (g.width % 8) to[g.pitch - 1] &= uint8_t(0xFF00 >> (g.width % 8));
+            continue;
+        }
+        // Grey: a dot where the coverage (scaled to 0..255) reaches the threshold, by default half.
+        const int limit = threshold > 0 ? threshold : 128;
+        for (int x = 0; x < g.width; ++x) {
+            int level = 0;
+            switch (bm.pixel_mode) {
+                case FT_PIXEL_MODE_GRAY2: level = (row[x / 4] >> (6 - 2 * (x % 4))) & 3; break;
+                case FT_PIXEL_MODE_GRAY4: level = (row[x / 2] >> (4 - 4 * (x % 2))) & 15; break;
+                case FT_PIXEL_MODE_GRAY: level = row[x]; break;
+                case FT_PIXEL_MODE_BGRA: level = 255 - (row[4 * x] + row[4 * x + 1] + row[4 * x + 2]) / 3; level = level * row[4 * x + 3] / 255; break;
+                default: level = 0; break;
+            }
+            if (level * 255 / grays >= limit) to[x / 8] |= uint8_t(0x80 >> (x % 8));
+        }
+    }
+}
+
+}  // namespace
+
+bool read_freetype(byte_view data, const read_options& options, source_font& font, std::string& error) {
+    FT_Library raw_library = nullptr;
+    if (FT_Error e = FT_Init_FreeType(&raw_library)) {
+        error = freetype_error(e);
+        return false;
+    }
+    std::unique_ptr<FT_LibraryRec_, library_deleter> library(raw_library);
+    FT_Face raw_face = nullptr;
+    if (FT_Error e = FT_New_Memory_Face(library.get(), data.data(), FT_Long(data.size()), 0, &raw_face)) {
+        error = "FreeType liest die Datei nicht: " + freetype_error(e);
+        return false;
+    }
+    std::unique_ptr<FT_FaceRec_, face_deleter> face(raw_face);
+    const bool outline = FT_IS_SCALABLE(face.get());
+    font.family = face->family_name != nullptr ? face->family_name : "";
+    if (!(outline ? set_pixel_size(face.get(), options, font, error) : select_strike(face.get(), options, font, error)))
+        return false;
+
     // How the font's codes become keys.
     code_page page;
     bool through_page = false;
-    if (equal_ignoring_case(reg, "ISO10646")) {
+    if (outline) {
         font.keys = key_kind::unicode;
-    } else if (reg.empty() || equal_ignoring_case(reg, "EXP")) {
-        font.keys = key_kind::native;
     } else {
-        std::string ignored;
-        through_page = page.open(reg + "-" + enc, ignored);
-        font.keys = through_page ? key_kind::unicode : key_kind::native;
+        const char* encoding = nullptr;
+        const char* registry = nullptr;
+        std::string reg, enc;
+        if (FT_Get_BDF_Charset_ID(face.get(), &encoding, &registry) == 0) {
+            reg = registry != nullptr ? registry : "";
+            enc = encoding != nullptr ? encoding : "";
+        }
+        if (equal_ignoring_case(reg, "ISO10646")) {
+            font.keys = key_kind::unicode;
+        } else if (reg.empty() || equal_ignoring_case(reg, "EXP")) {
+            font.keys = key_kind::native;
+        } else {
+            std::string ignored;
+            through_page = page.open(reg + "-" + enc, ignored);
+            font.keys = through_page ? key_kind::unicode : key_kind::native;
+        }
+        if (face->charmap == nullptr && face->num_charmaps > 0) FT_Set_Charmap(face.get(), face->charmaps[0]);
     }
-
-    if (face->charmap == nullptr && face->num_charmaps > 0) FT_Set_Charmap(face.get(), face->charmaps[0]);
     if (face->charmap == nullptr) {
         error = "der Font hat keine Zeichentabelle";
         return false;
     }
-    font.glyphs.reserve(size_t(face->num_glyphs));
+
+    FT_Int32 flags = FT_LOAD_DEFAULT;
+    if (outline) {
+        flags |= options.threshold > 0 ? FT_LOAD_TARGET_NORMAL : FT_LOAD_TARGET_MONO;
+        if (options.hints == hinting::none) flags |= FT_LOAD_NO_HINTING;
+        if (options.hints == hinting::autohint) flags |= FT_LOAD_FORCE_AUTOHINT;
+        if (!options.embedded_bitmaps) flags |= FT_LOAD_NO_BITMAP;
+    }
+    const FT_Render_Mode mode = options.threshold > 0 ? FT_RENDER_MODE_NORMAL : FT_RENDER_MODE_MONO;
     FT_UInt index = 0;
     for (FT_ULong code = FT_Get_First_Char(face.get(), &index); index != 0;
          code = FT_Get_Next_Char(face.get(), code, &index)) {
@@ -179,44 +263,21 @@ bool read_freetype(byte_view data, const read_options& options, source_font& fon
             key = page.to_unicode(uint32_t(code));
             if (key == NO_CHARACTER) continue;
         }
-        if (FT_Error e = FT_Load_Glyph(face.get(), index, FT_LOAD_DEFAULT)) {
+        if (outline && options.wanted && !options.wanted(key)) continue;
+        FT_Error e = FT_Load_Glyph(face.get(), index, flags);
+        const FT_GlyphSlot slot = face->glyph;
+        if (e == 0 && slot->format != FT_GLYPH_FORMAT_BITMAP) e = FT_Render_Glyph(slot, mode);
+        if (e != 0) {
             char at[32];
             std::snprintf(at, sizeof at, "0x%04lX", code);
             error = std::string("Zeichen ") + at + " ist nicht lesbar: " + freetype_error(e);
             return false;
         }
-        const FT_GlyphSlot slot = face->glyph;
-        const FT_Bitmap& bm = slot->bitmap;
         source_glyph g;
         g.advance = int((slot->advance.x + 32) >> 6);
         g.left = slot->bitmap_left;
         g.top = slot->bitmap_top;
-        g.width = int(bm.width);
-        g.rows = int(bm.rows);
-        g.pitch = (g.width + 7) / 8;
-        g.bits = font.bitmaps.size();
-        font.bitmaps.resize(font.bitmaps.size() + size_t(g.pitch) * size_t(g.rows), 0);
-        uint8_t* out = font.bitmaps.data() + g.bits;
-        for (int y = 0; y < g.rows && g.width > 0 && bm.buffer != nullptr; ++y) {
-            const unsigned char* row = bm.buffer + ptrdiff_t(y) * bm.pitch;
-            uint8_t* to = out + size_t(y) * size_t(g.pitch);
-            if (bm.pixel_mode == FT_PIXEL_MODE_MONO) {
-                std::memcpy(to, row, size_t(g.pitch));
-                if (g.width % 8) to[g.pitch - 1] &= uint8_t(0xFF00 >> (g.width % 8));
-            } else {
-                // Grey bitmaps (BDF 2.2 with more bits per pixel): a dot from half coverage on.
-                const int half = bm.num_grays / 2;
-                for (int x = 0; x < g.width; ++x) {
-                    int level = 0;
-                    switch (bm.pixel_mode) {
-                        case FT_PIXEL_MODE_GRAY2: level = (row[x / 4] >> (6 - 2 * (x % 4))) & 3; break;
-                        case FT_PIXEL_MODE_GRAY4: level = (row[x / 2] >> (4 - 4 * (x % 2))) & 15; break;
-                        default: level = row[x]; break;
-                    }
-                    if (level >= half && level > 0) to[x / 8] |= uint8_t(0x80 >> (x % 8));
-                }
-            }
-        }
+        copy_bitmap(slot->bitmap, options.threshold, g, font);
         font.glyphs.add(key, g);
     }
     if (font.glyphs.empty() && !font.layout) {

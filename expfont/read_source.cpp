@@ -81,6 +81,10 @@ std::string font_kind(byte_view d) {
     if (starts_with(d, "\1fcp", 4)) return "PCF";
     if (starts_with(d, "\x36\x04", 2)) return "PSF1";
     if (starts_with(d, "\x72\xB5\x4A\x86", 4)) return "PSF2";
+    if (starts_with(d, "\0\1\0\0", 4) || starts_with(d, "true", 4) || starts_with(d, "ttcf", 4)) return "TrueType";
+    if (starts_with(d, "OTTO", 4)) return "OpenType";
+    if (starts_with(d, "wOFF", 4)) return "WOFF";
+    if (starts_with(d, "wOF2", 4)) return "WOFF2";
     if (looks_like_hex(d)) return "Unifont-Hex";
     if (looks_like_exp(d)) return "EXP";
     return "";
@@ -100,7 +104,7 @@ bool read_source_bytes(byte_view raw, const std::string& path, const read_option
     byte_view data = packed ? unpacked : raw;
     const std::string kind = font_kind(data);
     bool ok = false;
-    if (kind == "BDF" || kind == "PCF") {
+    if (kind == "BDF" || kind == "PCF" || kind == "TrueType" || kind == "OpenType" || kind == "WOFF" || kind == "WOFF2") {
         font.format = kind;
         ok = read_freetype(data, options, font, why);
     } else if (kind == "PSF1" || kind == "PSF2") {
@@ -111,7 +115,7 @@ bool read_source_bytes(byte_view raw, const std::string& path, const read_option
     } else if (kind == "EXP") {
         ok = read_exp_source(data, font, why);
     } else {
-        why = data.empty() ? "die Datei ist leer" : "kein Fontformat, das expfont liest (BDF, PCF, PSF, Unifont-Hex, EXP)";
+        why = data.empty() ? "die Datei ist leer" : "kein Fontformat, das expfont liest (BDF, PCF, PSF, Unifont-Hex, TrueType, OpenType, WOFF, EXP)";
     }
     if (!ok) return fail(kind.empty() ? why : kind + ": " + why);
     font.glyphs.finish();

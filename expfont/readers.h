@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,19 +26,26 @@ struct byte_view {
     uint8_t operator[](size_t i) const { return bytes[i]; }
 };
 
+enum class hinting { mono, none, autohint };
+
 struct read_options {
-    std::optional<int> size;  // --size: the strike (bitmap) or the pixel size
+    std::optional<int> size;          // --size: the strike (bitmap) or the pixel size (outline)
+    hinting hints = hinting::mono;    // outline fonts: whose hints shape the dots
+    int threshold = 0;                // outline fonts: 0 renders 1-bit, else grey with a dot from this coverage
+    bool embedded_bitmaps = true;     // outline fonts: a strike of the size is used as FreeType does
+    std::function<bool(uint32_t)> wanted;  // outline fonts: only these code points are rendered (all when empty)
 };
 
 bool read_unifont_hex(byte_view data, source_font& font, std::string& error);
 bool read_psf(byte_view data, source_font& font, std::string& error);
 bool read_exp_source(byte_view data, source_font& font, std::string& error);
-// BDF and PCF through FreeType.
+// BDF, PCF and outline fonts (TrueType, OpenType, WOFF) through FreeType.
 bool read_freetype(byte_view data, const read_options& options, source_font& font,
                    std::string& error);
 
 // The kind of font the bytes hold, from their content: "BDF", "PCF", "PSF1",
-// "PSF2", "Unifont-Hex", "EXP", or "" when none fits.
+// "PSF2", "Unifont-Hex", "TrueType", "OpenType", "WOFF", "WOFF2", "EXP", or ""
+// when none fits.
 std::string font_kind(byte_view data);
 
 // Reads a font file (gzip-packed or not) of any kind; the message names the file.
