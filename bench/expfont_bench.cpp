@@ -39,6 +39,37 @@ void BM_ImportUnifontAgainstCatAndCp(benchmark::State& state) {
 }
 BENCHMARK(BM_ImportUnifontAgainstCatAndCp)->Iterations(30)->Unit(benchmark::kMillisecond);
 
+// The ISO-8859-1 repertoire of DejaVu Sans at a pixel size: expfont against
+// Debian's otf2bdf on the same font, size and characters (both FreeType, so
+// this measures the program around it; goal: a ratio below 1).
+void BM_ImportDejaVuAgainstOtf2bdf(benchmark::State& state) {
+    const std::string font = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    const std::string px = std::to_string(state.range(0));
+    const std::string dir = (std::filesystem::temp_directory_path() / "expfont_bench_dejavu").string();
+    std::filesystem::create_directories(dir);
+    std::vector<double> peer, import;
+    long peak = 0;
+    for (auto _ : state) {
+        // otf2bdf's exit status is not 0 even when it succeeds; its output shows it did.
+        peer.push_back(bench_support::run_process({"otf2bdf", "-r", "72", "-p", px, "-l", "32_126 160_255", "-o",
+                                                   dir + "/peer.bdf", font},
+                                                  "/dev/null", false)
+                           .seconds);
+        if (std::filesystem::file_size(dir + "/peer.bdf") == 0) state.SkipWithError("otf2bdf wrote nothing");
+        const bench_support::process_run run =
+            bench_support::run_process({EXPFONT_EXE, "import", font, "--size", px, "-o", dir + "/dejavu.exp"}, "/dev/null");
+        import.push_back(run.seconds);
+        peak = std::max(peak, run.peak_kib);
+    }
+    state.counters["otf2bdf_ms"] = 1000 * bench_support::median(peer);
+    state.counters["import_ms"] = 1000 * bench_support::median(import);
+    state.counters["ratio"] = bench_support::median(import) / bench_support::median(peer);
+    state.counters["goal_ratio"] = 1;
+    state.counters["peak_rss_MiB"] = double(peak) / 1024;
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_ImportDejaVuAgainstOtf2bdf)->Arg(16)->Arg(24)->Arg(48)->Iterations(30)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

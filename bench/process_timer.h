@@ -23,14 +23,17 @@ struct process_run {
     long peak_kib = 0;
 };
 
-// Runs program with args, standard output into /dev/null (or into out_path).
-inline process_run run_process(const std::vector<std::string>& args, const std::string& out_path = "/dev/null") {
+// Runs program with args, standard output into /dev/null (or into out_path), standard error into /dev/null.
+// A program whose exit status means nothing (otf2bdf's) is run with check_exit false.
+inline process_run run_process(const std::vector<std::string>& args, const std::string& out_path = "/dev/null",
+                               bool check_exit = true) {
     std::vector<char*> argv;
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     const auto start = std::chrono::steady_clock::now();
     pid_t pid;
     if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0)
@@ -40,7 +43,7 @@ inline process_run run_process(const std::vector<std::string>& args, const std::
     wait4(pid, &status, 0, &usage);
     const auto end = std::chrono::steady_clock::now();
     posix_spawn_file_actions_destroy(&actions);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error(args[0] + " failed");
+    if (!WIFEXITED(status) || (check_exit && WEXITSTATUS(status) != 0)) throw std::runtime_error(args[0] + " failed");
     return {std::chrono::duration<double>(end - start).count(), usage.ru_maxrss};
 }
 

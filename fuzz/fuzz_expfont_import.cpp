@@ -1,6 +1,7 @@
-// expfont's readers on arbitrary bytes (packed or not, of any kind), then
-// the import into an EXP font and the BDF export of that font. The first byte
-// chooses 8-bit or Unicode codes.
+// expfont's readers on arbitrary bytes (packed or not, of any kind, outline
+// fonts too), then the import into an EXP font and the BDF export of that
+// font. The first byte chooses 8-bit or Unicode codes, monospace, a source
+// code page, grey rendering and the hinting of outline fonts.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -14,7 +15,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::vector<uint8_t> bytes(data + 1, data + size);
     std::vector<expfont::source_font> sources(1);
     std::string error;
-    if (!expfont::read_source_bytes(bytes, "fuzz", {}, sources[0], error)) return 0;
+    expfont::read_options read;
+    read.threshold = (data[0] & 8) ? 100 : 0;
+    read.hints = (data[0] & 16) ? expfont::hinting::autohint : expfont::hinting::mono;
+    // Bitmap fonts are read at their own size, outline fonts need one.
+    if (!expfont::read_source_bytes(bytes, "fuzz", read, sources[0], error)) {
+        read.size = 6 + (data[0] >> 5) * 4;
+        sources[0] = expfont::source_font();
+        if (!expfont::read_source_bytes(bytes, "fuzz", read, sources[0], error)) return 0;
+    }
     expfont::import_options options;
     options.sources = {"fuzz"};
     options.unicode = (data[0] & 1) != 0;
