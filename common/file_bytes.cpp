@@ -61,7 +61,10 @@ file_read file_view::open(const std::string& path, std::string& error, size_t ma
     }
     struct stat st;
     if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 && uint64_t(st.st_size) <= max_size) {
-        void* map = mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+        // A large file is read whole: its pages are mapped in one go. A small one
+        // (an outline font of which a few tables are read) is mapped as it is touched.
+        const int populate = st.st_size >= (off_t(1) << 20) ? MAP_POPULATE : 0;
+        void* map = mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_PRIVATE | populate, fd, 0);
         if (map != MAP_FAILED) {
             ::close(fd);
             mapped_ = static_cast<const uint8_t*>(map);

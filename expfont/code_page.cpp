@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <map>
 
 namespace expfont {
 
@@ -31,7 +32,8 @@ conversion convert(iconv_t cd, const char* bytes, size_t size, uint32_t& unicode
 }  // namespace
 
 bool code_page::open(const std::string& name, std::string& error) {
-    iconv_t cd = iconv_open("UTF-32LE", name.c_str());
+    // UCS-4LE is built into the C library: no conversion module to load for it.
+    iconv_t cd = iconv_open("UCS-4LE", name.c_str());
     if (cd == iconv_t(-1)) {
         error = "Zeichensatz '" + name + "': " + std::strerror(errno);
         return false;

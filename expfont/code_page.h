@@ -26,6 +26,8 @@ public:
     uint32_t from_unicode(uint32_t unicode) const;
 
 private:
+    bool build(const std::string& name, std::string& error);
+
     std::string name_;
     bool two_byte_ = false;
     std::vector<uint32_t> unicode_;  // by code; NO_CHARACTER where none

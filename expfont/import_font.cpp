@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
 
 #include "code_page.h"
 #include "file_bytes.h"
@@ -193,10 +192,10 @@ bool restore_layout(const source_font& source, exp_font& font, import_report& re
 }
 
 // The code points an outline source needs to render for these options: all
-// of them (an empty function) unless the code page, --range or --keep-text
-// cut them down.
-bool wanted_keys(const import_options& options, std::function<bool(uint32_t)>& wanted, std::string& error) {
-    wanted = nullptr;
+// of them (none set) unless the code page, --range or --keep-text cut them
+// down.
+bool wanted_keys(const import_options& options, std::optional<std::vector<uint32_t>>& wanted, std::string& error) {
+    wanted.reset();
     if (options.source_charset || (options.unicode && options.ranges.empty() && options.keep_text.empty())) return true;
     target t;
     t.what = options.unicode ? target::kind::unicode : target::kind::charset;
@@ -204,11 +203,10 @@ bool wanted_keys(const import_options& options, std::function<bool(uint32_t)>& w
     t.sixteen_bit = options.unicode || t.page.two_byte();
     std::vector<bool> keep;
     if (!options.keep_text.empty() && !keep_codes(options, t, keep, error)) return false;
-    wanted = [&options, t, keep](uint32_t key) {
-        if (!in_ranges(options, key)) return false;
-        const uint32_t code = t.what == target::kind::unicode ? key : t.page.from_unicode(key);
-        return code <= 0xFFFF && (keep.empty() || keep[code]);
-    };
+    std::vector<uint32_t> keys;
+    for (const chosen_char& c : asked_chars(options, {}, t, keep.empty() ? nullptr : &keep)) keys.push_back(c.key);
+    std::sort(keys.begin(), keys.end());
+    wanted = std::move(keys);
     return true;
 }
 

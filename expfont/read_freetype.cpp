@@ -255,15 +255,24 @@ bool read_freetype(byte_view data, const read_options& options, source_font& fon
         if (!options.embedded_bitmaps) flags |= FT_LOAD_NO_BITMAP;
     }
     const FT_Render_Mode mode = options.threshold > 0 ? FT_RENDER_MODE_NORMAL : FT_RENDER_MODE_MONO;
-    FT_UInt index = 0;
-    for (FT_ULong code = FT_Get_First_Char(face.get(), &index); index != 0;
-         code = FT_Get_Next_Char(face.get(), code, &index)) {
+    // The characters to read: every code of the character map, or for an
+    // outline font only those the import wants.
+    std::vector<std::pair<FT_ULong, FT_UInt>> characters;
+    if (outline && options.wanted) {
+        for (const uint32_t key : *options.wanted)
+            if (const FT_UInt index = FT_Get_Char_Index(face.get(), key)) characters.emplace_back(key, index);
+    } else {
+        FT_UInt index = 0;
+        for (FT_ULong code = FT_Get_First_Char(face.get(), &index); index != 0;
+             code = FT_Get_Next_Char(face.get(), code, &index))
+            characters.emplace_back(code, index);
+    }
+    for (const auto& [code, index] : characters) {
         uint32_t key = uint32_t(code);
         if (through_page) {
             key = page.to_unicode(uint32_t(code));
             if (key == NO_CHARACTER) continue;
         }
-        if (outline && options.wanted && !options.wanted(key)) continue;
         FT_Error e = FT_Load_Glyph(face.get(), index, flags);
         const FT_GlyphSlot slot = face->glyph;
         if (e == 0 && slot->format != FT_GLYPH_FORMAT_BITMAP) e = FT_Render_Glyph(slot, mode);

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,7 +32,8 @@ struct read_options {
     hinting hints = hinting::mono;    // outline fonts: whose hints shape the dots
     int threshold = 0;                // outline fonts: 0 renders 1-bit, else grey with a dot from this coverage
     bool embedded_bitmaps = true;     // outline fonts: a strike of the size is used as FreeType does
-    std::function<bool(uint32_t)> wanted;  // outline fonts: only these code points are rendered (all when empty)
+    // Outline fonts: only these code points (ascending) are rendered; all when not set.
+    std::optional<std::vector<uint32_t>> wanted;
 };
 
 bool read_unifont_hex(byte_view data, source_font& font, std::string& error);
