@@ -23,6 +23,7 @@ sample: build
 
 bench: build
 	./$(BUILD)/bench/crc_bench
+	./$(BUILD)/bench/sumseal_bench
 	./$(BUILD)/bench/convert_bench
 	./$(BUILD)/bench/glyph_share_bench
 	./$(BUILD)/bench/expfont_bench

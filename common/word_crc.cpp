@@ -1,4 +1,5 @@
 #include "word_crc.h"
+#include "word_crc_clmul.h"
 
 #include <array>
 #include <vector>
@@ -52,6 +53,17 @@ uint32_t feed_bytes(uint32_t crc, const uint8_t* bytes, size_t count) {
 }
 
 uint32_t feed_words(uint32_t crc, const uint8_t* data, size_t word_count) {
+    // Long runs fold with carry-less multiplication where the processor has it.
+    if (word_count >= 64 && clmul_available()) {
+        const size_t blocks = word_count / 4;
+        crc = feed_blocks_clmul(crc, data, blocks);
+        data += 16 * blocks;
+        word_count -= 4 * blocks;
+    }
+    return feed_words_table(crc, data, word_count);
+}
+
+uint32_t feed_words_table(uint32_t crc, const uint8_t* data, size_t word_count) {
     const SliceTables& t = tables();
     size_t i = 0;
     for (; i + 2 <= word_count; i += 2, data += 8) {

@@ -63,6 +63,9 @@ uint16_t DW_GELESEN = 0;
 // 64 bits, so images beyond 2 GiB are counted correctly.
 int64_t TOTAL_COUNT = 0;
 uint8_t BIN_BUFFER[ANZAHL];  // zero-filled at start: a short first block reads as zeros
+// The image is read from the system in pieces of 128 KiB, which stay in the
+// processor's cache while their blocks are taken from them.
+char READ_BUFFER[1 << 17];
 uint32_t CRC_START = word_crc::CRC_START_CM3;
 uint32_t CRC_TEMP = 0;
 int16_t J_START = 0;
@@ -280,6 +283,7 @@ int sumseal_main(int argc, char** argv) {
         WRITELN("Binary file name is " + IN_FILENAME);
         WRITELN("CRC file name is " + CRC_FILENAME);
         INFILE = std::fopen(IN_FILENAME.c_str(), "rb");
+        if (INFILE != nullptr) std::setvbuf(INFILE, READ_BUFFER, _IOFBF, sizeof READ_BUFFER);
         if (INFILE != nullptr) {
             ERR_CODE = ERR_NOERR;
             FLOW_STATE = STATE_OPENINFILE;

@@ -7,6 +7,7 @@
 #include "test_support.h"
 #include "tools_glyphwerk.h"
 #include "word_crc.h"
+#include "word_crc_clmul.h"
 
 namespace {
 
@@ -57,6 +58,32 @@ TEST(WordCrc, FastPathsEqualTheBitwiseDefinition) {
         EXPECT_EQ(word_crc::feed_words(0xFFFFFFFF, data.data(), words), expected) << words;
         EXPECT_EQ(word_crc::feed_bytes(0xFFFFFFFF, msb_first.data(), msb_first.size()), expected);
     }
+}
+
+TEST(WordCrc, CarrylessFoldingEqualsTheTables) {
+    if (!word_crc::clmul_available()) GTEST_SKIP() << "no PCLMULQDQ on this processor";
+    const std::vector<uint8_t> data = random_bytes(1 << 16, 5);
+    std::vector<uint32_t> starts = {0, 0xFFFFFFFF, 0x80000000, 1};
+    for (uint32_t seed = 0; seed < 20; ++seed) starts.push_back(random_bytes(4, 100 + seed)[0] * 0x01010101u ^ seed);
+    uint32_t n = 0;
+    for (size_t blocks : {size_t(1), size_t(2), size_t(3), size_t(7), size_t(8), size_t(11), size_t(12), size_t(31),
+                          size_t(32), size_t(33), size_t(47), size_t(64), size_t(100), size_t(1001), size_t(4090)}) {
+        for (size_t align = 0; align < 16; align += 3) {
+            for (const uint32_t start : starts) {
+                ++n;
+                const uint8_t* p = data.data() + align;
+                ASSERT_EQ(word_crc::feed_blocks_clmul(start, p, blocks), word_crc::feed_words_table(start, p, 4 * blocks))
+                    << blocks << " blocks at offset " << align << " from " << start;
+            }
+        }
+        // feed_words chooses the folding for long runs; any word count agrees with the tables.
+        for (size_t extra = 0; extra < 4; ++extra) {
+            const size_t words = 4 * blocks + extra;
+            EXPECT_EQ(word_crc::feed_words(0xFFFFFFFF, data.data() + 1, words),
+                      word_crc::feed_words_table(0xFFFFFFFF, data.data() + 1, words)) << words;
+        }
+    }
+    EXPECT_EQ(n, 15u * 6u * starts.size());
 }
 
 TEST(WordCrc, LargeRandomFileAcrossReadBlocks) {

@@ -1,0 +1,55 @@
+// sumseal on a 256 MiB firmware image in the page cache against cat of the
+// same image, both as whole processes, alternated; the ratio of their median
+// times is the figure to watch (goal: at most 1.5). Peak resident memory
+// stays the same for any image size.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "process_timer.h"
+
+namespace {
+
+std::string make_image(const std::string& dir, size_t size) {
+    const std::string path = dir + "/image.bin";
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    std::mt19937 generator(3);
+    std::vector<uint32_t> words(1 << 16);
+    for (size_t written = 0; written < size; written += 4 * words.size()) {
+        for (uint32_t& w : words) w = generator();
+        if (written == 0) words[0] = 0xFFFFFFFF;
+        std::fwrite(words.data(), 4, words.size(), f);
+    }
+    std::fclose(f);
+    return path;
+}
+
+void BM_SumsealAgainstCat(benchmark::State& state) {
+    const std::string dir = (std::filesystem::temp_directory_path() / "sumseal_bench").string();
+    std::filesystem::create_directories(dir);
+    const std::string image = make_image(dir, size_t(state.range(0)) << 20), script = dir + "/crc.ld";
+    bench_support::run_process({"cat", image});  // into the page cache
+    std::vector<double> floor, seal;
+    long peak = 0;
+    for (auto _ : state) {
+        floor.push_back(bench_support::run_process({"cat", image}).seconds);
+        const bench_support::process_run run = bench_support::run_process({SUMSEAL_EXE, "-input", image, "-output", script});
+        seal.push_back(run.seconds);
+        peak = std::max(peak, run.peak_kib);
+    }
+    state.counters["cat_ms"] = 1000 * bench_support::median(floor);
+    state.counters["sumseal_ms"] = 1000 * bench_support::median(seal);
+    state.counters["ratio"] = bench_support::median(seal) / bench_support::median(floor);
+    state.counters["goal_ratio"] = 1.5;
+    state.counters["peak_rss_MiB"] = double(peak) / 1024;
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_SumsealAgainstCat)->Arg(16)->Arg(256)->Iterations(15)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
