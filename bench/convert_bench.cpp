@@ -13,6 +13,7 @@
 #include <string>
 
 #include "convert.h"
+#include "process_timer.h"
 #include "font_reader.h"
 #include "renderer_image.h"
 
@@ -84,7 +85,7 @@ void BM_ConvertLargest16BitFont(benchmark::State& state) {
 }
 BENCHMARK(BM_ConvertLargest16BitFont)->Unit(benchmark::kMillisecond);
 
-// Reading, trimming, packing and building the sections, without joining and writing.
+// Reading, trimming, packing and building the sections, and formatting their C text, without writing.
 void BM_ReadAndBuildSections(benchmark::State& state) {
     const fixture& f = data();
     glyphwerk::options_typ options{};
@@ -107,9 +108,44 @@ void BM_ReadAndBuildSections(benchmark::State& state) {
         }
         std::fclose(in);
         benchmark::DoNotOptimize(sections.graphic.bytes.size());
+        // The C source text, written to nowhere.
+        text_stream text([](const char*, size_t) { return true; });
+        glyphwerk::write_margin_text(text, sections);
+        glyphwerk::write_char_descr_text(text, sections);
+        glyphwerk::write_graphic_text(text, sections);
+        text.flush();
     }
 }
 BENCHMARK(BM_ReadAndBuildSections)->Unit(benchmark::kMillisecond);
+
+// The whole program on the largest font against the floor of its work:
+// reading the EXP file (cat) and writing its outputs' bytes (cp of the .font
+// and the .addon), as whole processes, alternated (goal: a ratio of at most 2).
+void BM_GlyphwerkAgainstCatAndCp(benchmark::State& state) {
+    const fixture& f = data();
+    const std::string out = f.dir + "/out";
+    const std::vector<std::string> convert = {GLYPHWERK_EXE, "-I", f.font, "-O", out, "-F", "QUIET"};
+    auto run = [](const std::vector<std::string>& args) {
+        // The largest font overflows the flash region: the outputs are kept and the exit code is -2.
+        return bench_support::run_process(args, "/dev/null", false);
+    };
+    run(convert);
+    std::vector<double> floor, whole;
+    long peak = 0;
+    for (auto _ : state) {
+        floor.push_back(run({"cat", f.font}).seconds + run({"cp", out + "/largest.font", f.dir + "/copy.font"}).seconds +
+                        run({"cp", out + "/largest.addon", f.dir + "/copy.addon"}).seconds);
+        const bench_support::process_run r = run(convert);
+        whole.push_back(r.seconds);
+        peak = std::max(peak, r.peak_kib);
+    }
+    state.counters["floor_ms"] = 1000 * bench_support::median(floor);
+    state.counters["glyphwerk_ms"] = 1000 * bench_support::median(whole);
+    state.counters["ratio"] = bench_support::median(whole) / bench_support::median(floor);
+    state.counters["goal_ratio"] = 2;
+    state.counters["peak_rss_MiB"] = double(peak) / 1024;
+}
+BENCHMARK(BM_GlyphwerkAgainstCatAndCp)->Iterations(15)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "text_format.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -24,6 +25,23 @@ void vappendf(std::string& out, const char* format, va_list args) {
         out.resize(at + size_t(n) + 1);
         std::vsnprintf(&out[at], size_t(n) + 1, format, again);
         out.resize(at + size_t(n));
+    }
+    va_end(again);
+}
+
+// The printf formatting appended to out through a small buffer on the stack.
+template <class Out>
+void append_formatted(Out& out, const char* format, va_list args) {
+    char small[1024];
+    va_list again;
+    va_copy(again, args);
+    const int n = std::vsnprintf(small, sizeof small, format, args);
+    if (n >= 0 && size_t(n) < sizeof small) {
+        out.append(small, size_t(n));
+    } else if (n >= 0) {
+        std::string big(size_t(n) + 1, '\0');
+        std::vsnprintf(&big[0], big.size(), format, again);
+        out.append(big.data(), size_t(n));
     }
     va_end(again);
 }
@@ -83,19 +101,46 @@ std::string text_chunks::str() const {
 }
 
 void appendf(text_chunks& out, const char* format, ...) {
-    char small[1024];
-    va_list args, again;
+    va_list args;
     va_start(args, format);
-    va_copy(again, args);
-    const int n = std::vsnprintf(small, sizeof small, format, args);
-    if (n >= 0 && size_t(n) < sizeof small) {
-        out.append(small, size_t(n));
-    } else if (n >= 0) {
-        std::string big(size_t(n) + 1, '\0');
-        std::vsnprintf(&big[0], big.size(), format, again);
-        out.append(big.data(), size_t(n));
+    append_formatted(out, format, args);
+    va_end(args);
+}
+
+text_stream::text_stream(writer write, size_t buffer_size)
+    : write_(std::move(write)), buffer_(new char[buffer_size]), at_(buffer_.get()), end_(buffer_.get() + buffer_size) {}
+
+text_stream& text_stream::operator+=(const char* text) {
+    append(text, std::strlen(text));
+    return *this;
+}
+
+text_stream& text_stream::operator+=(const text_chunks& text) {
+    for (const text_chunks::chunk& c : text.chunks()) append(c.data, c.size);
+    return *this;
+}
+
+void text_stream::append_slow(const char* data, size_t size) {
+    while (size > 0) {
+        if (at_ == end_) flush();
+        const size_t n = std::min(size, size_t(end_ - at_));
+        std::memcpy(at_, data, n);
+        at_ += n;
+        data += n;
+        size -= n;
     }
-    va_end(again);
+}
+
+bool text_stream::flush() {
+    if (ok_ && at_ != buffer_.get()) ok_ = write_(buffer_.get(), size_t(at_ - buffer_.get()));
+    at_ = buffer_.get();
+    return ok_;
+}
+
+void appendf(text_stream& out, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    append_formatted(out, format, args);
     va_end(args);
 }
 

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -42,9 +45,86 @@ private:
     std::vector<chunk> chunks_;
 };
 
+// Text handed on as it is made: appended to a buffer of fixed size that goes
+// to write() whenever it fills, so that a text of any length needs only that
+// much memory. After a failed write nothing more is handed on.
+class text_stream {
+public:
+    using writer = std::function<bool(const char*, size_t)>;
+    explicit text_stream(writer write, size_t buffer_size = size_t(1) << 18);
+    text_stream(const text_stream&) = delete;
+    text_stream& operator=(const text_stream&) = delete;
+
+    void append(const char* data, size_t size) {
+        if (size <= size_t(end_ - at_)) {
+            std::memcpy(at_, data, size);
+            at_ += size;
+        } else {
+            append_slow(data, size);
+        }
+    }
+    text_stream& operator+=(const std::string& text) { append(text.data(), text.size()); return *this; }
+    text_stream& operator+=(const char* text);
+    text_stream& operator+=(char c) {
+        if (at_ == end_) flush();
+        *at_++ = c;
+        return *this;
+    }
+    text_stream& operator+=(const text_chunks& text);
+
+    // Hands on what is buffered; false when any write failed.
+    bool flush();
+
+private:
+    void append_slow(const char* data, size_t size);
+    writer write_;
+    std::unique_ptr<char[]> buffer_;
+    char* at_;
+    char* end_;
+    bool ok_ = true;
+};
+
+// The hot columns of generated sources without printf: the same text as
+// "%<width>d" (or "%-<width>d" when left) and as "%02X", appended to out.
+template <class Out>
+void append_decimal(Out& out, long long value, int width = 0, bool left = false) {
+    char digits[24];
+    int n = 0;
+    unsigned long long magnitude = value < 0 ? 0ull - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
+    do {
+        digits[sizeof digits - 1 - n++] = char('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (value < 0) digits[sizeof digits - 1 - n++] = '-';
+    static const char spaces[] = "                        ";
+    const int pad = width > n ? width - n : 0;
+    if (!left && pad > 0) out.append(spaces, size_t(pad));
+    out.append(digits + sizeof digits - n, size_t(n));
+    if (left && pad > 0) out.append(spaces, size_t(pad));
+}
+
+template <class Out>
+void append_hex2_upper(Out& out, unsigned value) {
+    static const char digits[] = "0123456789ABCDEF";
+    char text[8];
+    int n = 0;
+    do {
+        text[sizeof text - 1 - n++] = digits[value & 15];
+        value >>= 4;
+    } while (value != 0 || n < 2);
+    out.append(text + sizeof text - n, size_t(n));
+}
+
+// A string literal without measuring it.
+template <class Out, size_t N>
+void append_literal(Out& out, const char (&text)[N]) {
+    out.append(text, N - 1);
+}
+
 // Appends the printf formatting of format and its arguments to out.
 void appendf(std::string& out, const char* format, ...) TEXT_FORMAT_PRINTF(2, 3);
 void appendf(text_chunks& out, const char* format, ...) TEXT_FORMAT_PRINTF(2, 3);
+void appendf(text_stream& out, const char* format, ...) TEXT_FORMAT_PRINTF(2, 3);
 
 // The printf formatting of format and its arguments.
 std::string formatf(const char* format, ...) TEXT_FORMAT_PRINTF(1, 2);

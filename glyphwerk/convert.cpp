@@ -61,6 +61,12 @@ int build_font(std::FILE* fontfile, const std::string& font_name, const std::str
     if (error != 0) return error;
 
     fontconvert_init(first, flash, sections);
+    // Room for every block as large as the first: the sections then never move while they grow.
+    const size_t blocks = size_t(first.codePageMaxIndex) + 1, characters = 256 * blocks;
+    sections.graphic.bytes.reserve(characters * first.bWidth_exp * first.bHeightTotal);
+    sections.whiteMargin.bytes.reserve(4 * characters);
+    sections.charDescr.bytes.reserve(5 * characters);
+    sections.blocks.reserve(blocks);
     flash.fnt_graph_ptr = flash.fnt_graph_start;
     error |= fontconvert(first, flash, sections, state);
 
@@ -103,16 +109,17 @@ int build_font(std::FILE* fontfile, const std::string& font_name, const std::str
     return error;
 }
 
-// The renderer font C source, as pieces in file order, and the image.
+// The renderer font image, and the parts of its C source that are not
+// written straight from the sections: banner and descriptor, scope cascade head.
 struct joined_font {
-    std::vector<text_chunks> text;
+    text_chunks head;
+    text_chunks scope_head;
     std::vector<uint8_t> image;
 };
 
-// Appends a section and prints its size line with the word-alignment spare;
-// fills the image to a multiple of 4 when fill is set.
-void append_aligned(joined_font& out, section& part, const char* size_line, bool fill) {
-    out.text.push_back(std::move(part.text));
+// Appends a section's bytes and prints its size line with the word-alignment
+// spare; fills the image to a multiple of 4 when fill is set.
+void append_aligned(joined_font& out, const section& part, const char* size_line, bool fill) {
     out.image.insert(out.image.end(), part.bytes.begin(), part.bytes.end());
     const uint8_t spare = getWordAlignSpare(uint32_t(out.image.size()));
     std::printf(size_line, int(out.image.size()), int(spare));
@@ -126,10 +133,9 @@ void append_aligned(joined_font& out, section& part, const char* size_line, bool
     }
 }
 
-// Joins descriptor and sections into the C source and the image, printing
-// the size lines. The section texts are moved, not copied.
+// Joins descriptor and sections into the image, printing the size lines.
 joined_font join_image(const std::string& base, fnt_typ& first, const conversion_state& state,
-                       renderer_sections& sections) {
+                       const renderer_sections& sections) {
     joined_font out;
     section head;
     head.text += banner(base, svnFileReversion(CONVERTER_REVISION_KEYWORD));
@@ -145,14 +151,13 @@ joined_font join_image(const std::string& base, fnt_typ& first, const conversion
         std::putchar('\n');
     }
     out.image = std::move(head.bytes);
-    out.text.push_back(std::move(head.text));
-    out.text.push_back(std::move(sections.whiteMargin.text));
+    out.head = std::move(head.text);
     out.image.insert(out.image.end(), sections.whiteMargin.bytes.begin(), sections.whiteMargin.bytes.end());
     std::printf("     ScopeCascadeHeader.adr     = %7d (0x%X).\n", int(out.image.size()), unsigned(out.image.size()));
 
     section scope_head;
     fontconvert_ScopeCascadeHeader(first, state, scope_head, state.f_temp_CodePage_Gap_Count);
-    out.text.push_back(std::move(scope_head.text));
+    out.scope_head = std::move(scope_head.text);
     out.image.insert(out.image.end(), scope_head.bytes.begin(), scope_head.bytes.end());
     append_aligned(out, sections.scopeCascade, "     ScopeCascadeData.size      = %7d next word align in %d bytes.",
                    true);
@@ -160,23 +165,28 @@ joined_font join_image(const std::string& base, fnt_typ& first, const conversion
                    true);
     append_aligned(out, sections.graphic, "     FontGraphic.size       EOF = %7d next word align in %d bytes.",
                    false);
-    out.text.emplace_back();
-    out.text.back() += "\n// end of file\n\n";
     return out;
 }
 
+// The C source in file order, written as it is made.
+bool write_font_text(output_file& font_out, const joined_font& joined, const renderer_sections& sections) {
+    text_stream text([&font_out](const char* data, size_t size) { return font_out.write(data, size); });
+    text += joined.head;
+    write_margin_text(text, sections);
+    text += joined.scope_head;
+    text += sections.scopeCascade.text;
+    write_char_descr_text(text, sections);
+    write_graphic_text(text, sections);
+    text += "\n// end of file\n\n";
+    return text.flush();
+}
+
 // Writes the kept outputs under their final names; on failure nothing remains.
-bool write_outputs(output_file& font_out, const std::vector<text_chunks>& font_text, output_file& addon_out,
-                   const std::vector<uint8_t>& addon, const options_typ& options) {
-    if (!options.no_inc) {
-        for (const text_chunks& piece : font_text) {
-            for (const text_chunks::chunk& chunk : piece.chunks()) {
-                if (!font_out.write(chunk.data, chunk.size)) {
-                    report_output_error("Schreiben", font_out.final_path());
-                    return false;
-                }
-            }
-        }
+bool write_outputs(output_file& font_out, const joined_font& joined, const renderer_sections& sections,
+                   output_file& addon_out, const std::vector<uint8_t>& addon, const options_typ& options) {
+    if (!options.no_inc && !write_font_text(font_out, joined, sections)) {
+        report_output_error("Schreiben", font_out.final_path());
+        return false;
     }
     if (!options.no_addon && !addon_out.write(addon.data(), addon.size())) {
         report_output_error("Schreiben", addon_out.final_path());
@@ -292,7 +302,7 @@ int convert(const std::string& font_name, const std::string& output_dir, const o
                 double(compressed) * 100.0 / raw);
 
     const uint32_t crc = stamp_addon_crc(addon);
-    if (!write_outputs(font_out, joined.text, addon_out, addon, opt)) return failed(2);
+    if (!write_outputs(font_out, joined, sections, addon_out, addon, opt)) return failed(2);
     std::printf("CRC_CM3:0x%08X \n", crc);
 
     if (opt.testAddOn) {

@@ -29,44 +29,23 @@ void store32(uint8_t* at, uint32_t v) {
     at[3] = uint8_t(v >> 24);
 }
 
-// The same text as hex(value, 2) for a byte, without building a string per byte.
-void append_hex_byte(text_chunks& out, uint8_t value) {
-    static const char digits[] = "0123456789abcdef";
-    const char text[4] = {'0', 'x', digits[value >> 4], digits[value & 15]};
-    out.append(text, 4);
+
+void block_head_line(text_stream& text, const block_text_record& block) {
+    appendf(text, "\n// Font: '%s', %i.codePage: %d (#x%02X),  \n", block.name.c_str(), int(block.pages_indexer),
+            block.codePageNr, block.codePageNr);
 }
 
-void block_head_line(text_chunks& text, const fnt_typ& block, const std::string& name,
-                     const conversion_state& state) {
-    appendf(text, "\n// Font: '%s', %i.codePage: %d (#x%02X),  \n", name.c_str(),
-            int(state.f_temp_CodePages_indexer), block.codePageNr, block.codePageNr);
-}
-
-void append_dot_data(fnt_typ& block, flash_typ& flash, section& graphic, const std::string& name,
-                     const conversion_state& state) {
-    block_head_line(graphic.text, block, name, state);
+// The image bytes of a block's dot data, and what the source shows of them.
+void append_dot_data(fnt_typ& block, flash_typ& flash, section& graphic, block_text_record& record) {
+    record.graphic_byte = graphic.bytes.size();
     for (uint32_t i = block.first_char; i <= block.last_char; ++i) {
         chr_descr_typ& c = block.chrtab[i];
         c.gr_ptr = uint16_t(flash.fnt_graph_ptr);
-        appendf(graphic.text, "//   DEZ: %3i   HEX: %02X   char:'%c'   nbc=%d \n", int(i), i,
-                printChar(char(i)), c.nettobytecount);
-        if (c.nettobytecount == 0) {
-            graphic.text += "//Leerzeichen\n\n";
-            continue;
-        }
-        for (uint32_t n = 0; n < c.nettobytecount; ++n) {
-            if (n > 0) {
-                graphic.text += ", ";
-                if (n % 8 == 0) graphic.text += '\n';
-            }
-            append_hex_byte(graphic.text, c.buf[n]);
-        }
-        graphic.text += ",\n\n";
         graphic.bytes.insert(graphic.bytes.end(), c.buf, c.buf + c.nettobytecount);
         flash.fnt_graph_ptr += c.nettobytecount;
     }
     const uint32_t wSize = FNT_TYP_HEADER + flash.fnt_graph_ptr;
-    appendf(graphic.text, "//Length = %s = %i\n", hex(wSize, 4).c_str(), int(wSize));
+    record.wSize = wSize;
     block.wSize = wSize;
     block.wKennung = 1;
     store32(flash.mem + 0, block.wSize);
@@ -74,16 +53,9 @@ void append_dot_data(fnt_typ& block, flash_typ& flash, section& graphic, const s
     flash.fnt_desc_ptr = 54;
 }
 
-void append_margins(const fnt_typ& block, flash_typ& flash, section& margins, const std::string& name,
-                    conversion_state& state) {
-    block_head_line(margins.text, block, name, state);
+void append_margins(const fnt_typ& block, flash_typ& flash, section& margins, conversion_state& state) {
     for (uint32_t i = block.first_char; i <= block.last_char; ++i) {
         const chr_descr_typ& c = block.chrtab[i];
-        appendf(margins.text,
-                "  [%5i] =  {.bT = %-4i, .bB = %-4i, .bL = %-4i, .bR = %-4i},  /* char='%c', codePoint= %-4d "
-                "(#%02X%02X) */\n",
-                int(state.f_temp_margin_indexer), c.oben, c.unten, c.links, c.rechts, printChar(char(i)),
-                int(i), block.codePageNr, i);
         const uint8_t record[4] = {uint8_t(c.oben), uint8_t(c.unten), uint8_t(c.links), uint8_t(c.rechts)};
         margins.bytes.insert(margins.bytes.end(), record, record + 4);
         if (flash.mem_whiteMargin_ptr + 4 <= sizeof flash.mem_whiteMargin) {
@@ -111,56 +83,41 @@ void append_scope_entry(const fnt_typ& block, section& scope, conversion_state& 
     scope.bytes.insert(scope.bytes.end(), entry, entry + 3);
 }
 
-void append_char_descriptors(const fnt_typ& block, section& descr, const std::string& name,
-                             conversion_state& state) {
-    block_head_line(descr.text, block, name, state);
+bool is_control(const block_text_record& block, uint32_t i) { return block.codePageNr == 0 && i <= 31; }
+
+// "/* char='%c', codePoint= %-4d (#%02X%02X) */"
+void append_char_comment(text_stream& out, const block_text_record& block, uint32_t i) {
+    append_literal(out, "/* char='");
+    out += printChar(char(i));
+    append_literal(out, "', codePoint= ");
+    append_decimal(out, i, 4, true);
+    append_literal(out, " (#");
+    append_hex2_upper(out, block.codePageNr);
+    append_hex2_upper(out, i);
+    append_literal(out, ") */");
+}
+
+void append_char_descriptors(const fnt_typ& block, section& descr, conversion_state& state) {
     const bool proportional = block.isProportional != 0;
     for (uint32_t i = block.first_char; i <= block.last_char; ++i) {
         const chr_descr_typ& c = block.chrtab[i];
-        const int o = int(state.f_temp_Descriptor_offset);
         const bool control = block.codePageNr == 0 && i <= 31;
-        appendf(descr.text, "  [%3i] = ", int(state.f_temp_Descriptor_indexer));
-        if (control && proportional) {
-            appendf(descr.text,
-                    "{[RENDERERFONTCHARDESCRENUM_OFFSETDOTDATA_BYTE0] = %5i & 0xFF, "
-                    "[RENDERERFONTCHARDESCRENUM_OFFSETDOTDATA_BYTE1] = (%5i >> 8) & 0xFF, "
-                    "[RENDERERFONTCHARDESCRENUM_OFFSETDOTDATA_BYTE2] = (%5i >> 16) & 0xFF, "
-                    "[RENDERERFONTCHARDESCRENUM_CHARPROPERTIES] = SETMASK(8, RENDERER_CHARPROPERTIESFLAG_CTRLCHAR), "
-                    "[RENDERERFONTCHARDESCRENUM_WIDTH] = %3i },",
-                    o, o, o, c.pixelbreite);
-        } else if (control) {
-            appendf(descr.text,
-                    "{[RENDERERFONTCHARDESCRENUM_OFFSETDOTDATA_BYTE0] = %5i & 0xFF, "
-                    "[RENDERERFONTCHARDESCRENUM_OFFSETDOTDATA_BYTE1] = (%5i >> 8) & 0xFF, "
-                    "[RENDERERFONTCHARDESCRENUM_OFFSETDOTDATA_BYTE2] = (%5i >> 16) & 0xFF, "
-                    "[RENDERERFONTCHARDESCRENUM_CHARPROPERTIES] = SETMASK(8, RENDERER_CHARPROPERTIESFLAG_CTRLCHAR) },",
-                    o, o, o);
-        } else if (proportional) {
-            appendf(descr.text,
-                    "{[RENDERERFONTCHARDESCRENUM_OFFSETDOTDATA_BYTE0] = %5i & 0xFF, "
-                    "[RENDERERFONTCHARDESCRENUM_OFFSETDOTDATA_BYTE1] = (%5i >> 8) & 0xFF, "
-                    "[RENDERERFONTCHARDESCRENUM_OFFSETDOTDATA_BYTE2] = (%5i >> 16) & 0xFF, "
-                    "[RENDERERFONTCHARDESCRENUM_CHARPROPERTIES] = 0, [RENDERERFONTCHARDESCRENUM_WIDTH] = %3i },",
-                    o, o, o, c.pixelbreite);
-        } else {
-            appendf(descr.text,
-                    "{[RENDERERFONTCHARDESCRENUM_OFFSETDOTDATA_BYTE0] = %5i & 0xFF, "
-                    "[RENDERERFONTCHARDESCRENUM_OFFSETDOTDATA_BYTE1] = (%5i >> 8) & 0xFF, "
-                    "[RENDERERFONTCHARDESCRENUM_OFFSETDOTDATA_BYTE2] = (%5i >> 16) & 0xFF, "
-                    "[RENDERERFONTCHARDESCRENUM_CHARPROPERTIES] = 0},",
-                    o, o, o);
-        }
         const uint32_t offset = state.f_temp_Descriptor_offset;
         descr.bytes.push_back(uint8_t(offset));
         descr.bytes.push_back(uint8_t(offset >> 8));
         descr.bytes.push_back(uint8_t(offset >> 16));
         descr.bytes.push_back(control ? uint8_t(1u << RENDERER_CHARPROPERTIESFLAG_CTRLCHAR) : 0);
         if (proportional) descr.bytes.push_back(uint8_t(c.pixelbreite));
-        appendf(descr.text, " /* char='%c', codePoint= %-4d (#%02X%02X) */\n", printChar(char(i)), int(i),
-                block.codePageNr, i);
         state.f_temp_Descriptor_offset += c.nettobytecount;
         state.f_temp_Descriptor_indexer += 1;
     }
+}
+
+// The same text as hex(value, 2) for a byte, without building a string per byte.
+void append_hex_byte(text_stream& out, uint8_t value) {
+    static const char digits[] = "0123456789abcdef";
+    const char text[4] = {'0', 'x', digits[value >> 4], digits[value & 15]};
+    out.append(text, 4);
 }
 
 }  // namespace
@@ -181,63 +138,169 @@ void fontconvert_init(const fnt_typ& first, flash_typ& flash, renderer_sections&
     std::memcpy(at + 32, rest, sizeof rest);
     flash.fnt_desc_ptr = 8 + FNT_TYP_HEADER;
 
-    const std::string name = font_name_text(first);
-    text_chunks& margins = sections.whiteMargin.text;
-    margins += "\n";
-    margins += RULE;
-    margins += "//*\n//* Wei\xDFrand-Informationen\n//*\n";
-    margins += RULE;
-    margins += "\n";
-    appendf(margins,
-            "const RendererCharMarginsType xRendererSysFont_%s_PotpourriMargins[NUMBEROFCHARS] =   // MYNUMVALID\n",
-            name.c_str());
-    margins += "{\n";
-
-    text_chunks& descr = sections.charDescr.text;
-    descr += "\n";
-    descr += RULE;
-    descr += "//*\n//* Textzeichen-Descriptoren\n//*\n";
-    descr += RULE;
-    descr += "\n";
-    if (first.isProportional) {
-        appendf(descr,
-                "const uint8_t xRendererSysFont_%s_PotpourriCharDescr[%s][RENDERERFONTCHARDESCR_NUMENUMS_PROPORTIONAL] "
-                "= // MYNUMVALID\n",
-                name.c_str(), "NUMBEROFCHARS");
-    } else {
-        appendf(descr,
-                "const uint8_t xRendererSysFont_%s_PotpourriCharDescr[%s][RENDERERFONTCHARDESCR_NUMENUMS_MONOSPACE] = "
-                "// MYNUMVALID\n",
-                name.c_str(), "NUMBEROFCHARS");
-    }
-    descr += "{\n";
-
-    text_chunks& graphic = sections.graphic.text;
-    graphic += RULE;
-    appendf(graphic, "//*\n//* Font-Graphikdaten fuer Font %s:\n//*\n", name.c_str());
-    graphic += RULE;
-    graphic += "\n";
-    appendf(graphic, "const uint8_t bRendererSysFont_%s_font_grafik[] = \n{\n", name.c_str());
+    sections.first_name = font_name_text(first);
+    sections.first_proportional = first.isProportional != 0;
 }
 
 int fontconvert(fnt_typ& block, flash_typ& flash, renderer_sections& sections, conversion_state& state) {
-    const std::string name = font_name_text(block);
-    append_dot_data(block, flash, sections.graphic, name, state);
-    append_margins(block, flash, sections.whiteMargin, name, state);
+    block_text_record record;
+    record.name = font_name_text(block);
+    record.codePageNr = block.codePageNr;
+    record.first_char = block.first_char;
+    record.last_char = block.last_char;
+    record.proportional = block.isProportional != 0;
+    record.pages_indexer = state.f_temp_CodePages_indexer;
+    record.margin_index = state.f_temp_margin_indexer;
+    record.descriptor_index = state.f_temp_Descriptor_indexer;
+    record.descriptor_offset = state.f_temp_Descriptor_offset;
+    for (uint32_t i = block.first_char; i <= block.last_char; ++i) {
+        const chr_descr_typ& c = block.chrtab[i];
+        record.chars.push_back({c.pixelbreite, c.oben, c.unten, c.links, c.rechts, c.nettobytecount});
+    }
+    append_dot_data(block, flash, sections.graphic, record);
+    append_margins(block, flash, sections.whiteMargin, state);
     append_scope_entry(block, sections.scopeCascade, state);
-    append_char_descriptors(block, sections.charDescr, name, state);
+    append_char_descriptors(block, sections.charDescr, state);
     state.f_temp_CodePages_indexer += 1;
+    sections.blocks.push_back(std::move(record));
     return 0;
 }
 
 void fontconvert_close(renderer_sections& sections) {
-    sections.whiteMargin.text += "\n};\n\n";
     sections.scopeCascade.text += "  }\n";
     sections.scopeCascade.text += "\n};\n\n";
-    sections.charDescr.text += "\n};\n\n";
-    sections.charDescr.text += "#undef  NUMBEROFCHARS\n";
-    sections.charDescr.text += "\n";
-    sections.graphic.text += "};\n";
+}
+
+void write_margin_text(text_stream& out, const renderer_sections& sections) {
+    out += "\n";
+    out += RULE;
+    out += "//*\n//* Wei\xDFrand-Informationen\n//*\n";
+    out += RULE;
+    out += "\n";
+    appendf(out, "const RendererCharMarginsType xRendererSysFont_%s_PotpourriMargins[NUMBEROFCHARS] =   // MYNUMVALID\n",
+            sections.first_name.c_str());
+    out += "{\n";
+    for (const block_text_record& block : sections.blocks) {
+        block_head_line(out, block);
+        uint32_t index = block.margin_index;
+        for (uint32_t i = block.first_char; i <= block.last_char; ++i, ++index) {
+            const char_text_record& c = block.chars[i - block.first_char];
+            // "  [%5i] =  {.bT = %-4i, .bB = %-4i, .bL = %-4i, .bR = %-4i},  " and the character comment
+            append_literal(out, "  [");
+            append_decimal(out, index, 5);
+            append_literal(out, "] =  {.bT = ");
+            append_decimal(out, c.oben, 4, true);
+            append_literal(out, ", .bB = ");
+            append_decimal(out, c.unten, 4, true);
+            append_literal(out, ", .bL = ");
+            append_decimal(out, c.links, 4, true);
+            append_literal(out, ", .bR = ");
+            append_decimal(out, c.rechts, 4, true);
+            append_literal(out, "},  ");
+            append_char_comment(out, block, i);
+            out += '\n';
+        }
+    }
+    out += "\n};\n\n";
+}
+
+void write_char_descr_text(text_stream& out, const renderer_sections& sections) {
+    out += "\n";
+    out += RULE;
+    out += "//*\n//* Textzeichen-Descriptoren\n//*\n";
+    out += RULE;
+    out += "\n";
+    if (sections.first_proportional) {
+        appendf(out,
+                "const uint8_t xRendererSysFont_%s_PotpourriCharDescr[%s][RENDERERFONTCHARDESCR_NUMENUMS_PROPORTIONAL] "
+                "= // MYNUMVALID\n",
+                sections.first_name.c_str(), "NUMBEROFCHARS");
+    } else {
+        appendf(out,
+                "const uint8_t xRendererSysFont_%s_PotpourriCharDescr[%s][RENDERERFONTCHARDESCR_NUMENUMS_MONOSPACE] = "
+                "// MYNUMVALID\n",
+                sections.first_name.c_str(), "NUMBEROFCHARS");
+    }
+    out += "{\n";
+    for (const block_text_record& block : sections.blocks) {
+        block_head_line(out, block);
+        uint32_t index = block.descriptor_index, offset = block.descriptor_offset;
+        for (uint32_t i = block.first_char; i <= block.last_char; ++i, ++index) {
+            const char_text_record& c = block.chars[i - block.first_char];
+            const int o = int(offset);
+            const bool control = is_control(block, i);
+            // "  [%3i] = {[..._BYTE0] = %5i & 0xFF, [..._BYTE1] = (%5i >> 8) & 0xFF,
+            // [..._BYTE2] = (%5i >> 16) & 0xFF, [..._CHARPROPERTIES] = ..." and, in a
+            // proportional font, "[RENDERERFONTCHARDESCRENUM_WIDTH] = %3i }".
+            append_literal(out, "  [");
+            append_decimal(out, index, 3);
+            append_literal(out, "] = {[RENDERERFONTCHARDESCRENUM_OFFSETDOTDATA_BYTE0] = ");
+            append_decimal(out, o, 5);
+            append_literal(out, " & 0xFF, [RENDERERFONTCHARDESCRENUM_OFFSETDOTDATA_BYTE1] = (");
+            append_decimal(out, o, 5);
+            append_literal(out, " >> 8) & 0xFF, [RENDERERFONTCHARDESCRENUM_OFFSETDOTDATA_BYTE2] = (");
+            append_decimal(out, o, 5);
+            append_literal(out, " >> 16) & 0xFF, [RENDERERFONTCHARDESCRENUM_CHARPROPERTIES] = ");
+            if (control) append_literal(out, "SETMASK(8, RENDERER_CHARPROPERTIESFLAG_CTRLCHAR)");
+            else out += '0';
+            if (block.proportional) {
+                append_literal(out, ", [RENDERERFONTCHARDESCRENUM_WIDTH] = ");
+                append_decimal(out, c.pixelbreite, 3);
+                append_literal(out, " },");
+            } else {
+                if (control) append_literal(out, " },");
+                else append_literal(out, "},");
+            }
+            out += ' ';
+            append_char_comment(out, block, i);
+            out += '\n';
+            offset += c.nettobytecount;
+        }
+    }
+    out += "\n};\n\n";
+    out += "#undef  NUMBEROFCHARS\n";
+    out += "\n";
+}
+
+void write_graphic_text(text_stream& out, const renderer_sections& sections) {
+    out += RULE;
+    appendf(out, "//*\n//* Font-Graphikdaten fuer Font %s:\n//*\n", sections.first_name.c_str());
+    out += RULE;
+    out += "\n";
+    appendf(out, "const uint8_t bRendererSysFont_%s_font_grafik[] = \n{\n", sections.first_name.c_str());
+    for (const block_text_record& block : sections.blocks) {
+        block_head_line(out, block);
+        const uint8_t* dots = sections.graphic.bytes.data() + block.graphic_byte;
+        for (uint32_t i = block.first_char; i <= block.last_char; ++i) {
+            const char_text_record& c = block.chars[i - block.first_char];
+            // "//   DEZ: %3i   HEX: %02X   char:'%c'   nbc=%d \n"
+            append_literal(out, "//   DEZ: ");
+            append_decimal(out, i, 3);
+            append_literal(out, "   HEX: ");
+            append_hex2_upper(out, i);
+            append_literal(out, "   char:'");
+            out += printChar(char(i));
+            append_literal(out, "'   nbc=");
+            append_decimal(out, c.nettobytecount);
+            append_literal(out, " \n");
+            if (c.nettobytecount == 0) {
+                out += "//Leerzeichen\n\n";
+                continue;
+            }
+            // "0x.., 0x.., ..." with a line break before every eighth byte after the first.
+            for (uint32_t n = 0; n < c.nettobytecount; ++n) {
+                if (n > 0) {
+                    if (n % 8 == 0) append_literal(out, ", \n");
+                    else append_literal(out, ", ");
+                }
+                append_hex_byte(out, dots[n]);
+            }
+            append_literal(out, ",\n\n");
+            dots += c.nettobytecount;
+        }
+        appendf(out, "//Length = %s = %i\n", hex(block.wSize, 4).c_str(), int(block.wSize));
+    }
+    out += "};\n";
 }
 
 int fontconvert_FontDescriptor(fnt_typ& first, const conversion_state& state, section& out) {

@@ -30,12 +30,38 @@ struct section {
     std::vector<uint8_t> bytes;
 };
 
-// The four sections every block adds to.
+// What the C source shows of one character beside its image bytes.
+struct char_text_record {
+    uint16_t pixelbreite, oben, unten, links, rechts, nettobytecount;
+};
+
+// What the C source shows of one block: the margin table, the character
+// descriptors and the dot data are written from these records and the
+// sections' bytes once the font descriptor is known, in file order, without
+// holding the text of a large font in memory.
+struct block_text_record {
+    std::string name;             // the block's font name
+    uint8_t codePageNr = 0, first_char = 0, last_char = 0;
+    bool proportional = false;
+    uint32_t pages_indexer = 0;   // f_temp_CodePages_indexer of the block
+    uint32_t margin_index = 0;    // f_temp_margin_indexer at its first character
+    uint32_t descriptor_index = 0;
+    uint32_t descriptor_offset = 0;
+    size_t graphic_byte = 0;      // its first dot byte in the graphic section
+    uint32_t wSize = 0;           // the length line after its dot data
+    std::vector<char_text_record> chars;  // first_char to last_char
+};
+
+// The four sections every block adds to. The scope cascade keeps its text;
+// the other three are written from the records.
 struct renderer_sections {
     section whiteMargin;    // margin table
     section scopeCascade;   // per-block scope entries
     section charDescr;      // character descriptors
     section graphic;        // dot data
+    std::string first_name;           // the first block's font name
+    bool first_proportional = false;
+    std::vector<block_text_record> blocks;
 };
 
 // ROUNDUP(x, 4): x rounded up to a multiple of 4.
@@ -49,8 +75,14 @@ void fontconvert_init(const fnt_typ& first, flash_typ& flash, renderer_sections&
 // detection) and character descriptors.
 int fontconvert(fnt_typ& block, flash_typ& flash, renderer_sections& sections, conversion_state& state);
 
-// Closes the four sections.
+// Closes the scope cascade's text.
 void fontconvert_close(renderer_sections& sections);
+
+// The C source text of the margin table, the character descriptors and the
+// dot data, each from its opening to its closing lines.
+void write_margin_text(text_stream& out, const renderer_sections& sections);
+void write_char_descr_text(text_stream& out, const renderer_sections& sections);
+void write_graphic_text(text_stream& out, const renderer_sections& sections);
 
 // Computes the three Potpourri indexes into first, then appends the font
 // descriptor to out. Prints its four progress dots. Returns 56.
