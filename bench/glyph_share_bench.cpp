@@ -86,6 +86,10 @@ void BM_ExhaustiveFont4x64(benchmark::State& state) { run<exhaustive>(state, 1, 
 void BM_ShareSparseFont4x64(benchmark::State& state) { run<fast>(state, 1, 4, 64, true); }
 void BM_ExhaustiveSparseFont4x64(benchmark::State& state) { run<exhaustive>(state, 1, 4, 64, true); }
 
+void BM_Share14Fonts6x108(benchmark::State& state) { run<fast>(state, 14, 6, 108); }
+void BM_Exhaustive14Fonts6x108(benchmark::State& state) { run<exhaustive>(state, 14, 6, 108); }
+BENCHMARK(BM_Share14Fonts6x108)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Exhaustive14Fonts6x108)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Share14Fonts2x24)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Exhaustive14Fonts2x24)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShareFont4x64)->Unit(benchmark::kMillisecond);

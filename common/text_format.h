@@ -115,6 +115,14 @@ void append_hex2_upper(Out& out, unsigned value) {
     out.append(text + sizeof text - n, size_t(n));
 }
 
+// "0x" and two lower-case hex digits: the same text as "0x%02x" for a byte.
+template <class Out>
+void append_hex_byte(Out& out, uint8_t value) {
+    static const char digits[] = "0123456789abcdef";
+    const char text[4] = {'0', 'x', digits[value >> 4], digits[value & 15]};
+    out.append(text, 4);
+}
+
 // A string literal without measuring it.
 template <class Out, size_t N>
 void append_literal(Out& out, const char (&text)[N]) {

@@ -113,12 +113,6 @@ void append_char_descriptors(const fnt_typ& block, section& descr, conversion_st
     }
 }
 
-// The same text as hex(value, 2) for a byte, without building a string per byte.
-void append_hex_byte(text_stream& out, uint8_t value) {
-    static const char digits[] = "0123456789abcdef";
-    const char text[4] = {'0', 'x', digits[value >> 4], digits[value & 15]};
-    out.append(text, 4);
-}
 
 }  // namespace
 

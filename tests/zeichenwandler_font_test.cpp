@@ -209,12 +209,25 @@ TEST(ZeichenwandlerSharing, CasesOfTheDefinition) {
 
 TEST(ZeichenwandlerSharing, EqualsTheExhaustiveComparisonOnRandomFonts) {
     std::mt19937 generator(2024);
-    for (int round = 0; round < 120; ++round) {
-        const int alphabet = 1 + int(generator() % 4);
-        const int max_size = 1 + int(generator() % 12);
+    // Short glyphs; longer ones over two or three byte values, whose runs of
+    // 8 bytes recur in many places and many glyphs; and glyphs drawn from a
+    // few shapes, so that many have the same bytes.
+    for (int round = 0; round < 240; ++round) {
+        const int alphabet = round < 120 ? 1 + int(generator() % 4) : 2 + int(generator() % 2);
+        const int max_size = round < 120 ? 1 + int(generator() % 12) : 8 + int(generator() % 56);
+        std::vector<std::vector<uint8_t>> shapes(6);
+        for (auto& shape : shapes) {
+            shape.resize(8 + generator() % 32);
+            for (uint8_t& byte : shape) byte = uint8_t(generator() % 3 == 0 ? generator() % 256 : 0);
+        }
         std::vector<std::vector<uint8_t>> g(256);
         for (auto& glyph : g) {
             if (generator() % 5 == 0) continue;  // blank
+            if (round >= 180) {
+                glyph = shapes[generator() % shapes.size()];
+                if (generator() % 4 == 0) glyph.insert(glyph.begin(), uint8_t(generator() % 2));
+                continue;
+            }
             glyph.resize(1 + generator() % max_size);
             for (uint8_t& byte : glyph) byte = uint8_t(generator() % alphabet);
         }

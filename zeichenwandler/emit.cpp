@@ -68,7 +68,7 @@ void write_bitmaps(fnt_typ& f, flash_typ& flash, text_chunks& graphik) {
                 if (n % 8 == 0) graphik += "\n  ";
             }
             const uint8_t byte = c.stored()[n];
-            graphik += hex(byte, 2);
+            append_hex_byte(graphik, byte);  // hex(byte, 2)
             put_byte(flash, flash.fnt_graph_ptr, byte);
             flash.fnt_graph_ptr += 1;
         }

@@ -1,7 +1,6 @@
 #include "glyph_share.h"
 
 #include <array>
-#include <bitset>
 #include <cstring>
 #include <vector>
 
@@ -40,12 +39,137 @@ private:
     std::vector<size_t> border_;
 };
 
-using byte_set = std::bitset<256>;
+// Every 8-byte run of every glyph's stored bytes, in hash chains as a
+// dictionary compressor keeps them: a glyph of at least 8 bytes is looked up
+// by its rarest run, and only the places where that run occurs are compared.
+// The chains list places from the last glyph and its last byte down, which
+// is the order in which the exhaustive comparison lets a container win.
+constexpr int32_t RUN = 8;
 
-byte_set bytes_of(const chr_descr_typ& c) {
-    byte_set set;
-    for (int32_t i = 0; i < c.bufsize; ++i) set.set(c.stored()[i]);
-    return set;
+uint64_t run_at(const uint8_t* p) {
+    uint64_t v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+class run_index {
+public:
+    void build(const chr_descr_typ* chr) {
+        size_t places = 0;
+        for (int a = 0; a < ZEICHEN_ANZAHL; ++a) {
+            base_[size_t(a)] = int32_t(places);
+            if (chr[a].bufsize >= RUN) places += size_t(chr[a].bufsize - RUN + 1);
+        }
+        // Two buckets a place; the vectors keep their memory from font to font.
+        bits_ = 10;
+        while ((size_t(1) << bits_) < 2 * places) ++bits_;
+        head_.assign(size_t(1) << bits_, -1);
+        count_.assign(size_t(1) << bits_, 0);
+        prev_.resize(places);
+        owner_.resize(places);
+        int32_t g = 0;
+        for (int a = 0; a < ZEICHEN_ANZAHL; ++a) {
+            const uint8_t* bytes = chr[a].stored();
+            for (int32_t q = 0; q + RUN <= chr[a].bufsize; ++q, ++g) {
+                const uint32_t h = bucket(run_at(bytes + q));
+                prev_[size_t(g)] = head_[h];
+                head_[h] = g;
+                ++count_[h];
+                owner_[size_t(g)] = uint8_t(a);
+            }
+        }
+    }
+
+    uint32_t bucket(uint64_t run) const { return uint32_t((run * 0x9E3779B97F4A7C15ull) >> (64 - bits_)); }
+    int32_t count(uint32_t h) const { return count_[h]; }
+    int32_t head(uint32_t h) const { return head_[h]; }
+    int32_t prev(int32_t g) const { return prev_[size_t(g)]; }
+    int owner(int32_t g) const { return owner_[size_t(g)]; }
+    int32_t offset(int32_t g) const { return g - base_[size_t(owner_[size_t(g)])]; }
+
+private:
+    unsigned bits_ = 10;
+    std::array<int32_t, ZEICHEN_ANZAHL> base_{};
+    std::vector<int32_t> head_, count_, prev_;
+    std::vector<uint8_t> owner_;
+};
+
+bool is_container(const chr_descr_typ& c, const chr_descr_typ& glyph) {
+    return &c != &glyph && c.included == -1 && c.bufsize > 0 && c.bufsize >= glyph.bufsize;
+}
+
+// A glyph of fewer than 8 stored bytes: searched in every container, from the top.
+void share_short(chr_descr_typ* chr, chr_descr_typ& glyph) {
+    const needle_search search(glyph.stored(), size_t(glyph.bufsize));
+    for (int a = ZEICHEN_ANZAHL - 1; a >= 0; --a) {
+        const chr_descr_typ& container = chr[a];
+        if (!is_container(container, glyph)) continue;
+        const long at = search.find_in(container.stored(), size_t(container.bufsize));
+        if (at >= 0) {
+            glyph.included = container.idx;
+            glyph.ofs = int32_t(at);
+            return;
+        }
+    }
+}
+
+// The rarest run of a needle of at least 8 bytes: its place and its bucket.
+std::pair<int32_t, uint32_t> rarest_run(const uint8_t* needle, int32_t m, const run_index& index) {
+    int32_t p = 0;
+    uint32_t h = index.bucket(run_at(needle));
+    for (int32_t k = 1; k + RUN <= m; ++k) {
+        const uint32_t hk = index.bucket(run_at(needle + k));
+        if (index.count(hk) < index.count(h)) {
+            h = hk;
+            p = k;
+        }
+    }
+    return {p, h};
+}
+
+// Every glyph whose stored bytes hold those of glyph, whatever its state,
+// highest first, with the first place.
+std::vector<std::pair<int, int32_t>> holders_of(const chr_descr_typ* chr, const chr_descr_typ& glyph,
+                                                const run_index& index) {
+    std::vector<std::pair<int, int32_t>> holders;
+    const uint8_t* needle = glyph.stored();
+    const int32_t m = glyph.bufsize;
+    const auto [p, h] = rarest_run(needle, m, index);
+    for (int32_t g = index.head(h); g >= 0; g = index.prev(g)) {
+        const int a = index.owner(g);
+        const chr_descr_typ& container = chr[a];
+        const int32_t start = index.offset(g) - p;
+        if (start < 0 || start + m > container.bufsize) continue;
+        if (std::memcmp(container.stored() + start, needle, size_t(m)) != 0) continue;
+        if (!holders.empty() && holders.back().first == a) holders.back().second = start;  // an earlier place
+        else holders.emplace_back(a, start);
+    }
+    return holders;
+}
+
+// A longer glyph: along the chain of its rarest run, the highest container
+// that holds it, and there its first place.
+void share_long(chr_descr_typ* chr, chr_descr_typ& glyph, const run_index& index) {
+    const uint8_t* needle = glyph.stored();
+    const int32_t m = glyph.bufsize;
+    const auto [p, h] = rarest_run(needle, m, index);
+    int found = -1;
+    int32_t found_at = 0;
+    for (int32_t g = index.head(h); g >= 0; g = index.prev(g)) {
+        const int a = index.owner(g);
+        if (found >= 0 && a != found) break;  // a lower container: the one found wins
+        const chr_descr_typ& container = chr[a];
+        const int32_t start = index.offset(g) - p;
+        if (start < 0 || !is_container(container, glyph) || start + m > container.bufsize) continue;
+        if (std::memcmp(container.stored() + start, needle, size_t(m)) == 0) {
+            found = a;
+            found_at = start;  // places come down the container: the last hit is its first place
+        }
+    }
+    if (found >= 0) {
+        glyph.included = chr[found].idx;
+        glyph.ofs = found_at;
+    }
 }
 
 }  // namespace
@@ -63,29 +187,50 @@ void compare_char(const chr_descr_typ* a, chr_descr_typ* b) {
 
 int compress_font(fnt_typ* fnt_ptr, const options_typ* /*options*/) {
     chr_descr_typ* chr = fnt_ptr->chrtab;
-    std::array<byte_set, ZEICHEN_ANZAHL> present;
-    for (int i = 0; i < ZEICHEN_ANZAHL; ++i) present[size_t(i)] = bytes_of(chr[size_t(i)]);
-
+    // One index for every font of a run: its memory is used again.
+    static run_index index;
+    index.build(chr);
+    // Glyphs of the same bytes (blank ones above all) share one search: the
+    // containers holding those bytes, highest first, with their first places.
+    std::array<int, ZEICHEN_ANZAHL> same{};  // the first glyph of equal bytes, or itself
     for (int b = 0; b < ZEICHEN_ANZAHL; ++b) {
-        chr_descr_typ& glyph = chr[size_t(b)];
-        if (glyph.bufsize < 0) continue;  // never found anywhere
-        const needle_search search(glyph.stored(), size_t(glyph.bufsize));
-        // The last eligible container in code order wins: search from the top.
-        for (int a = ZEICHEN_ANZAHL - 1; a >= 0; --a) {
-            const chr_descr_typ& container = chr[size_t(a)];
-            if (a == b || container.included != -1 || container.bufsize <= 0 || container.bufsize < glyph.bufsize) {
-                continue;
-            }
-            if ((present[size_t(b)] & ~present[size_t(a)]).any()) continue;
-            // Of equal length, the glyph occurs only as the whole container.
-            const long at = container.bufsize == glyph.bufsize
-                                ? (std::memcmp(container.stored(), glyph.stored(), size_t(glyph.bufsize)) == 0 ? 0 : -1)
-                                : search.find_in(container.stored(), size_t(container.bufsize));
-            if (at >= 0) {
-                glyph.included = container.idx;
-                glyph.ofs = int32_t(at);
+        same[size_t(b)] = b;
+        for (int e = 0; e < b; ++e) {
+            if (same[size_t(e)] == e && chr[e].bufsize == chr[b].bufsize && chr[b].bufsize >= RUN &&
+                std::memcmp(chr[e].stored(), chr[b].stored(), size_t(chr[b].bufsize)) == 0) {
+                same[size_t(b)] = e;
                 break;
             }
+        }
+    }
+    std::array<std::vector<std::pair<int, int32_t>>, ZEICHEN_ANZAHL> holders;
+    std::array<bool, ZEICHEN_ANZAHL> known{};
+    for (int b = 0; b < ZEICHEN_ANZAHL; ++b) {
+        chr_descr_typ& glyph = chr[b];
+        if (glyph.bufsize < 0) continue;  // never found anywhere
+        if (glyph.bufsize < RUN) {
+            share_short(chr, glyph);
+            continue;
+        }
+        const int group = same[size_t(b)];
+        const bool repeated = group != b || (b + 1 < ZEICHEN_ANZAHL && [&] {
+                                  for (int e = b + 1; e < ZEICHEN_ANZAHL; ++e)
+                                      if (same[size_t(e)] == b) return true;
+                                  return false;
+                              }());
+        if (!repeated) {
+            share_long(chr, glyph, index);
+            continue;
+        }
+        if (!known[size_t(group)]) {
+            holders[size_t(group)] = holders_of(chr, chr[group], index);
+            known[size_t(group)] = true;
+        }
+        for (const auto& [a, at] : holders[size_t(group)]) {
+            if (!is_container(chr[a], glyph)) continue;
+            glyph.included = chr[a].idx;
+            glyph.ofs = at;
+            break;
         }
     }
     return 0;
