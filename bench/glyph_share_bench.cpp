@@ -4,10 +4,17 @@
 
 #include <algorithm>
 #include <memory>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "avr_font.h"
 #include "glyph_share.h"
+#include "exp_builder.h"
+#include "process_timer.h"
 #include "reference_glyph_share.h"
 
 namespace {
@@ -96,6 +103,61 @@ BENCHMARK(BM_ShareFont4x64)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExhaustiveFont4x64)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShareSparseFont4x64)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExhaustiveSparseFont4x64)->Unit(benchmark::kMillisecond);
+
+// The whole program, an ATmega128 package with its C source of 14 fonts of
+// 6-byte x 108-row glyphs, against the exhaustive sharing search alone over
+// the same fonts as the reader gives them (goal: the program at least 100
+// times faster than that search).
+void BM_ZeichenwandlerAgainstExhaustiveSearch(benchmark::State& state) {
+    const std::string dir = (std::filesystem::temp_directory_path() / "zeichenwandler_bench").string();
+    std::filesystem::create_directories(dir);
+    std::vector<std::string> args = {ZEICHENWANDLER_EXE, "-I"};
+    std::mt19937 generator(5);
+    const uint8_t patterns[] = {0x00, 0x00, 0x00, 0x00, 0x18, 0x3C, 0x66, 0x7E, 0xC3, 0xFF};
+    for (int f = 0; f < 14; ++f) {
+        test_support::exp_block b(6, 108);
+        b.baseline = 90;
+        b.name = "Gross" + std::to_string(f);
+        for (int c = 32; c < 256; ++c) {
+            b.widths[c] = 40;
+            const int top = int(generator() % 37), bottom = int(generator() % 37);
+            for (int r = top; r < 108 - bottom; ++r)
+                for (int k = 0; k < 6; ++k) b.glyph(c)[r * 6 + k] = patterns[generator() % sizeof patterns];
+        }
+        const std::string path = dir + "/g" + std::to_string(f) + ".exp";
+        std::ofstream(path, std::ios::binary) << b.bytes();
+        args.push_back(path);
+    }
+    for (const char* a : {"-O", "", "-F", "ATMEGA_128", "EN_C", "QUIET"}) args.push_back(a);
+    args[args.size() - 5] = dir + "/paket";
+
+    // The exhaustive search alone, once: it takes seconds.
+    zeichenwandler::options_typ options;
+    options.quiet = 1;
+    auto font = std::make_unique<fnt_typ>();
+    double exhaustive = 0;
+    for (int f = 0; f < 14; ++f) {
+        zeichenwandler::read_font(dir + "/g" + std::to_string(f) + ".exp", "g", font.get(), &options);
+        const auto start = std::chrono::steady_clock::now();
+        test_support::reference_compress_font(font.get());
+        exhaustive += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    std::vector<double> whole;
+    long peak = 0;
+    for (auto _ : state) {
+        // The package overflows the ATmega128 region (exit code 2); both outputs are kept.
+        const bench_support::process_run run = bench_support::run_process(args, "/dev/null", false);
+        whole.push_back(run.seconds);
+        peak = std::max(peak, run.peak_kib);
+    }
+    state.counters["exhaustive_ms"] = 1000 * exhaustive;
+    state.counters["zeichenwandler_ms"] = 1000 * bench_support::median(whole);
+    state.counters["times_faster"] = exhaustive / bench_support::median(whole);
+    state.counters["goal_times_faster"] = 100;
+    state.counters["peak_rss_MiB"] = double(peak) / 1024;
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_ZeichenwandlerAgainstExhaustiveSearch)->Iterations(15)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -68,7 +68,7 @@ void text_chunks::release() {
     chunks_.clear();
 }
 
-void text_chunks::append(const char* data, size_t size) {
+void text_chunks::append_slow(const char* data, size_t size) {
     while (size > 0) {
         if (chunks_.empty() || chunks_.back().size == chunks_.back().capacity) {
             chunks_.push_back({static_cast<char*>(allocate_large_buffer(CHUNK_SIZE)), 0, CHUNK_SIZE});

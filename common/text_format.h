@@ -26,7 +26,16 @@ public:
     text_chunks(const text_chunks&) = delete;
     text_chunks& operator=(const text_chunks&) = delete;
 
-    void append(const char* data, size_t size);
+    void append(const char* data, size_t size) {
+        // Most pieces are a few bytes and fit into the last chunk.
+        if (!chunks_.empty() && size <= chunks_.back().capacity - chunks_.back().size) {
+            chunk& last = chunks_.back();
+            std::memcpy(last.data + last.size, data, size);
+            last.size += size;
+        } else {
+            append_slow(data, size);
+        }
+    }
     text_chunks& operator+=(const std::string& text) { append(text.data(), text.size()); return *this; }
     text_chunks& operator+=(const char* text);
     text_chunks& operator+=(char c) { append(&c, 1); return *this; }
@@ -41,6 +50,7 @@ public:
     std::string str() const;  // the whole text in one string
 
 private:
+    void append_slow(const char* data, size_t size);
     void release();
     std::vector<chunk> chunks_;
 };

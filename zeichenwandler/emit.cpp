@@ -64,15 +64,15 @@ void write_bitmaps(fnt_typ& f, flash_typ& flash, text_chunks& graphik) {
                 f.name, i, ascii_column(i), i, i);
         for (int32_t n = 0; n < c.bufsize; ++n) {
             if (n > 0) {
-                graphik += ", ";
-                if (n % 8 == 0) graphik += "\n  ";
+                if (n % 8 == 0) append_literal(graphik, ", \n  ");
+                else append_literal(graphik, ", ");
             }
             const uint8_t byte = c.stored()[n];
             append_hex_byte(graphik, byte);  // hex(byte, 2)
             put_byte(flash, flash.fnt_graph_ptr, byte);
             flash.fnt_graph_ptr += 1;
         }
-        graphik += "\n};\n\n";
+        append_literal(graphik, "\n};\n\n");
     }
 }
 
