@@ -124,26 +124,14 @@ BENCHMARK(BM_ReadAndBuildSections)->Unit(benchmark::kMillisecond);
 void BM_GlyphwerkAgainstCatAndCp(benchmark::State& state) {
     const fixture& f = data();
     const std::string out = f.dir + "/out";
-    const std::vector<std::string> convert = {GLYPHWERK_EXE, "-I", f.font, "-O", out, "-F", "QUIET"};
-    auto run = [](const std::vector<std::string>& args) {
-        // The largest font overflows the flash region: the outputs are kept and the exit code is -2.
-        return bench_support::run_process(args, "/dev/null", false);
-    };
-    run(convert);
-    std::vector<double> floor, whole;
-    long peak = 0;
-    for (auto _ : state) {
-        floor.push_back(run({"cat", f.font}).seconds + run({"cp", out + "/largest.font", f.dir + "/copy.font"}).seconds +
-                        run({"cp", out + "/largest.addon", f.dir + "/copy.addon"}).seconds);
-        const bench_support::process_run r = run(convert);
-        whole.push_back(r.seconds);
-        peak = std::max(peak, r.peak_kib);
-    }
-    state.counters["floor_ms"] = 1000 * bench_support::median(floor);
-    state.counters["glyphwerk_ms"] = 1000 * bench_support::median(whole);
-    state.counters["ratio"] = bench_support::median(whole) / bench_support::median(floor);
-    state.counters["goal_ratio"] = 2;
-    state.counters["peak_rss_MiB"] = double(peak) / 1024;
+    // The largest font overflows the flash region: the outputs are kept and the exit code is -2.
+    const bench_support::command convert = {{GLYPHWERK_EXE, "-I", f.font, "-O", out, "-F", "QUIET"}, false};
+    bench_support::run_process(convert.args, "/dev/null", false);
+    bench_support::compare_with_floor(state,
+                                      {{{"cat", f.font}},
+                                       {{"cp", out + "/largest.font", f.dir + "/copy.font"}},
+                                       {{"cp", out + "/largest.addon", f.dir + "/copy.addon"}}},
+                                      convert, "floor", "glyphwerk", 2);
 }
 BENCHMARK(BM_GlyphwerkAgainstCatAndCp)->Iterations(15)->Unit(benchmark::kMillisecond);
 

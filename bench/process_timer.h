@@ -3,6 +3,7 @@
 // their work (cat, cp) run the same way, alternated, on the same machine.
 #pragma once
 
+#include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -50,6 +51,34 @@ inline process_run run_process(const std::vector<std::string>& args, const std::
 inline double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// A command and whether its exit status must be 0.
+struct command {
+    std::vector<std::string> args;
+    bool check_exit = true;
+};
+
+// Runs the floor commands (their times added up) and the program alternately,
+// once each iteration, and sets the counters: the median times, the program's
+// time over the floor's, the goal for that ratio and the program's peak memory.
+inline void compare_with_floor(benchmark::State& state, const std::vector<command>& floor, const command& program,
+                               const std::string& floor_name, const std::string& program_name, double goal_ratio) {
+    std::vector<double> floor_times, program_times;
+    long peak = 0;
+    for (auto _ : state) {
+        double t = 0;
+        for (const command& c : floor) t += run_process(c.args, "/dev/null", c.check_exit).seconds;
+        floor_times.push_back(t);
+        const process_run run = run_process(program.args, "/dev/null", program.check_exit);
+        program_times.push_back(run.seconds);
+        peak = std::max(peak, run.peak_kib);
+    }
+    state.counters[floor_name + "_ms"] = 1000 * median(floor_times);
+    state.counters[program_name + "_ms"] = 1000 * median(program_times);
+    state.counters["ratio"] = median(program_times) / median(floor_times);
+    state.counters["goal_ratio"] = goal_ratio;
+    state.counters["peak_rss_MiB"] = double(peak) / 1024;
 }
 
 }  // namespace bench_support

@@ -33,19 +33,8 @@ void BM_SumsealAgainstCat(benchmark::State& state) {
     std::filesystem::create_directories(dir);
     const std::string image = make_image(dir, size_t(state.range(0)) << 20), script = dir + "/crc.ld";
     bench_support::run_process({"cat", image});  // into the page cache
-    std::vector<double> floor, seal;
-    long peak = 0;
-    for (auto _ : state) {
-        floor.push_back(bench_support::run_process({"cat", image}).seconds);
-        const bench_support::process_run run = bench_support::run_process({SUMSEAL_EXE, "-input", image, "-output", script});
-        seal.push_back(run.seconds);
-        peak = std::max(peak, run.peak_kib);
-    }
-    state.counters["cat_ms"] = 1000 * bench_support::median(floor);
-    state.counters["sumseal_ms"] = 1000 * bench_support::median(seal);
-    state.counters["ratio"] = bench_support::median(seal) / bench_support::median(floor);
-    state.counters["goal_ratio"] = 1.5;
-    state.counters["peak_rss_MiB"] = double(peak) / 1024;
+    bench_support::compare_with_floor(state, {{{"cat", image}}}, {{SUMSEAL_EXE, "-input", image, "-output", script}}, "cat",
+                                      "sumseal", 1.5);
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_SumsealAgainstCat)->Arg(16)->Arg(256)->Iterations(15)->Unit(benchmark::kMillisecond);

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "exp_font.h"
+#include "exp_glyphs.h"
 #include "independent_fonts.h"
 #include "test_support.h"
 
@@ -17,18 +18,6 @@ namespace {
 const std::string DEJAVU = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 const std::string DEJAVU_MONO = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
 const std::string UNIFONT = "/usr/share/unifont/unifont.hex";
-
-ProcessResult expfont(const TempDir& dir, const std::vector<std::string>& args) {
-    return run_program(EXPFONT_EXE, args, dir.path());
-}
-
-exp_font read_exp(const std::string& path) {
-    const std::string bytes = read_file(path);
-    exp_font font;
-    std::string error;
-    EXPECT_TRUE(parse_exp_font(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), font, error)) << error;
-    return font;
-}
 
 // The independent rendering: metrics and glyphs by code point.
 struct rendering {
@@ -67,21 +56,6 @@ rendering render(const std::string& font, int px, const std::string& hinting, in
         out.glyphs[code] = g;
     }
     return out;
-}
-
-// The dots of a code's cell as (column, rows above the baseline), and its width.
-plain_glyph exp_glyph(const exp_font& font, uint32_t code) {
-    plain_glyph g;
-    for (const exp_font_block& b : font.blocks) {
-        if (uint32_t(b.code_page()) != code >> 8) continue;
-        const int baseline = font.blocks.front().header[EXP_FNT_BASELINE];
-        g.advance = b.widths[code & 0xFF];
-        const uint8_t* cell = b.glyph(int(code & 0xFF));
-        for (int y = 0; y < b.height(); ++y)
-            for (int x = 0; x < 8 * b.byte_width(); ++x)
-                if ((cell[y * b.byte_width() + x / 8] >> (7 - x % 8)) & 1) g.dots.emplace_back(x, baseline - 1 - y);
-    }
-    return g;
 }
 
 std::vector<uint32_t> latin1() {
