@@ -301,7 +301,8 @@ TEST(ZeichenwandlerEmit, FontWithoutCompression) {
     auto flash = zeichenwandler::make_flash_MEGA64();
     flash->fnt_desc_ptr = 0x6030;
     flash->fnt_graph_ptr = 0x6400;
-    text_chunks descr, graphik;
+    text_chunks descr;
+    zeichenwandler::graphik_text graphik;
     testing::internal::CaptureStdout();
     zeichenwandler::fontconvert(f.get(), flash.get(), descr, graphik, &o, "font");
     const std::string console = testing::internal::GetCapturedStdout();
@@ -327,7 +328,8 @@ TEST(ZeichenwandlerEmit, FontWithoutCompression) {
 
     // A single-font package names its descriptor fnt16_8.
     o.multiple_fonts = 0;
-    text_chunks descr2, graphik2;
+    text_chunks descr2;
+    zeichenwandler::graphik_text graphik2;
     testing::internal::CaptureStdout();
     zeichenwandler::fontconvert(f.get(), flash.get(), descr2, graphik2, &o, "font");
     testing::internal::GetCapturedStdout();
@@ -348,7 +350,8 @@ TEST(ZeichenwandlerEmit, SharedGlyphsPointIntoTheirRoots) {
     auto flash = zeichenwandler::make_flash_MEGA32();
     flash->fnt_desc_ptr = 0x4030;
     flash->fnt_graph_ptr = 0x4500;
-    text_chunks descr, graphik;
+    text_chunks descr;
+    zeichenwandler::graphik_text graphik;
     options_typ o{};
     testing::internal::CaptureStdout();
     zeichenwandler::fontconvert(f.get(), flash.get(), descr, graphik, &o, "s");

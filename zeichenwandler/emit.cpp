@@ -53,32 +53,22 @@ void descriptor_head_text(const fnt_typ& f, text_chunks& descr, const options_ty
 }
 
 // The bitmaps of the glyphs that own their bytes, in code order.
-void write_bitmaps(fnt_typ& f, flash_typ& flash, text_chunks& graphik) {
+void write_bitmaps(fnt_typ& f, flash_typ& flash, graphik_text& graphik) {
     for (int i = 0; i < ZEICHEN_ANZAHL; ++i) {
         chr_descr_typ& c = f.chrtab[i];
         if (c.included != -1) continue;
         c.gr_ptr = flash.fnt_graph_ptr;
-        appendf(graphik,
-                "uint8_t %s_chr%d[] __attribute__ ((section (\".FNT_GRAPHIK\")))= {    // ASCII: %c   DEZ: %3i   HEX: "
-                "%2x\n",
-                f.name, i, ascii_column(i), i, i);
+        graphik.add_bitmap(i, c.stored(), c.bufsize);
         for (int32_t n = 0; n < c.bufsize; ++n) {
-            if (n > 0) {
-                if (n % 8 == 0) append_literal(graphik, ", \n  ");
-                else append_literal(graphik, ", ");
-            }
-            const uint8_t byte = c.stored()[n];
-            append_hex_byte(graphik, byte);  // hex(byte, 2)
-            put_byte(flash, flash.fnt_graph_ptr, byte);
+            put_byte(flash, flash.fnt_graph_ptr, c.stored()[n]);
             flash.fnt_graph_ptr += 1;
         }
-        append_literal(graphik, "\n};\n\n");
     }
 }
 
 // Points every shared glyph at its root: the root's address plus the offsets
 // along the chain.
-void resolve_shared(fnt_typ& f, text_chunks& graphik) {
+void resolve_shared(fnt_typ& f, graphik_text& graphik) {
     for (int i = 0; i < ZEICHEN_ANZAHL; ++i) {
         chr_descr_typ& c = f.chrtab[i];
         if (c.included < 0) continue;
@@ -91,7 +81,7 @@ void resolve_shared(fnt_typ& f, text_chunks& graphik) {
         c.gr_ptr = f.chrtab[root].gr_ptr + uint32_t(sum);
         c.included = root;
         c.ofs = sum;
-        appendf(graphik, "// included: ASCII: %c   DEZ: %3i   HEX: %2x\n", ascii_column(i), i, i);
+        graphik.add_included(i);
     }
 }
 
@@ -114,7 +104,7 @@ void write_char_entries(const fnt_typ& f, flash_typ& flash, text_chunks& descr, 
     }
 }
 
-int emit_font(fnt_typ& f, flash_typ& flash, text_chunks& descr, text_chunks& graphik, const options_typ& options,
+int emit_font(fnt_typ& f, flash_typ& flash, text_chunks& descr, graphik_text& graphik, const options_typ& options,
               const std::string& descriptor_name, font_variant variant) {
     const uint32_t descriptor = flash.fnt_desc_ptr;
     if (variant.atmega128) f.fnt_first_chr = f.last_chr = f.repl_chr = 0;
@@ -125,10 +115,7 @@ int emit_font(fnt_typ& f, flash_typ& flash, text_chunks& descr, text_chunks& gra
     appendf(descr, "//*\n//* Font-Descriptor fuer Font %s:\n//*\n", f.name);
     descr += RULE_LINE;
     descr += "\n";
-    graphik += RULE_LINE;
-    appendf(graphik, "//*\n//* Font-Graphikdaten fuer Font %s:\n//*\n", f.name);
-    graphik += RULE_LINE;
-    graphik += "\n";
+    graphik.begin_font(f.name);
     descriptor_head_text(f, descr, options, descriptor_name, variant);
 
     if (!variant.atmega128) {
@@ -148,14 +135,63 @@ int emit_font(fnt_typ& f, flash_typ& flash, text_chunks& descr, text_chunks& gra
 
 }  // namespace
 
-int fontconvert(fnt_typ* fnt_ptr, flash_typ* flash, text_chunks& descr, text_chunks& graphik,
+int fontconvert(fnt_typ* fnt_ptr, flash_typ* flash, text_chunks& descr, graphik_text& graphik,
                 const options_typ* options, const std::string& descriptor_name) {
     return emit_font(*fnt_ptr, *flash, descr, graphik, *options, descriptor_name, font_variant{false});
 }
 
-int fontconvert128(fnt_typ* fnt_ptr, flash_typ* flash, text_chunks& descr, text_chunks& graphik,
+int fontconvert128(fnt_typ* fnt_ptr, flash_typ* flash, text_chunks& descr, graphik_text& graphik,
                    const options_typ* options, const std::string& descriptor_name) {
     return emit_font(*fnt_ptr, *flash, descr, graphik, *options, descriptor_name, font_variant{true});
+}
+
+void graphik_text::begin_font(const char* name) { fonts_.push_back({name, {}}); }
+
+void graphik_text::add_bitmap(int code, const uint8_t* bytes, int32_t size) {
+    fonts_.back().entries.push_back({code, false, bytes_.size(), size});
+    if (size > 0) bytes_.insert(bytes_.end(), bytes, bytes + size);
+}
+
+void graphik_text::add_included(int code) { fonts_.back().entries.push_back({code, true, 0, 0}); }
+
+void graphik_text::write(text_stream& out) const {
+    for (const font_entries& font : fonts_) {
+        out += RULE_LINE;
+        appendf(out, "//*\n//* Font-Graphikdaten fuer Font %s:\n//*\n", font.name.c_str());
+        out += RULE_LINE;
+        out += "\n";
+        for (const entry& e : font.entries) {
+            const int i = e.code;
+            if (e.included) {
+                appendf(out, "// included: ASCII: %c   DEZ: %3i   HEX: %2x\n", ascii_column(i), i, i);
+                continue;
+            }
+            appendf(out,
+                    "uint8_t %s_chr%d[] __attribute__ ((section (\".FNT_GRAPHIK\")))= {    // ASCII: %c   DEZ: %3i   "
+                    "HEX: %2x\n",
+                    font.name.c_str(), i, ascii_column(i), i, i);
+            const uint8_t* bytes = bytes_.data() + e.at;
+            for (int32_t n = 0; n < e.size; ++n) {
+                if (n > 0) {
+                    if (n % 8 == 0) append_literal(out, ", \n  ");
+                    else append_literal(out, ", ");
+                }
+                append_hex_byte(out, bytes[n]);  // hex(byte, 2)
+            }
+            append_literal(out, "\n};\n\n");
+        }
+    }
+}
+
+std::string graphik_text::str() const {
+    std::string text;
+    text_stream out([&text](const char* data, size_t size) {
+        text.append(data, size);
+        return true;
+    });
+    write(out);
+    out.flush();
+    return text;
 }
 
 std::string octal_str(uint8_t c) {

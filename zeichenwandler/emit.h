@@ -19,18 +19,44 @@ inline constexpr char RULE_LINE[] =
 
 inline constexpr uint32_t FLASH_TEXT_PTR_ARR_bSIZE = 6;  // ATmega128 text list entry
 
+// The C text of the glyph bitmaps of a package's fonts, kept as the bytes of
+// the glyphs that own them and written out at the end, in file order: a
+// package of large fonts holds megabytes of that text.
+class graphik_text {
+public:
+    void begin_font(const char* name);
+    void add_bitmap(int code, const uint8_t* bytes, int32_t size);
+    void add_included(int code);
+    void write(text_stream& out) const;
+    std::string str() const;  // the whole text at once
+
+private:
+    struct entry {
+        int code;
+        bool included;
+        size_t at;     // first byte in bytes_
+        int32_t size;  // bytes of a bitmap
+    };
+    struct font_entries {
+        std::string name;
+        std::vector<entry> entries;
+    };
+    std::vector<font_entries> fonts_;
+    std::vector<uint8_t> bytes_;
+};
+
 // Emits one font: its descriptor at flash->fnt_desc_ptr (text into descr) and
 // the bitmaps of the glyphs that own their bytes from flash->fnt_graph_ptr
 // (text into graphik); shared glyphs point into their roots. descriptor_name
 // is the C identifier of the descriptor in a multi-font package. Prints the
 // descriptor's and the data's addresses. Returns 0.
-int fontconvert(fnt_typ* fnt_ptr, flash_typ* flash, text_chunks& descr, text_chunks& graphik,
+int fontconvert(fnt_typ* fnt_ptr, flash_typ* flash, text_chunks& descr, graphik_text& graphik,
                 const options_typ* options, const std::string& descriptor_name);
 
 // The same as one block of the ATmega128 layout: no character range in the
 // descriptor, 6-digit address comments, nothing on the console, and the
 // block's length in fnt_ptr->packedSize.
-int fontconvert128(fnt_typ* fnt_ptr, flash_typ* flash, text_chunks& descr, text_chunks& graphik,
+int fontconvert128(fnt_typ* fnt_ptr, flash_typ* flash, text_chunks& descr, graphik_text& graphik,
                    const options_typ* options, const std::string& descriptor_name);
 
 // Emits one text file unconverted: its bytes from flash->fnt_graph_ptr, its

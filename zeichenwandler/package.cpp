@@ -78,15 +78,15 @@ int package_outputs::create(const std::string& output_datname, const options_typ
     return 0;
 }
 
-int package_outputs::write(const std::vector<text_chunks>& c_source, const std::vector<uint8_t>& bpk) {
+int package_outputs::write(const std::function<void(text_stream&)>& c_source, const std::vector<uint8_t>& bpk) {
     auto fail = [](const output_file& file) {
         std::perror(("\n\nFehler beim Schreiben der Ausgabedatei '" + file.final_path() + "'").c_str());
         return 1;
     };
     if (keep_c_) {
-        for (const text_chunks& part : c_source)
-            for (const text_chunks::chunk& chunk : part.chunks())
-                if (!c_.write(chunk.data, chunk.size)) return fail(c_);
+        text_stream text([this](const char* data, size_t size) { return c_.write(data, size); });
+        c_source(text);
+        if (!text.flush()) return fail(c_);
     }
     if (keep_bpk_ && !bpk_.write(bpk.data(), bpk.size())) return fail(bpk_);
     if (keep_c_ && !c_.commit()) return fail(c_);
@@ -106,7 +106,7 @@ struct c_parts {
     text_chunks makro_array;  // text table entries
     text_chunks font_array;   // font pointer array
     text_chunks zk;           // ZK number string
-    text_chunks graphik;      // glyph bitmaps of all fonts
+    graphik_text graphik;     // glyph bitmaps of all fonts
     text_chunks descr;        // descriptors of all fonts
 };
 
@@ -124,7 +124,7 @@ void font_array_head(text_chunks& font_array) {
     appendf(font_array, "fnt_typ *fnt_ptr_array[%i+1] __attribute__ ((section (\".FNT_PTR\")))= {\n", FONT_ANZ);
 }
 
-using font_emitter = int (*)(fnt_typ*, flash_typ*, text_chunks&, text_chunks&, const options_typ*,
+using font_emitter = int (*)(fnt_typ*, flash_typ*, text_chunks&, graphik_text&, const options_typ*,
                              const std::string&);
 using text_emitter = int (*)(const std::string&, const std::string&, flash_typ*, text_chunks&, const options_typ*);
 
@@ -152,13 +152,16 @@ int build_text(const std::string& path, const std::string& name, const options_t
 int finish_package(package_outputs& outputs, c_parts& c, bool zk_first, const options_typ& opt,
                    const flash_typ& flash) {
     c.makro_array += "  {0, 0}\n};\n\n\n";
-    text_chunks end;
-    end += "\n// end of file\n\n";
-    std::vector<text_chunks> parts;
-    text_chunks* order[] = {&c.source, &c.makro_array, zk_first ? &c.zk : &c.font_array,
-                            zk_first ? &c.font_array : &c.zk, &c.graphik, &c.descr, &end};
-    for (text_chunks* part : order) parts.push_back(std::move(*part));
-    if (const int result = outputs.write(parts, boot_package_bytes(opt, flash)); result != 0) return result;
+    const auto c_source = [&c, zk_first](text_stream& out) {
+        out += c.source;
+        out += c.makro_array;
+        out += zk_first ? c.zk : c.font_array;
+        out += zk_first ? c.font_array : c.zk;
+        c.graphik.write(out);
+        out += c.descr;
+        out += "\n// end of file\n\n";
+    };
+    if (const int result = outputs.write(c_source, boot_package_bytes(opt, flash)); result != 0) return result;
     if (flash.fnt_graph_ptr > flash.flash_end_ptr) {
         print_overflow_banner();
         return 2;

@@ -2,6 +2,7 @@
 // package file of an 8-bit printer.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,8 +35,9 @@ public:
     // Creates the temporary files for the outputs the options keep; 0, or 1
     // after a message when one cannot be created.
     int create(const std::string& output_datname, const options_typ& options);
-    // Writes and keeps them; 0, or 1 after a message (nothing is kept then).
-    int write(const std::vector<text_chunks>& c_source, const std::vector<uint8_t>& bpk);
+    // Writes and keeps them, the C source as c_source writes it; 0, or 1 after
+    // a message (nothing is kept then).
+    int write(const std::function<void(text_stream&)>& c_source, const std::vector<uint8_t>& bpk);
 
 private:
     output_file c_, bpk_;
