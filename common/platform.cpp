@@ -107,7 +107,9 @@ void prefer_large_heap_pages(size_t reserve, size_t populate) {
     if (probe == nullptr) return;
     const uintptr_t start = (reinterpret_cast<uintptr_t>(probe) + LARGE_PAGE - 1) & ~(LARGE_PAGE - 1);
     const uintptr_t top = reinterpret_cast<uintptr_t>(sbrk(0)) & ~(LARGE_PAGE - 1);
-    if (top > start) {
+    // Only a block of the heap itself, just below its end (an allocator of its own, as under
+    // the sanitizers, keeps blocks elsewhere).
+    if (top > start && top - start <= reserve + 2 * LARGE_PAGE) {
         madvise(reinterpret_cast<void*>(start), top - start, MADV_HUGEPAGE);
         // Filling the first pages now, in one call, costs far less than faulting them in one by one.
         const size_t fill = std::min<size_t>(populate, top - start);
