@@ -1,6 +1,8 @@
 #include "emit.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "tools_zeichenwandler.h"
@@ -145,6 +147,22 @@ int fontconvert128(fnt_typ* fnt_ptr, flash_typ* flash, text_chunks& descr, graph
     return emit_font(*fnt_ptr, *flash, descr, graphik, *options, descriptor_name, font_variant{true});
 }
 
+// "0x00" to "0xff".
+struct hex_byte_table {
+    char text[256][4];
+    constexpr hex_byte_table() : text() {
+        const char digits[] = "0123456789abcdef";
+        for (int b = 0; b < 256; ++b) {
+            text[b][0] = '0';
+            text[b][1] = 'x';
+            text[b][2] = digits[b >> 4];
+            text[b][3] = digits[b & 15];
+        }
+    }
+    const char* operator[](int b) const { return text[b]; }
+};
+constexpr hex_byte_table HEX_BYTES;
+
 void graphik_text::begin_font(const char* name) { fonts_.push_back({name, {}}); }
 
 void graphik_text::add_bitmap(int code, const uint8_t* bytes, int32_t size) {
@@ -170,13 +188,25 @@ void graphik_text::write(text_stream& out) const {
                     "uint8_t %s_chr%d[] __attribute__ ((section (\".FNT_GRAPHIK\")))= {    // ASCII: %c   DEZ: %3i   "
                     "HEX: %2x\n",
                     font.name.c_str(), i, ascii_column(i), i, i);
+            // "0x.., 0x.., ..." (hex(byte, 2)), eight to a line, a line of up to 48 characters
             const uint8_t* bytes = bytes_.data() + e.at;
-            for (int32_t n = 0; n < e.size; ++n) {
+            char line[64];
+            for (int32_t n = 0; n < e.size; n += 8) {
+                size_t used = 0;
                 if (n > 0) {
-                    if (n % 8 == 0) append_literal(out, ", \n  ");
-                    else append_literal(out, ", ");
+                    std::memcpy(line, ", \n  ", 5);
+                    used = 5;
                 }
-                append_hex_byte(out, bytes[n]);  // hex(byte, 2)
+                const unsigned count = unsigned(std::min<int32_t>(8, e.size - n)) & 15u;
+                for (unsigned j = 0; j < count && j < 8; ++j) {
+                    if (j > 0) {
+                        std::memcpy(line + used, ", ", 2);
+                        used += 2;
+                    }
+                    std::memcpy(line + used, HEX_BYTES[bytes[n + int32_t(j)]], 4);
+                    used += 4;
+                }
+                out.append(line, used);
             }
             append_literal(out, "\n};\n\n");
         }
