@@ -39,12 +39,16 @@ private:
     std::vector<size_t> border_;
 };
 
-// Every 8-byte run of every glyph's stored bytes, in hash chains as a
-// dictionary compressor keeps them: a glyph of at least 8 bytes is looked up
-// by its rarest run, and only the places where that run occurs are compared.
-// The chains list places from the last glyph and its last byte down, which
-// is the order in which the exhaustive comparison lets a container win.
+// The 8-byte runs of every glyph's stored bytes that start at a multiple of
+// 4, in hash chains as a dictionary compressor keeps them. Any place where a
+// glyph of at least 11 bytes occurs covers such a run at one of its first 4
+// offsets: the glyph is looked up by its rarest run of each of the 4 offset
+// classes, and only the places where those runs occur are compared. The
+// chains list places from the last glyph and its last byte down, which is
+// the order in which the exhaustive comparison lets a container win.
 constexpr int32_t RUN = 8;
+constexpr int32_t STEP = 4;
+constexpr int32_t LONG = RUN + STEP - 1;  // the shortest glyph found through the index
 
 uint64_t run_at(const uint8_t* p) {
     uint64_t v;
@@ -58,7 +62,7 @@ public:
         size_t places = 0;
         for (int a = 0; a < ZEICHEN_ANZAHL; ++a) {
             base_[size_t(a)] = int32_t(places);
-            if (chr[a].bufsize >= RUN) places += size_t(chr[a].bufsize - RUN + 1);
+            if (chr[a].bufsize >= RUN) places += size_t((chr[a].bufsize - RUN) / STEP + 1);
         }
         // Two buckets a place; the vectors keep their memory from font to font.
         bits_ = 10;
@@ -70,7 +74,7 @@ public:
         int32_t g = 0;
         for (int a = 0; a < ZEICHEN_ANZAHL; ++a) {
             const uint8_t* bytes = chr[a].stored();
-            for (int32_t q = 0; q + RUN <= chr[a].bufsize; ++q, ++g) {
+            for (int32_t q = 0; q + RUN <= chr[a].bufsize; q += STEP, ++g) {
                 const uint32_t h = bucket(run_at(bytes + q));
                 prev_[size_t(g)] = head_[h];
                 head_[h] = g;
@@ -85,7 +89,7 @@ public:
     int32_t head(uint32_t h) const { return head_[h]; }
     int32_t prev(int32_t g) const { return prev_[size_t(g)]; }
     int owner(int32_t g) const { return owner_[size_t(g)]; }
-    int32_t offset(int32_t g) const { return g - base_[size_t(owner_[size_t(g)])]; }
+    int32_t offset(int32_t g) const { return STEP * (g - base_[size_t(owner_[size_t(g)])]); }
 
 private:
     unsigned bits_ = 10;
@@ -98,7 +102,7 @@ bool is_container(const chr_descr_typ& c, const chr_descr_typ& glyph) {
     return &c != &glyph && c.included == -1 && c.bufsize > 0 && c.bufsize >= glyph.bufsize;
 }
 
-// A glyph of fewer than 8 stored bytes: searched in every container, from the top.
+// A glyph of fewer than 11 stored bytes: searched in every container, from the top.
 void share_short(chr_descr_typ* chr, chr_descr_typ& glyph) {
     const needle_search search(glyph.stored(), size_t(glyph.bufsize));
     for (int a = ZEICHEN_ANZAHL - 1; a >= 0; --a) {
@@ -113,59 +117,74 @@ void share_short(chr_descr_typ* chr, chr_descr_typ& glyph) {
     }
 }
 
-// The rarest run of a needle of at least 8 bytes: its place and its bucket.
-std::pair<int32_t, uint32_t> rarest_run(const uint8_t* needle, int32_t m, const run_index& index) {
-    int32_t p = 0;
-    uint32_t h = index.bucket(run_at(needle));
-    for (int32_t k = 1; k + RUN <= m; ++k) {
-        const uint32_t hk = index.bucket(run_at(needle + k));
-        if (index.count(hk) < index.count(h)) {
-            h = hk;
-            p = k;
+// For each of the 4 offset classes of a needle of at least 11 bytes, the
+// place and bucket of its rarest run.
+struct lookup {
+    int32_t place;
+    uint32_t h;
+};
+std::array<lookup, STEP> rarest_runs(const uint8_t* needle, int32_t m, const run_index& index) {
+    std::array<lookup, STEP> best;
+    for (int32_t r = 0; r < STEP; ++r) {
+        best[size_t(r)] = {r, index.bucket(run_at(needle + r))};
+        for (int32_t k = r + STEP; k + RUN <= m; k += STEP) {
+            const uint32_t hk = index.bucket(run_at(needle + k));
+            if (index.count(hk) < index.count(best[size_t(r)].h)) best[size_t(r)] = {k, hk};
         }
     }
-    return {p, h};
+    return best;
+}
+
+// Walks the places of the needle's rarest runs from the highest container
+// down; calls hit(container, start) for every place where the needle
+// occurs, while keep_on(container) says to go on.
+template <class Hit, class KeepOn>
+void walk_places(const chr_descr_typ* chr, const uint8_t* needle, int32_t m, const run_index& index, Hit hit,
+                 KeepOn keep_on) {
+    for (const lookup& l : rarest_runs(needle, m, index)) {
+        for (int32_t g = index.head(l.h); g >= 0; g = index.prev(g)) {
+            const int a = index.owner(g);
+            if (!keep_on(a)) break;
+            const chr_descr_typ& container = chr[a];
+            const int32_t start = index.offset(g) - l.place;
+            if (start < 0 || start + m > container.bufsize) continue;
+            if (std::memcmp(container.stored() + start, needle, size_t(m)) == 0) hit(a, start);
+        }
+    }
 }
 
 // Every glyph whose stored bytes hold those of glyph, whatever its state,
 // highest first, with the first place.
 std::vector<std::pair<int, int32_t>> holders_of(const chr_descr_typ* chr, const chr_descr_typ& glyph,
                                                 const run_index& index) {
+    std::array<int32_t, ZEICHEN_ANZAHL> first;
+    first.fill(-1);
+    walk_places(
+        chr, glyph.stored(), glyph.bufsize, index,
+        [&](int a, int32_t start) {
+            if (first[size_t(a)] < 0 || start < first[size_t(a)]) first[size_t(a)] = start;
+        },
+        [](int) { return true; });
     std::vector<std::pair<int, int32_t>> holders;
-    const uint8_t* needle = glyph.stored();
-    const int32_t m = glyph.bufsize;
-    const auto [p, h] = rarest_run(needle, m, index);
-    for (int32_t g = index.head(h); g >= 0; g = index.prev(g)) {
-        const int a = index.owner(g);
-        const chr_descr_typ& container = chr[a];
-        const int32_t start = index.offset(g) - p;
-        if (start < 0 || start + m > container.bufsize) continue;
-        if (std::memcmp(container.stored() + start, needle, size_t(m)) != 0) continue;
-        if (!holders.empty() && holders.back().first == a) holders.back().second = start;  // an earlier place
-        else holders.emplace_back(a, start);
-    }
+    for (int a = ZEICHEN_ANZAHL - 1; a >= 0; --a)
+        if (first[size_t(a)] >= 0) holders.emplace_back(a, first[size_t(a)]);
     return holders;
 }
 
-// A longer glyph: along the chain of its rarest run, the highest container
-// that holds it, and there its first place.
+// A longer glyph: the highest container that holds it, and there its first place.
 void share_long(chr_descr_typ* chr, chr_descr_typ& glyph, const run_index& index) {
-    const uint8_t* needle = glyph.stored();
-    const int32_t m = glyph.bufsize;
-    const auto [p, h] = rarest_run(needle, m, index);
     int found = -1;
     int32_t found_at = 0;
-    for (int32_t g = index.head(h); g >= 0; g = index.prev(g)) {
-        const int a = index.owner(g);
-        if (found >= 0 && a != found) break;  // a lower container: the one found wins
-        const chr_descr_typ& container = chr[a];
-        const int32_t start = index.offset(g) - p;
-        if (start < 0 || !is_container(container, glyph) || start + m > container.bufsize) continue;
-        if (std::memcmp(container.stored() + start, needle, size_t(m)) == 0) {
-            found = a;
-            found_at = start;  // places come down the container: the last hit is its first place
-        }
-    }
+    walk_places(
+        chr, glyph.stored(), glyph.bufsize, index,
+        [&](int a, int32_t start) {
+            if (!is_container(chr[a], glyph)) return;
+            if (a > found || (a == found && start < found_at)) {
+                found = a;
+                found_at = start;
+            }
+        },
+        [&](int a) { return a >= found; });  // lower containers lose to the one found
     if (found >= 0) {
         glyph.included = chr[found].idx;
         glyph.ofs = found_at;
@@ -196,7 +215,7 @@ int compress_font(fnt_typ* fnt_ptr, const options_typ* /*options*/) {
     for (int b = 0; b < ZEICHEN_ANZAHL; ++b) {
         same[size_t(b)] = b;
         for (int e = 0; e < b; ++e) {
-            if (same[size_t(e)] == e && chr[e].bufsize == chr[b].bufsize && chr[b].bufsize >= RUN &&
+            if (same[size_t(e)] == e && chr[e].bufsize == chr[b].bufsize && chr[b].bufsize >= LONG &&
                 std::memcmp(chr[e].stored(), chr[b].stored(), size_t(chr[b].bufsize)) == 0) {
                 same[size_t(b)] = e;
                 break;
@@ -208,7 +227,7 @@ int compress_font(fnt_typ* fnt_ptr, const options_typ* /*options*/) {
     for (int b = 0; b < ZEICHEN_ANZAHL; ++b) {
         chr_descr_typ& glyph = chr[b];
         if (glyph.bufsize < 0) continue;  // never found anywhere
-        if (glyph.bufsize < RUN) {
+        if (glyph.bufsize < LONG) {
             share_short(chr, glyph);
             continue;
         }
