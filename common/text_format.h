@@ -147,6 +147,11 @@ void appendf(text_stream& out, const char* format, ...) TEXT_FORMAT_PRINTF(2, 3)
 // The printf formatting of format and its arguments.
 std::string formatf(const char* format, ...) TEXT_FORMAT_PRINTF(1, 2);
 
+// A file base name as a C identifier: every character other than A-Z, a-z,
+// 0-9 and _ becomes _, a leading digit gets a _ before it, a C keyword one
+// after it; a name that is a valid identifier stays as it is.
+std::string c_identifier(const std::string& name);
+
 // text as it may stand between the quotes of a C string literal: '"', '\\'
 // and bytes below 0x20 become three-digit octal escapes, all else stays.
 std::string c_string_text(const std::string& text);

@@ -172,7 +172,7 @@ void write_margin_text(text_stream& out, const renderer_sections& sections) {
     out += RULE;
     out += "\n";
     appendf(out, "const RendererCharMarginsType xRendererSysFont_%s_PotpourriMargins[NUMBEROFCHARS] =   // MYNUMVALID\n",
-            sections.first_name.c_str());
+            c_identifier(sections.first_name).c_str());
     out += "{\n";
     for (const block_text_record& block : sections.blocks) {
         block_head_line(out, block);
@@ -208,12 +208,12 @@ void write_char_descr_text(text_stream& out, const renderer_sections& sections) 
         appendf(out,
                 "const uint8_t xRendererSysFont_%s_PotpourriCharDescr[%s][RENDERERFONTCHARDESCR_NUMENUMS_PROPORTIONAL] "
                 "= // MYNUMVALID\n",
-                sections.first_name.c_str(), "NUMBEROFCHARS");
+                c_identifier(sections.first_name).c_str(), "NUMBEROFCHARS");
     } else {
         appendf(out,
                 "const uint8_t xRendererSysFont_%s_PotpourriCharDescr[%s][RENDERERFONTCHARDESCR_NUMENUMS_MONOSPACE] = "
                 "// MYNUMVALID\n",
-                sections.first_name.c_str(), "NUMBEROFCHARS");
+                c_identifier(sections.first_name).c_str(), "NUMBEROFCHARS");
     }
     out += "{\n";
     for (const block_text_record& block : sections.blocks) {
@@ -261,7 +261,7 @@ void write_graphic_text(text_stream& out, const renderer_sections& sections) {
     appendf(out, "//*\n//* Font-Graphikdaten fuer Font %s:\n//*\n", sections.first_name.c_str());
     out += RULE;
     out += "\n";
-    appendf(out, "const uint8_t bRendererSysFont_%s_font_grafik[] = \n{\n", sections.first_name.c_str());
+    appendf(out, "const uint8_t bRendererSysFont_%s_font_grafik[] = \n{\n", c_identifier(sections.first_name).c_str());
     for (const block_text_record& block : sections.blocks) {
         block_head_line(out, block);
         const uint8_t* dots = sections.graphic.bytes.data() + block.graphic_byte;
@@ -320,7 +320,7 @@ int fontconvert_FontDescriptor(fnt_typ& first, const conversion_state& state, se
     text += "\n";
     appendf(text, "#define NUMBEROFCHARS       %i // Anzahl Zeichen im Font\n", int(n));
     text += "\n";
-    appendf(text, "const RendererFontDescrType xRendererSysFont_%s = \n", name.c_str());
+    appendf(text, "const RendererFontDescrType xRendererSysFont_%s = \n", c_identifier(name).c_str());
     text += "{\n";
 
     appendf(text, "  .bName                  = \"%s\",   // Name des Fonts\n", c_string_text(name).c_str());
@@ -412,7 +412,7 @@ int fontconvert_ScopeCascadeHeader(const fnt_typ& first, const conversion_state&
     text += RULE;
     text += "\n";
     appendf(text, "const RendererFontScopeSpecCascadeDescriptorType xRendererSysFont_%s_FontScopeDescriptor =\n",
-            name.c_str());
+            c_identifier(name).c_str());
     text += "{\n";
     text += "  .bSpec                = RENDERERFONTSCOPESPECCASCADE,             // Spezifikations-Kennung/\n";
     bytes.push_back(RENDERERFONTSCOPESPECCASCADE);

@@ -266,6 +266,28 @@ TEST(GlyphwerkConversion, SourceDateEpochMakesAddOnFilesReproducible) {
     }
 }
 
+TEST(GlyphwerkConversion, FileNamesBecomeCIdentifiers) {
+    TempDir dir;
+    exp_block b;
+    b.widths['A'] = 5;
+    b.box('A', 0, 0, 3, 3);
+    for (const auto& [file, identifier] : {std::pair<std::string, std::string>{"my-font.exp", "my_font"},
+                                           {"2x.exp", "_2x"}, {"int.exp", "int_"}, {"Schrift fett.exp", "Schrift_fett"},
+                                           {"Plain_1.exp", "Plain_1"}}) {
+        const conversion c = convert_in(dir, file, b.bytes(), {"-F", "QUIET"});
+        ASSERT_EQ(c.run.exit_code, 0) << file;
+        const std::string base = file.substr(0, file.find('.'));
+        for (const std::string& text : {"const RendererFontDescrType xRendererSysFont_" + identifier + " = \n",
+                                        "xRendererSysFont_" + identifier + "_PotpourriMargins[NUMBEROFCHARS]",
+                                        "xRendererSysFont_" + identifier + "_FontScopeDescriptor =\n",
+                                        "xRendererSysFont_" + identifier + "_PotpourriCharDescr[NUMBEROFCHARS]",
+                                        "bRendererSysFont_" + identifier + "_font_grafik[] = \n",
+                                        "  .bName                  = \"" + base + "\","}) {
+            EXPECT_NE(c.font.find(text), std::string::npos) << file << ": " << text;
+        }
+    }
+}
+
 TEST(GlyphwerkConversion, SourceDateEpochCapsTheFontFilesTime) {
     // Two checkouts made at different times give the same add-on file.
     exp_block b;

@@ -322,9 +322,55 @@ TEST(ZeichenwandlerPackage, LongFontNamesStayOneIdentifier) {
     EXPECT_NE(p.c.find("  &Helvetica_Condensed_Bold,\n"), std::string::npos);
     EXPECT_NE(p.c.find("\nfnt_typ Helvetica_Condensed_Bold __attribute__ ((section (\".FNT_DESCR\")))= {\n"),
               std::string::npos);
-    EXPECT_NE(p.c.find("  \"Helvetica_Condensed_Bold\",\n"), std::string::npos);
-    // The printer-side name keeps its 15 characters and terminating zero.
+    // The printer-side name keeps its 15 characters and terminating zero, in the C as in the image.
+    EXPECT_NE(p.c.find("  \"Helvetica_Conde\",\n"), std::string::npos);
     EXPECT_EQ(p.bpk.substr(16 + 0x4024 + 7 - 0x4000, 16), std::string("Helvetica_Conde\0", 16));
+}
+
+TEST(ZeichenwandlerPackage, FileNamesBecomeCIdentifiers) {
+    TempDir dir;
+    for (const char* name : {"my-font.exp", "2x.exp", "int.exp", "Schrift fett.exp"}) write_file(dir.file(name), font8("F", 65, 66, 1));
+    write_file(dir.file("gruss text.prn"), std::string("Hallo"));
+    const package p = build(dir, {"-I", "my-font.exp", "2x.exp", "int.exp", "Schrift fett.exp", "gruss text.prn", "-O",
+                                  "out", "-F", "EN_C", "QUIET"});
+    ASSERT_EQ(p.run.exit_code, 0) << p.run.out;
+    for (const char* text : {"extern fnt_typ my_font;\n", "extern fnt_typ _2x;\n", "extern fnt_typ int_;\n",
+                             "extern fnt_typ Schrift_fett;\n", "  &my_font,\n", "  &_2x,\n",
+                             "\nfnt_typ Schrift_fett __attribute__ ((section (\".FNT_DESCR\")))= {\n",
+                             "uint8_t my_font_chr65[] __attribute__", "&int__chr66[0]", "uint8_t gruss_text[] __attribute__",
+                             "  {gruss_text, sizeof(gruss_text) - 1},\n", "  \"my-font\",\n"}) {
+        EXPECT_NE(p.c.find(text), std::string::npos) << text;
+    }
+    // The printer keeps the file's own name.
+    EXPECT_EQ(p.bpk.substr(16 + 0x4028 + 7 - 0x4000, 8), std::string("my-font\0", 8));  // after a text table of 2
+
+    // Inputs that would give one identifier, or one of the package's own, are refused before any output.
+    write_file(dir.file("gruss.exp"), font8("G", 65, 66, 2));
+    write_file(dir.file("gruss.prn"), std::string("Hi"));
+    write_file(dir.file("fnt16_8.prn"), std::string("x"));
+    write_file(dir.file("a.exp"), font8("A", 65, 66, 3));
+    write_file(dir.file("a_chr65.prn"), std::string("x"));
+    write_file(dir.file("a-b.exp"), font8("A", 65, 66, 4));
+    write_file(dir.file("a_b.exp"), font8("A", 65, 66, 5));
+    struct Case { std::vector<std::string> inputs; const char* message; };
+    const Case cases[] = {
+        {{"gruss.exp", "gruss.prn"}, "Fehler: 'gruss.exp' und 'gruss.prn' ergeben denselben C-Namen 'gruss'\n"},
+        {{"a.exp", "fnt16_8.prn"}, "Fehler: 'fnt16_8.prn' ergibt den C-Namen 'fnt16_8', den das Paket selbst benutzt\n"},
+        {{"a.exp", "a_chr65.prn"}, "Fehler: 'a.exp' und 'a_chr65.prn' ergeben denselben C-Namen 'a'\n"},
+        {{"a-b.exp", "a_b.exp"}, "Fehler: 'a-b.exp' und 'a_b.exp' ergeben denselben C-Namen 'a_b'\n"},
+    };
+    for (const Case& c : cases) {
+        TempDir clean;
+        for (const std::string& input : c.inputs) write_file(clean.file(input), read_file(dir.file(input)));
+        std::vector<std::string> args = {"-I"};
+        args.insert(args.end(), c.inputs.begin(), c.inputs.end());
+        for (const char* a : {"-O", "out", "-F", "EN_C", "QUIET", "ATMEGA_128"}) args.push_back(a);
+        const auto run = run_program(ZEICHENWANDLER_EXE, args, clean.path());
+        EXPECT_EQ(run.exit_code, 1) << c.message;
+        EXPECT_NE(run.out.find(c.message), std::string::npos) << run.out;
+        EXPECT_FALSE(file_exists(clean.file("out.c")));
+        EXPECT_FALSE(file_exists(clean.file("out.bpk")));
+    }
 }
 
 TEST(ZeichenwandlerPackage, FourteenFonts) {

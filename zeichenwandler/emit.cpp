@@ -50,7 +50,8 @@ void descriptor_head_text(const fnt_typ& f, text_chunks& descr, const options_ty
         appendf(descr, "  %d,\t\t// letztes Zeichen im Font\n", f.last_chr);
         appendf(descr, "  %d, \t\t// wenn Zeichen im Font nicht vorhanden, wird es durch dieses ersetzt\n", f.repl_chr);
     }
-    appendf(descr, "  \"%s\",\n", c_string_text(f.name).c_str());
+    // The printer-side name: at most 15 characters and a zero, as in the image.
+    appendf(descr, "  \"%s\",\n", c_string_text(std::string(f.atmelname, strnlen(f.atmelname, sizeof f.atmelname))).c_str());
     descr += "  {\n";
 }
 
@@ -88,6 +89,7 @@ void resolve_shared(fnt_typ& f, graphik_text& graphik) {
 }
 
 void write_char_entries(const fnt_typ& f, flash_typ& flash, text_chunks& descr, font_variant variant) {
+    const std::string identifier = c_identifier(f.name);
     for (int i = 0; i < ZEICHEN_ANZAHL; ++i) {
         const chr_descr_typ& c = f.chrtab[i];
         const uint8_t trim = uint8_t(c.anfang + 16 * c.ende);
@@ -95,9 +97,9 @@ void write_char_entries(const fnt_typ& f, flash_typ& flash, text_chunks& descr, 
         flashmemSet16adr(&flash, flash.fnt_desc_ptr + 1, c.gr_ptr);
         flash.fnt_desc_ptr += FNT_DESCR_ARR_AVR_bSIZE;
         if (c.included < 0) {
-            appendf(descr, "    { %s, &%s_chr%d[0] }", hex(trim, 2).c_str(), f.name, i);
+            appendf(descr, "    { %s, &%s_chr%d[0] }", hex(trim, 2).c_str(), identifier.c_str(), i);
         } else {
-            appendf(descr, "    { %s, &%s_chr%d[%d] } /* INCLUDED! */", hex(trim, 2).c_str(), f.name, c.included,
+            appendf(descr, "    { %s, &%s_chr%d[%d] } /* INCLUDED! */", hex(trim, 2).c_str(), identifier.c_str(), c.included,
                     c.ofs);
         }
         // Upper-half addresses of the ATmega128 have 17 bits.
@@ -163,7 +165,7 @@ struct hex_byte_table {
 };
 constexpr hex_byte_table HEX_BYTES;
 
-void graphik_text::begin_font(const char* name) { fonts_.push_back({name, {}}); }
+void graphik_text::begin_font(const char* name) { fonts_.push_back({name, c_identifier(name), {}}); }
 
 void graphik_text::add_bitmap(int code, const uint8_t* bytes, int32_t size) {
     fonts_.back().entries.push_back({code, false, bytes_.size(), size});
@@ -187,7 +189,7 @@ void graphik_text::write(text_stream& out) const {
             appendf(out,
                     "uint8_t %s_chr%d[] __attribute__ ((section (\".FNT_GRAPHIK\")))= {    // ASCII: %c   DEZ: %3i   "
                     "HEX: %2x\n",
-                    font.name.c_str(), i, ascii_column(i), i, i);
+                    font.identifier.c_str(), i, ascii_column(i), i, i);
             // "0x.., 0x.., ..." (hex(byte, 2)), eight to a line, a line of up to 48 characters
             const uint8_t* bytes = bytes_.data() + e.at;
             char line[64];

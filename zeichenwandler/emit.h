@@ -38,7 +38,8 @@ private:
         int32_t size;  // bytes of a bitmap
     };
     struct font_entries {
-        std::string name;
+        std::string name;        // in comments
+        std::string identifier;  // of its arrays
         std::vector<entry> entries;
     };
     std::vector<font_entries> fonts_;

@@ -129,12 +129,13 @@ using font_emitter = int (*)(fnt_typ*, flash_typ*, text_chunks&, graphik_text&, 
 using text_emitter = int (*)(const std::string&, const std::string&, flash_typ*, text_chunks&, const options_typ*);
 
 // Reads, shares and emits one font; the first non-zero step result, or 0.
-int build_font(const std::string& path, const std::string& name, fnt_typ& font, const options_typ& opt,
-               flash_typ& flash, c_parts& c, font_emitter emit) {
-    int result = read_font(path, name, &font, &opt);
+// The font keeps its file's base name; the descriptor is named by its C identifier.
+int build_font(const std::string& path, fnt_typ& font, const options_typ& opt, flash_typ& flash, c_parts& c,
+               font_emitter emit) {
+    int result = read_font(path, base_name(path), &font, &opt);
     if (result == 0) {
         if (opt.compress_fonts) result |= compress_font(&font, &opt);
-        result |= emit(&font, &flash, c.descr, c.graphik, &opt, name);
+        result |= emit(&font, &flash, c.descr, c.graphik, &opt, c_identifier(base_name(path)));
     }
     return result;
 }
@@ -143,7 +144,7 @@ int build_font(const std::string& path, const std::string& name, fnt_typ& font, 
 int build_text(const std::string& path, const std::string& name, const options_typ& opt, flash_typ& flash,
                c_parts& c, text_emitter emit) {
     const int result = emit(path, name, &flash, c.source, &opt);
-    if (result == 0) appendf(c.makro_array, "  {%s, sizeof(%s) - 1},\n", name.c_str(), name.c_str());
+    if (result == 0) appendf(c.makro_array, "  {%s, sizeof(%s) - 1},\n", name.c_str(), name.c_str());  // name: its C identifier
     return result;
 }
 
@@ -167,6 +168,58 @@ int finish_package(package_outputs& outputs, c_parts& c, bool zk_first, const op
         return 2;
     }
     return 0;
+}
+
+// The C identifiers a package's inputs give must be its own: two inputs with
+// one identifier, or an input named like the package's own arrays, give C
+// that does not compile. False after a message naming the inputs.
+bool identifiers_are_distinct(const std::vector<std::string>& fonts, const std::vector<std::string>& texts,
+                              const options_typ& opt) {
+    struct named {
+        std::string identifier, input;
+    };
+    std::vector<named> names;        // descriptors and texts
+    std::vector<named> array_heads;  // fonts' glyph arrays: <head>_chr<code>
+    for (size_t i = 0; i < fonts.size() && (opt.multiple_fonts || i == 0); ++i) {
+        const std::string base = base_name(fonts[i]);
+        if (opt.multiple_fonts) names.push_back({c_identifier(base), fonts[i]});
+        array_heads.push_back({c_identifier(base.substr(0, FONTNAME_MAXSIZE - 1)), fonts[i]});
+    }
+    for (const std::string& text : texts) names.push_back({c_identifier(base_name(text)), text});
+    auto same = [](const named& a, const named& b) {
+        std::printf("Fehler: '%s' und '%s' ergeben denselben C-Namen '%s'\n", a.input.c_str(), b.input.c_str(),
+                    a.identifier.c_str());
+        return false;
+    };
+    auto glyph_array = [&](const std::string& identifier) -> const named* {
+        for (const named& head : array_heads) {
+            const std::string prefix = head.identifier + "_chr";
+            if (identifier.compare(0, prefix.size(), prefix) != 0) continue;
+            const std::string code = identifier.substr(prefix.size());
+            if (!code.empty() && code.size() <= 3 && code.find_first_not_of("0123456789") == std::string::npos &&
+                (code == "0" || code[0] != '0') && std::stoi(code) < ZEICHEN_ANZAHL) {
+                return &head;
+            }
+        }
+        return nullptr;
+    };
+    static const char* const own[] = {"fnt_ptr_array", "text_descr_array", "fnt_zk_nr", "fnt_zk_nr_ptr", "fnt16_8"};
+    for (size_t i = 0; i < names.size(); ++i) {
+        for (const char* reserved : own) {
+            if (names[i].identifier == reserved) {
+                std::printf("Fehler: '%s' ergibt den C-Namen '%s', den das Paket selbst benutzt\n",
+                            names[i].input.c_str(), reserved);
+                return false;
+            }
+        }
+        for (size_t k = 0; k < i; ++k)
+            if (names[k].identifier == names[i].identifier) return same(names[k], names[i]);
+        if (const named* head = glyph_array(names[i].identifier)) return same(*head, names[i]);
+    }
+    for (size_t i = 0; i < array_heads.size(); ++i)
+        for (size_t k = 0; k < i; ++k)
+            if (array_heads[k].identifier == array_heads[i].identifier) return same(array_heads[k], array_heads[i]);
+    return true;
 }
 
 void warn_skipped_font(const options_typ& opt) {
@@ -197,6 +250,7 @@ int convert(const std::vector<std::string>& font_datname_array, const std::vecto
     flash.fnt_desc_ptr = flash.txt_ptr_ptr + uint32_t(textanz + 1) * 4;
     flash.fnt_graph_ptr = flash.fnt_desc_ptr + uint32_t(fontanz) * FNT_DESCR_AVR_SIZE;
 
+    if (!identifiers_are_distinct(font_datname_array, text_datname_array, opt)) return 1;
     package_outputs outputs;
     if (const int result = outputs.create(output_datname, opt); result != 0) return result;
     c_parts c;
@@ -237,7 +291,7 @@ int convert(const std::vector<std::string>& font_datname_array, const std::vecto
             warn_skipped_font(opt);
             continue;
         }
-        const std::string name = base_name(path);
+        const std::string name = c_identifier(base_name(path));
         if (opt.multiple_fonts) {
             appendf(c.source, "extern fnt_typ %s;\n", name.c_str());
             appendf(c.font_array, "  &%s,\n", name.c_str());
@@ -247,7 +301,7 @@ int convert(const std::vector<std::string>& font_datname_array, const std::vecto
         }
         if (!opt.quiet) std::printf("  %s:\n", path.c_str());
         const uint32_t start = flash.fnt_graph_ptr;
-        if (const int result = build_font(path, name, *font, opt, flash, c, fontconvert); result != 0) return result;
+        if (const int result = build_font(path, *font, opt, flash, c, fontconvert); result != 0) return result;
         if (!opt.quiet) {
             print_size(font->hoehe * font->bytebreite * 256 + int(FNT_DESCR_AVR_SIZE), int(start),
                        int(flash.fnt_graph_ptr), int(flash.fnt_graph_ptr - start + FNT_DESCR_AVR_SIZE), "Graphik",
@@ -262,7 +316,7 @@ int convert(const std::vector<std::string>& font_datname_array, const std::vecto
         std::puts("  --------------------\n");
     }
     for (const std::string& path : text_datname_array) {
-        const std::string name = base_name(path);
+        const std::string name = c_identifier(base_name(path));
         if (!opt.quiet) std::printf("  %s:\n", path.c_str());
         const uint32_t start = flash.fnt_graph_ptr;
         if (const int result = build_text(path, name, opt, flash, c, textconvert); result != 0) return result;
@@ -291,6 +345,7 @@ int convert128(const std::vector<std::string>& font_datname_array,
     const std::string revision = svnFileReversion(REVISION_KEYWORD_128);
     std::printf("Converter ATMEGA128 %s-r%s\n\n", _versionString128, revision.c_str());
 
+    if (!identifiers_are_distinct(font_datname_array, text_datname_array, opt)) return 1;
     package_outputs outputs;
     if (const int result = outputs.create(output_datname, opt); result != 0) return result;
     c_parts c;
@@ -315,7 +370,7 @@ int convert128(const std::vector<std::string>& font_datname_array,
             flash.fnt_graph_ptr = flash.fnt_desc_ptr + FNT_DESCR_AVR_SIZE;
             continue;
         }
-        const std::string name = base_name(path);
+        const std::string name = c_identifier(base_name(path));
         if (opt.multiple_fonts) {
             appendf(c.source, "extern fnt_typ %s;  // font.nr=%d\n", name.c_str(), i);
             appendf(c.font_array, "  &%s,  // font.nr=%d\n", name.c_str(), i);
@@ -328,7 +383,7 @@ int convert128(const std::vector<std::string>& font_datname_array,
 
         if (!opt.quiet) std::printf("\n  %s:\n", path.c_str());
         const uint32_t start = flash.fnt_desc_ptr;
-        if (const int result = build_font(path, name, *font, opt, flash, c, fontconvert128); result != 0) {
+        if (const int result = build_font(path, *font, opt, flash, c, fontconvert128); result != 0) {
             return result;
         }
         // The true length: a block beyond 65535 bytes is never moved on a truncated packedSize.
@@ -351,7 +406,7 @@ int convert128(const std::vector<std::string>& font_datname_array,
     }
     flash.fnt_graph_ptr = flash.fnt_desc_ptr;
     for (const std::string& path : text_datname_array) {
-        const std::string name = base_name(path);
+        const std::string name = c_identifier(base_name(path));
         if (!opt.quiet) std::printf("\n  %s:\n", path.c_str());
         const uint32_t start = flash.fnt_graph_ptr;
         if (const int result = build_text(path, name, opt, flash, c, textconvert128); result != 0) return result;
