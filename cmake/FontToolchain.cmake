@@ -9,8 +9,11 @@
 #       the linker script defining MY_CRC for the image; sets <target>_SCRIPT.
 #   expfont_import(<target> SOURCE <font> OUTPUT <font.exp> [OPTIONS <expfont option>...] [KEEP_TEXT <file>...])
 #       an EXP font from a BDF, PCF, PSF, Unifont hex or EXP font; sets <target>_EXP.
-#       Relative OUTPUT names are in the build folder; the source and KEEP_TEXT files
-#       are inputs of the step, so it runs again when they change.
+#       The source and KEEP_TEXT files are inputs of the step, so it runs again when they change.
+#
+# Relative inputs (EXP, FONTS, TEXTS, IMAGE, SOURCE, KEEP_TEXT) are taken from the
+# current source folder when they are there, else from the current build folder;
+# relative outputs are in the current build folder.
 #
 # Each step is a custom command with its inputs and the program as
 # dependencies, so it runs again whenever one of them changes, and a custom
@@ -18,9 +21,23 @@
 # the imported targets FontToolchain::Glyphwerk, ::Zeichenwandler, ::sumseal
 # and ::expfont.
 
+# A relative input is taken from the current source folder when it is there,
+# else from the current build folder (where the steps before it write).
+function(_font_toolchain_input out path)
+  if(IS_ABSOLUTE "${path}")
+    set(full "${path}")
+  elseif(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${path}")
+    set(full "${CMAKE_CURRENT_SOURCE_DIR}/${path}")
+  else()
+    set(full "${CMAKE_CURRENT_BINARY_DIR}/${path}")
+  endif()
+  get_filename_component(full "${full}" ABSOLUTE)
+  set(${out} "${full}" PARENT_SCOPE)
+endfunction()
+
 function(glyphwerk_font target)
   cmake_parse_arguments(ARG "" "EXP;OUTPUT_DIR;CODING" "FLAGS" ${ARGN})
-  get_filename_component(exp "${ARG_EXP}" ABSOLUTE)
+  _font_toolchain_input(exp "${ARG_EXP}")
   get_filename_component(base "${exp}" NAME)
   string(REGEX REPLACE "\\..*$" "" base "${base}")  # the name up to its first dot
   if(ARG_OUTPUT_DIR)
@@ -32,14 +49,22 @@ function(glyphwerk_font target)
   if(ARG_CODING)
     set(coding "-${ARG_CODING}")
   endif()
+  # Only the outputs the flags keep: a declared output that never appears would rerun the step every build.
+  set(outputs "")
+  if(NOT "NO_FONT" IN_LIST ARG_FLAGS)
+    list(APPEND outputs "${dir}/${base}.font")
+  endif()
+  if(NOT "NO_ADDON" IN_LIST ARG_FLAGS)
+    list(APPEND outputs "${dir}/${base}.addon")
+  endif()
   add_custom_command(
-    OUTPUT "${dir}/${base}.font" "${dir}/${base}.addon"
+    OUTPUT ${outputs}
     COMMAND "${CMAKE_COMMAND}" -E make_directory "${dir}"
     COMMAND FontToolchain::Glyphwerk -I "${exp}" -O "${dir}" ${coding} -F QUIET ${ARG_FLAGS}
     DEPENDS "${exp}" FontToolchain::Glyphwerk
     COMMENT "Glyphwerk: ${base}.font and ${base}.addon"
     VERBATIM)
-  add_custom_target(${target} DEPENDS "${dir}/${base}.font" "${dir}/${base}.addon")
+  add_custom_target(${target} DEPENDS ${outputs})
   set(${target}_FONT "${dir}/${base}.font" PARENT_SCOPE)
   set(${target}_ADDON "${dir}/${base}.addon" PARENT_SCOPE)
 endfunction()
@@ -50,7 +75,7 @@ function(zeichenwandler_package target)
   get_filename_component(dir "${base}" DIRECTORY)
   set(inputs "")
   foreach(input IN LISTS ARG_FONTS ARG_TEXTS)
-    get_filename_component(input "${input}" ABSOLUTE)
+    _font_toolchain_input(input "${input}")
     list(APPEND inputs "${input}")
   endforeach()
   set(controller ATMEGA_32)
@@ -61,21 +86,25 @@ function(zeichenwandler_package target)
   if(DEFINED ARG_ZK)
     set(zk -G "${ARG_ZK}")
   endif()
+  set(outputs "${base}.c")
+  if(NOT "NO_BPK" IN_LIST ARG_FLAGS)
+    list(APPEND outputs "${base}.bpk")
+  endif()
   add_custom_command(
-    OUTPUT "${base}.c" "${base}.bpk"
+    OUTPUT ${outputs}
     COMMAND "${CMAKE_COMMAND}" -E make_directory "${dir}"
     COMMAND FontToolchain::Zeichenwandler -I ${inputs} -O "${base}" ${zk} -F ${controller} EN_C QUIET ${ARG_FLAGS}
     DEPENDS ${inputs} FontToolchain::Zeichenwandler
     COMMENT "Zeichenwandler: ${base}.c and ${base}.bpk"
     VERBATIM)
-  add_custom_target(${target} DEPENDS "${base}.c" "${base}.bpk")
+  add_custom_target(${target} DEPENDS ${outputs})
   set(${target}_C "${base}.c" PARENT_SCOPE)
   set(${target}_BPK "${base}.bpk" PARENT_SCOPE)
 endfunction()
 
 function(sumseal_script target)
   cmake_parse_arguments(ARG "" "IMAGE;SCRIPT" "" ${ARGN})
-  get_filename_component(image "${ARG_IMAGE}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_BINARY_DIR}")
+  _font_toolchain_input(image "${ARG_IMAGE}")
   get_filename_component(script "${ARG_SCRIPT}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_BINARY_DIR}")
   add_custom_command(
     OUTPUT "${script}"
@@ -92,12 +121,12 @@ function(expfont_import target)
   if(NOT TARGET FontToolchain::expfont)
     message(FATAL_ERROR "expfont_import: this installation of the tool chain has no expfont")
   endif()
-  get_filename_component(source "${ARG_SOURCE}" ABSOLUTE)
+  _font_toolchain_input(source "${ARG_SOURCE}")
   get_filename_component(output "${ARG_OUTPUT}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_BINARY_DIR}")
   get_filename_component(dir "${output}" DIRECTORY)
   set(texts "")
   foreach(text IN LISTS ARG_KEEP_TEXT)
-    get_filename_component(text "${text}" ABSOLUTE)
+    _font_toolchain_input(text "${text}")
     list(APPEND texts "${text}")
   endforeach()
   set(keep "")

@@ -20,7 +20,7 @@ run("${CMAKE_COMMAND}" -S "${source}" -B "${example}" "-DCMAKE_PREFIX_PATH=${pre
 run("${CMAKE_COMMAND}" --build "${example}")
 
 foreach(file fonts/Musterschrift.font fonts/Musterschrift.addon fonts/Etikett.exp fonts/Etikett.addon avr/paket.c
-             avr/paket.bpk firmware.bin my_crc.ld)
+             avr/paket.bpk firmware.bin my_crc.ld source_only/Musterschrift.font)
   if(NOT EXISTS "${example}/${file}")
     message(FATAL_ERROR "the example build made no ${file}")
   endif()
@@ -40,7 +40,7 @@ endif()
 
 # Nothing is rebuilt when nothing changed; a changed font reruns its steps.
 run("${CMAKE_COMMAND}" --build "${example}")
-if(output MATCHES "Glyphwerk|sumseal")
+if(output MATCHES "Glyphwerk|sumseal|Zeichenwandler|expfont")
   message(FATAL_ERROR "an unchanged example was rebuilt:\n${output}")
 endif()
 execute_process(COMMAND "${CMAKE_COMMAND}" -E sleep 1)
