@@ -28,6 +28,7 @@ check pcf2bdf pcf2bdf
 check fonts-dejavu-core /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
 check python3-freetype /usr/lib/python3/dist-packages/freetype/__init__.py
 check otf2bdf otf2bdf
+check man-db man
 for extra in "$@"; do check "${extra%%:*}" "${extra#*:}"; done
 [ -z "$need" ] && exit 0
 if [ "$(id -u)" -ne 0 ] || ! command -v apt-get >/dev/null 2>&1; then

@@ -118,6 +118,10 @@ TEST(ZeichenwandlerMega128, BlocksThatStayInTheUpperHalf) {
     EXPECT_EQ(p.u32(0xA010), 0x10000u);
     EXPECT_EQ(p.u32(0xA014), 0xA028u);  // the small font goes down behind lists of 12 and 12 bytes
     EXPECT_EQ(p.u32(0xA01C), 0xA028u + 791 + 256 * 8);  // the text follows it down
+    // The C source cannot place the font in the upper half like the image: said once, on standard error.
+    EXPECT_EQ(p.run.err, "Warnung: 1 Font(s) oberhalb von 64 KiB (der erste: 'big.exp' ab 0x10000): die C-Quelle kann "
+                         "sie nicht wie das Boot-Paket ablegen\n");
+    EXPECT_EQ(build(dir, {"-I", "small.exp", "t.prn", "-F", "QUIET"}).run.err, "");
     // Under QUIET: the driver line, the FLASH line and one move line per moved block.
     EXPECT_EQ(p.run.out, "Zeichenwandler V3_4b fuer die AVR-Druckerfamilie\n\n"
                          "Converter ATMEGA128 v0.0.2b-r80\n\n"

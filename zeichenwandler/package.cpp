@@ -362,6 +362,8 @@ int convert128(const std::vector<std::string>& font_datname_array,
     flashmemSet32adr(&flash, FLASH_FONT_LIST_ADDRESS_MEGA128, FLASH_FONT_LIST_MEGA128);
 
     auto font = std::make_unique<fnt_typ>();
+    int high_fonts = 0;  // fonts left in the upper half
+    std::pair<std::string, uint32_t> first_high;
     for (int i = 0; i < fontanz; ++i) {
         const std::string& path = font_datname_array[size_t(i)];
         if (!opt.multiple_fonts && i != 0) {
@@ -396,6 +398,16 @@ int convert128(const std::vector<std::string>& font_datname_array,
         }
         move_to_low_memory(&flash, block_kind::font, length, opt.small_output);
         flash.fnt_graph_ptr = flash.fnt_desc_ptr + FNT_DESCR_AVR_SIZE;
+        // The C source places a font with 16-bit pointers: one that stays in the upper half
+        // cannot be placed like the image, whatever the linker makes of it.
+        const uint32_t placed = flashmemTo32(&flash, flash.fnt_ptr_ptr - FLASH_FONT_PTR_ARR_bSIZE);
+        if (placed >= 0x10000 && high_fonts++ == 0) first_high = {path, placed};
+    }
+    if (!opt.no_c && high_fonts > 0) {
+        std::fprintf(stderr,
+                     "Warnung: %d Font(s) oberhalb von 64 KiB (der erste: '%s' ab 0x%05X): die C-Quelle kann sie nicht "
+                     "wie das Boot-Paket ablegen\n",
+                     high_fonts, first_high.first.c_str(), first_high.second);
     }
     if (opt.multiple_fonts) c.font_array += "  0\n};\n\n\n";
     c.source += "\n\n";
