@@ -29,10 +29,12 @@ check fonts-dejavu-core /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
 check python3-freetype /usr/lib/python3/dist-packages/freetype/__init__.py
 check otf2bdf otf2bdf
 check man-db man
-# The target compiler the tests build the generated AVR sources with.
+# The target compilers the tests build the generated sources with.
 check gcc-avr avr-gcc
 check binutils-avr avr-objcopy
 check avr-libc /usr/lib/avr/include/stdint.h
+check gcc-arm-none-eabi arm-none-eabi-gcc
+check binutils-arm-none-eabi arm-none-eabi-objcopy
 for extra in "$@"; do check "${extra%%:*}" "${extra#*:}"; done
 [ -z "$need" ] && exit 0
 if [ "$(id -u)" -ne 0 ] || ! command -v apt-get >/dev/null 2>&1; then

@@ -1,12 +1,17 @@
-// The generated C compiled with the real target compiler: Zeichenwandler's
+// The generated C compiled with the real target compilers: Zeichenwandler's
 // package source, built with avr-gcc and linked at the package region, gives
-// the region of the boot package file byte for byte.
+// the region of the boot package file byte for byte; Glyphwerk's renderer
+// font, built with arm-none-eabi-gcc for the Cortex-M3, gives the add-on
+// file's image.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include <sstream>
+
 #include "exp_builder.h"
+#include "font_fixtures.h"
 #include "test_support.h"
 
 using namespace test_support;
@@ -94,5 +99,86 @@ TEST(TargetCompilers, AvrPackageSourceLinksToTheBootPackageRegion) {
         ASSERT_LE(linked.size(), region.size()) << c.what;
         EXPECT_TRUE(linked == region.substr(0, linked.size())) << c.what;
         EXPECT_EQ(region.find_first_not_of('\0', linked.size()), std::string::npos) << c.what;
+    }
+}
+
+namespace {
+
+// The renderer font image inside an add-on file.
+std::string addon_image(const std::string& d) {
+    const size_t L1 = uint8_t(d[19]), L2 = uint8_t(d[39]);
+    const size_t header = 48 + L1 + (4 - L1 % 4) % 4 + L2 + (4 - L2 % 4) % 4;
+    const size_t size = uint8_t(d[40]) | size_t(uint8_t(d[41])) << 8 | size_t(uint8_t(d[42])) << 16 |
+                        size_t(uint8_t(d[43])) << 24;
+    return d.substr(header, size);
+}
+
+uint32_t le32(const std::string& d, size_t at) {
+    return uint8_t(d[at]) | uint32_t(uint8_t(d[at + 1])) << 8 | uint32_t(uint8_t(d[at + 2])) << 16 |
+           uint32_t(uint8_t(d[at + 3])) << 24;
+}
+
+}  // namespace
+
+TEST(TargetCompilers, RendererFontSourceGivesTheAddOnImage) {
+    exp_block mono;  // 8-bit, monospaced, counts that leave fill bytes
+    for (int c = 65; c < 72; ++c) {
+        mono.widths[c] = 8;
+        mono.box(c, 1, 1, 1 + c % 5, 5);
+    }
+    exp_block blank;  // characters without dots
+    blank.widths['A'] = blank.widths['B'] = 6;
+    exp_block controls(2, 12);  // proportional, with control codes and dots beyond the width
+    for (int c = 1; c < 40; ++c) {
+        controls.widths[c] = uint8_t(3 + c % 9);
+        controls.box(c, c % 4, 2, 4, 1 + c % 8);
+    }
+    const std::pair<std::string, std::string> fonts[] = {
+        {"Golden16.exp", exp_file(golden_font())}, {"Mono.exp", mono.bytes()}, {"Blank.exp", blank.bytes()},
+        {"Controls.exp", controls.bytes()}, {"my-font.exp", mono.bytes()}};
+    for (const auto& [file, bytes] : fonts) {
+        TempDir dir;
+        write_file(dir.file(file), bytes);
+        ASSERT_EQ(run_program("/bin/sh", {"-c", "mkdir out"}, dir.path()).exit_code, 0);
+        const ProcessResult made = run_program(GLYPHWERK_EXE, {"-I", file, "-O", "out", "-F", "QUIET"}, dir.path());
+        ASSERT_EQ(made.exit_code, 0) << file << made.out;
+        const std::string base = file.substr(0, file.find('.'));
+        const std::string image = addon_image(read_file(dir.file("out/" + base + ".addon")));
+        write_file(dir.file("font.c"), "#include <font_toolchain/renderer_font.h>\n#include \"out/" + base + ".font\"\n");
+        write_file(dir.file("font.ld"), std::string("SECTIONS { . = 0x08040000; .fonts : { *(.rodata .rodata.*) } }\n"));
+        for (const char* optimise : {"-O2", "-Os"}) {
+            const std::string build =
+                std::string("arm-none-eabi-gcc -mcpu=cortex-m3 -mthumb ") + optimise +
+                " -std=gnu99 -Wall -Werror -fno-toplevel-reorder -I" REFERENCE_INCLUDE_DIR
+                " -c font.c -o font.o && arm-none-eabi-ld -T font.ld font.o -o font.elf && "
+                "arm-none-eabi-objcopy -O binary -j .fonts font.elf font.bin && arm-none-eabi-nm -n -S font.elf";
+            const ProcessResult compiled = run_program("/bin/sh", {"-c", build}, dir.path());
+            ASSERT_EQ(compiled.exit_code, 0) << file << " " << optimise << "\n" << compiled.err;
+            const std::string linked = read_file(dir.file("font.bin"));
+            // Each array holds the image's bytes at the image's own offset of that part.
+            const uint32_t parts[] = {0, 56, 56 + le32(image, 44), 56 + le32(image, 48), 56 + le32(image, 52)};
+            std::istringstream symbols(compiled.out);
+            std::string line;
+            size_t part = 0;
+            while (std::getline(symbols, line)) {
+                // "address size kind name"; an empty array (a font without dots) has no size.
+                std::istringstream fields(line);
+                std::vector<std::string> f;
+                for (std::string w; fields >> w;) f.push_back(w);
+                ASSERT_TRUE(f.size() == 3 || f.size() == 4) << line;
+                ASSERT_LT(part, 5u) << line;
+                const std::string& name = f.back();
+                const size_t at = std::stoul(f[0], nullptr, 16) - 0x08040000;
+                const size_t n = f.size() == 4 ? std::stoul(f[1], nullptr, 16) : 0;
+                EXPECT_TRUE(linked.substr(at, n) == image.substr(parts[part], n)) << file << " " << optimise << " " << name;
+                ++part;
+            }
+            EXPECT_EQ(part, 5u) << file;
+            // Optimised for speed the compiler aligns the arrays to words, as the image's fill bytes assume;
+            // optimised for size it may not (the README says so).
+            if (std::string(optimise) == "-O2") {
+                EXPECT_TRUE(linked == image) << file;
+            }
+        }
     }
 }
