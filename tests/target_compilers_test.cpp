@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include <algorithm>
 #include <sstream>
 
 #include "exp_builder.h"
@@ -43,9 +44,41 @@ struct avr_case {
     std::vector<std::string> flags;
     std::string zk;
     std::vector<std::string> names = {};  // file names of the fonts, font<N>.exp by default
+    std::vector<std::string> texts = {};  // canned texts: the source then differs from the image by design
 };
 
 }  // namespace
+
+// What a printer reads of a package through its pointers: every font's
+// header and per character its trim byte and glyph bytes, the texts, the ZK
+// number. bytes holds the region from its start address base.
+struct avr_view {
+    std::vector<std::string> fonts, texts;
+    std::string zk;
+    bool operator==(const avr_view& o) const { return fonts == o.fonts && texts == o.texts && zk == o.zk; }
+};
+
+avr_view read_avr_package(const std::string& bytes, uint32_t base) {
+    auto u8 = [&](uint32_t a) { return uint8_t(bytes.at(a - base)); };
+    auto u16 = [&](uint32_t a) { return uint32_t(u8(a)) | uint32_t(u8(a + 1)) << 8; };
+    avr_view v;
+    for (uint32_t slot = base; slot < base + 30 && u16(slot) != 0; slot += 2) {
+        const uint32_t d = u16(slot);
+        std::string font = bytes.substr(d - base, 23);
+        const uint32_t height = u8(d), breite = u8(d + 3);
+        const uint32_t row_bytes = breite == 1 ? 1 : (256 - breite + 7) / 8;
+        for (uint32_t c = 0; c < 256; ++c) {
+            const uint32_t trim = u8(d + 23 + 3 * c), glyph = u16(d + 23 + 3 * c + 1);
+            const uint32_t rows = height - std::min(height, (trim & 15) + (trim >> 4));
+            font += char(trim);
+            font += bytes.substr(glyph - base, row_bytes * rows);
+        }
+        v.fonts.push_back(font);
+    }
+    for (uint32_t entry = base + 32; u16(entry) != 0; entry += 4) v.texts.push_back(bytes.substr(u16(entry) - base, u16(entry + 2)));
+    if (const uint32_t zk = u16(base + 30)) v.zk = bytes.substr(zk - base, bytes.find('\0', zk - base) - (zk - base));
+    return v;
+}
 
 TEST(TargetCompilers, AvrPackageSourceLinksToTheBootPackageRegion) {
     std::vector<std::string> fourteen;
@@ -62,6 +95,9 @@ TEST(TargetCompilers, AvrPackageSourceLinksToTheBootPackageRegion) {
         {"ATmega32, file names that are no C identifiers, a long name", "ATMEGA_32", "atmega32", 0x4000,
          0x6F80 - 0x4000, "-Os", {avr_font(65, 70, 4, true), avr_font(65, 70, 5, false), avr_font(65, 70, 6, true)}, {},
          "7", {"my-font.exp", "int.exp", "Helvetica_Condensed_Bold.exp"}},
+        {"ATmega64, fonts and texts, -Os", "ATMEGA_64", "atmega64", 0x6000, 0xDF00 - 0x6000, "-Os",
+         {avr_font(65, 80, 7, true), avr_font(48, 57, 8, false)}, {}, "ZK-1", {},
+         {std::string("Gr\xFC\xDF" "e\r\n", 7), std::string("Preis: 3 \x80", 10)}},
     };
     for (const avr_case& c : cases) {
         TempDir dir;
@@ -71,6 +107,11 @@ TEST(TargetCompilers, AvrPackageSourceLinksToTheBootPackageRegion) {
             write_file(dir.file(name), c.fonts[f]);
             args.push_back(name);
         }
+        for (size_t t = 0; t < c.texts.size(); ++t) {
+            const std::string name = "text" + std::to_string(t) + ".prn";
+            write_file(dir.file(name), c.texts[t]);
+            args.push_back(name);
+        }
         for (const std::string& a : {std::string("-O"), std::string("pkg"), std::string("-G"), c.zk, std::string("-F"),
                                      std::string(c.target), std::string("EN_C"), std::string("QUIET")})
             args.push_back(a);
@@ -78,7 +119,8 @@ TEST(TargetCompilers, AvrPackageSourceLinksToTheBootPackageRegion) {
         const ProcessResult made = run_program(ZEICHENWANDLER_EXE, args, dir.path());
         ASSERT_EQ(made.exit_code, 0) << c.what << made.out;
 
-        const uint32_t descriptors = c.region + 32 + 4, graphik = descriptors + 791 * uint32_t(c.fonts.size());
+        const uint32_t descriptors = c.region + 32 + 4 * uint32_t(c.texts.size() + 1);
+        const uint32_t graphik = descriptors + 791 * uint32_t(c.fonts.size());
         char sections[400];
         std::snprintf(sections, sizeof sections,
                       "-Wl,--section-start=.FNT_PTR=0x%X -Wl,--section-start=.FNT_ZK_NR=0x%X "
@@ -97,8 +139,16 @@ TEST(TargetCompilers, AvrPackageSourceLinksToTheBootPackageRegion) {
         const std::string linked = read_file(dir.file("pkg.bin"));
         const std::string region = read_file(dir.file("pkg.bpk")).substr(16, c.size);
         ASSERT_LE(linked.size(), region.size()) << c.what;
-        EXPECT_TRUE(linked == region.substr(0, linked.size())) << c.what;
-        EXPECT_EQ(region.find_first_not_of('\0', linked.size()), std::string::npos) << c.what;
+        // Through the pointers of each side, the printer reads the same fonts, texts and ZK number.
+        const avr_view from_c = read_avr_package(linked, c.region), from_image = read_avr_package(region, c.region);
+        EXPECT_EQ(from_c.fonts.size(), c.fonts.size()) << c.what;
+        EXPECT_EQ(from_c.texts, c.texts) << c.what;
+        EXPECT_EQ(from_c.zk, c.zk) << c.what;
+        EXPECT_TRUE(from_c == from_image) << c.what;
+        if (c.texts.empty()) {  // without texts, byte for byte
+            EXPECT_TRUE(linked == region.substr(0, linked.size())) << c.what;
+            EXPECT_EQ(region.find_first_not_of('\0', linked.size()), std::string::npos) << c.what;
+        }
     }
 }
 
