@@ -192,3 +192,15 @@ std::string c_identifier(const std::string& name) {
         if (id == keyword) return id + '_';
     return id;
 }
+
+size_t decode_utf8(const uint8_t* p, const uint8_t* end, uint32_t& code) {
+    const uint8_t c = *p;
+    const size_t n = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
+    if (n == 0 || size_t(end - p) < n) return 0;
+    code = n == 1 ? c : c & (0x7Fu >> n);
+    for (size_t i = 1; i < n; ++i) {
+        if ((p[i] & 0xC0) != 0x80) return 0;
+        code = code << 6 | (p[i] & 0x3F);
+    }
+    return n;
+}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -155,3 +156,7 @@ std::string c_identifier(const std::string& name);
 // text as it may stand between the quotes of a C string literal: '"', '\\'
 // and bytes below 0x20 become three-digit octal escapes, all else stays.
 std::string c_string_text(const std::string& text);
+
+// Decodes one UTF-8 character at p (before end) into code: the bytes it
+// takes, 0 when the bytes there are not one.
+size_t decode_utf8(const uint8_t* p, const uint8_t* end, uint32_t& code);

@@ -46,15 +46,9 @@ bool keep_codes(const import_options& options, const target& t, std::vector<bool
             continue;
         }
         for (size_t i = 0; i < bytes.size();) {
-            const unsigned char c = bytes[i];
-            const size_t n = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
-            uint32_t u = n == 1 ? c : c & (0x7Fu >> n);
-            bool ok = n != 0 && i + n <= bytes.size();
-            for (size_t k = 1; ok && k < n; ++k) {
-                ok = (bytes[i + k] & 0xC0) == 0x80;
-                u = u << 6 | (bytes[i + k] & 0x3F);
-            }
-            if (!ok) {
+            uint32_t u = 0;
+            const size_t n = decode_utf8(bytes.data() + i, bytes.data() + bytes.size(), u);
+            if (n == 0) {
                 error = "'" + path + "': kein UTF-8 bei Byte " + std::to_string(i);
                 return false;
             }

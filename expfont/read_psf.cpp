@@ -4,25 +4,13 @@
 #include <cstring>
 
 #include "readers.h"
+#include "text_format.h"
 
 namespace expfont {
 
 namespace {
 
 uint32_t le32(const uint8_t* p) { return p[0] | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
-
-// Decodes one UTF-8 character at p (before end); 0 bytes when it is not one.
-size_t utf8_char(const uint8_t* p, const uint8_t* end, uint32_t& code) {
-    const uint8_t c = *p;
-    size_t n = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
-    if (n == 0 || size_t(end - p) < n) return 0;
-    code = n == 1 ? c : c & (0x7F >> n);
-    for (size_t i = 1; i < n; ++i) {
-        if ((p[i] & 0xC0) != 0x80) return 0;
-        code = code << 6 | (p[i] & 0x3F);
-    }
-    return n;
-}
 
 }  // namespace
 
@@ -100,7 +88,7 @@ bool read_psf(byte_view data, source_font& font, std::string& error) {
                 } else {
                     if (*p == 0xFF) { ++p; break; }
                     if (*p == 0xFE) { ++p; in_sequence = true; continue; }
-                    const size_t n = utf8_char(p, end, code);
+                    const size_t n = decode_utf8(p, end, code);
                     if (n == 0) {
                         error = "kein UTF-8 in der Unicode-Tabelle bei Zeichen " + std::to_string(i);
                         return false;
