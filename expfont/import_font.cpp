@@ -145,13 +145,7 @@ void set_underline(exp_font_block& block, const source_font& font) {
 }
 
 std::string default_name(const source_font& font) {
-    std::string family = font.family;
-    if (family.empty()) {
-        const size_t slash = font.path.find_last_of("/\\");
-        family = font.path.substr(slash == std::string::npos ? 0 : slash + 1);
-        family = family.substr(0, family.find('.'));
-    }
-    return family + " " + std::to_string(font.pixel_size);
+    return (font.family.empty() ? file_stem(font.path) : font.family) + " " + std::to_string(font.pixel_size);
 }
 
 // A source that carries an EXP layout, written back in it.

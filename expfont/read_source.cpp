@@ -68,13 +68,13 @@ bool looks_like_exp(byte_view d) {
     return parse_exp_font(d.data(), d.size(), font, ignored);
 }
 
+}  // namespace
+
 std::string file_stem(const std::string& path) {
     const size_t slash = path.find_last_of("/\\");
     std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
     return name.substr(0, name.find('.'));
 }
-
-}  // namespace
 
 std::string font_kind(byte_view d) {
     if (starts_with(d, "STARTFONT", 9)) return "BDF";
