@@ -134,6 +134,22 @@ void append_hex_byte(Out& out, uint8_t value) {
     out.append(text, 4);
 }
 
+// The value of a hex digit (either case), -1 for every other byte.
+inline int hex_digit(uint8_t c) {
+    struct table {
+        int8_t value[256];
+        constexpr table() : value() {
+            for (int b = 0; b < 256; ++b)
+                value[b] = int8_t(b >= '0' && b <= '9'   ? b - '0'
+                                  : b >= 'A' && b <= 'F' ? b - 'A' + 10
+                                  : b >= 'a' && b <= 'f' ? b - 'a' + 10
+                                                         : -1);
+        }
+    };
+    static constexpr table digits;
+    return digits.value[c];
+}
+
 // A string literal without measuring it.
 template <class Out, size_t N>
 void append_literal(Out& out, const char (&text)[N]) {

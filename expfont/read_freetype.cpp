@@ -1,6 +1,7 @@
-// BDF and PCF fonts through FreeType: the strike, the properties, every
-// encoded character's bitmap and advance. A font whose registry is a code
-// page other than Unicode is mapped to Unicode through that code page.
+// Fonts through FreeType: a bitmap font's strike and properties or an
+// outline font at one pixel size, and every encoded character's bitmap and
+// advance. A bitmap font whose registry is a code page other than Unicode is
+// mapped to Unicode through that code page.
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_BDF_H
@@ -13,6 +14,7 @@
 
 #include "code_page.h"
 #include "readers.h"
+#include "text_format.h"
 
 namespace expfont {
 
@@ -50,12 +52,9 @@ bool hex_bytes(const std::string& text, std::vector<uint8_t>& out) {
     out.clear();
     int half = -1;
     for (char c : text) {
-        int d;
-        if (c >= '0' && c <= '9') d = c - '0';
-        else if (c >= 'A' && c <= 'F') d = c - 'A' + 10;
-        else if (c >= 'a' && c <= 'f') d = c - 'a' + 10;
-        else if (c == ' ' && half < 0) continue;
-        else return false;
+        const int d = hex_digit(static_cast<uint8_t>(c));
+        if (d < 0 && c == ' ' && half < 0) continue;
+        if (d < 0) return false;
         if (half < 0) {
             half = d;
         } else {
@@ -100,10 +99,6 @@ bool equal_ignoring_case(const std::string& a, const char* b) {
         if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i]))) return false;
     return true;
 }
-
-}  // namespace
-
-namespace {
 
 // A bitmap font's strike: the one --size names, else the only one.
 bool select_strike(FT_Face face, const read_options& options, source_font& font, std::string& error) {

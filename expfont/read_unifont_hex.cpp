@@ -4,25 +4,9 @@
 #include <cstring>
 
 #include "readers.h"
+#include "text_format.h"
 
 namespace expfont {
-
-namespace {
-
-// Values of the hex digits, -1 for every other byte.
-struct hex_table {
-    int8_t value[256];
-    constexpr hex_table() : value() {
-        for (int c = 0; c < 256; ++c)
-            value[c] = int8_t(c >= '0' && c <= '9' ? c - '0' : c >= 'A' && c <= 'F' ? c - 'A' + 10
-                              : c >= 'a' && c <= 'f' ? c - 'a' + 10 : -1);
-    }
-};
-constexpr hex_table HEX;
-
-int hex_digit(uint8_t c) { return HEX.value[c]; }
-
-}  // namespace
 
 bool read_unifont_hex(byte_view data, source_font& font, std::string& error) {
     constexpr int ROWS = 16;
