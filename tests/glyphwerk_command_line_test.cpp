@@ -229,9 +229,13 @@ TEST(GlyphwerkProgram, IgnoredArgumentsAreNamedOnStandardError) {
     TempDir dir;
     test_support::write_file(dir.file("f.exp"), test_support::exp_block().bytes());
     mkdir(dir.file("out").c_str(), 0755);
-    const auto plain = run_program(GLYPHWERK_EXE, {"-I", "f.exp", "-O", "out", "-F", "QUIET"}, dir.path());
-    const auto run = run_program(GLYPHWERK_EXE, {"stray", "-I", "-i", "f.exp", "notes.txt", "-O", "out", "-F",
-                                                 "QUEIT", "QUIET", "-x"}, dir.path());
+    // One build time for both runs: the add-on header's date would otherwise
+    // change the CRC when the runs fall in different seconds.
+    const auto plain = run_program("/usr/bin/env", {"SOURCE_DATE_EPOCH=1700000000", GLYPHWERK_EXE, "-I", "f.exp", "-O",
+                                                    "out", "-F", "QUIET"}, dir.path());
+    const auto run = run_program("/usr/bin/env", {"SOURCE_DATE_EPOCH=1700000000", GLYPHWERK_EXE, "stray", "-I", "-i",
+                                                  "f.exp", "notes.txt", "-O", "out", "-F", "QUEIT", "QUIET", "-x"},
+                                 dir.path());
     EXPECT_EQ(run.exit_code, plain.exit_code);
     EXPECT_EQ(run.out, plain.out);  // standard output as without them
     EXPECT_EQ(run.err, "Warnung: 'stray' ist keinem Schalter zugeordnet und wird ignoriert\n"
