@@ -29,56 +29,68 @@ conversion convert(iconv_t cd, const char* bytes, size_t size, uint32_t& unicode
     return conversion::one;
 }
 
-}  // namespace
-
-bool code_page::open(const std::string& name, std::string& error) {
+// Builds the maps of the code page iconv knows as name.
+bool build_maps(const std::string& name, code_page::maps& m, std::string& error) {
     // UCS-4LE is built into the C library: no conversion module to load for it.
     iconv_t cd = iconv_open("UCS-4LE", name.c_str());
     if (cd == iconv_t(-1)) {
         error = "Zeichensatz '" + name + "': " + std::strerror(errno);
         return false;
     }
-    name_ = name;
-    two_byte_ = false;
     uint32_t single[256];
     for (uint32_t b = 0; b < 256; ++b) {
         const char byte = char(b);
         single[b] = NO_CHARACTER;
         const conversion c = convert(cd, &byte, 1, single[b]);
-        if (c == conversion::incomplete) two_byte_ = true;
+        if (c == conversion::incomplete) m.two_byte = true;
     }
-    if (!two_byte_) {
-        unicode_.assign(single, single + 256);
+    if (!m.two_byte) {
+        m.unicode.assign(single, single + 256);
     } else {
         // Lead bytes from 0x80: every pair that makes one character.
-        unicode_.assign(65536, NO_CHARACTER);
-        for (uint32_t b = 0; b < 0x80; ++b) unicode_[b] = single[b];
+        m.unicode.assign(65536, NO_CHARACTER);
+        for (uint32_t b = 0; b < 0x80; ++b) m.unicode[b] = single[b];
         for (uint32_t hi = 0x80; hi < 0x100; ++hi) {
             for (uint32_t lo = 0x20; lo < 0x100; ++lo) {
                 const char pair[2] = {char(hi), char(lo)};
                 uint32_t u = NO_CHARACTER;
-                if (convert(cd, pair, 2, u) == conversion::one) unicode_[hi << 8 | lo] = u;
+                if (convert(cd, pair, 2, u) == conversion::one) m.unicode[hi << 8 | lo] = u;
             }
         }
     }
     iconv_close(cd);
-    codes_.clear();
-    code_of_.clear();
-    for (uint32_t code = 0; code < unicode_.size(); ++code) {
-        if (unicode_[code] == NO_CHARACTER) continue;
-        codes_.push_back(code);
-        code_of_.emplace(unicode_[code], code);  // the first code of a character wins
+    for (uint32_t code = 0; code < m.unicode.size(); ++code) {
+        if (m.unicode[code] == NO_CHARACTER) continue;
+        m.codes.push_back(code);
+        m.code_of.emplace(m.unicode[code], code);  // the first code of a character wins
     }
     return true;
 }
 
+}  // namespace
+
+bool code_page::open(const std::string& name, std::string& error) {
+    // A run asks for the same code page in several places (the sources, the
+    // characters asked for, the target): each is built once.
+    static std::map<std::string, std::shared_ptr<const maps>> built;
+    auto it = built.find(name);
+    if (it == built.end()) {
+        auto m = std::make_shared<maps>();
+        if (!build_maps(name, *m, error)) return false;
+        it = built.emplace(name, std::move(m)).first;
+    }
+    name_ = name;
+    maps_ = it->second;
+    return true;
+}
+
 uint32_t code_page::to_unicode(uint32_t code) const {
-    return code < unicode_.size() ? unicode_[code] : NO_CHARACTER;
+    return code < maps_->unicode.size() ? maps_->unicode[code] : NO_CHARACTER;
 }
 
 uint32_t code_page::from_unicode(uint32_t unicode) const {
-    const auto it = code_of_.find(unicode);
-    return it == code_of_.end() ? NO_CHARACTER : it->second;
+    const auto it = maps_->code_of.find(unicode);
+    return it == maps_->code_of.end() ? NO_CHARACTER : it->second;
 }
 
 }  // namespace expfont

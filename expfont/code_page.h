@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -19,20 +20,22 @@ public:
     bool open(const std::string& name, std::string& error);
 
     const std::string& name() const { return name_; }
-    bool two_byte() const { return two_byte_; }
+    bool two_byte() const { return maps_->two_byte; }
     // Codes that have a character, ascending.
-    const std::vector<uint32_t>& codes() const { return codes_; }
+    const std::vector<uint32_t>& codes() const { return maps_->codes; }
     uint32_t to_unicode(uint32_t code) const;
     uint32_t from_unicode(uint32_t unicode) const;
 
-private:
-    bool build(const std::string& name, std::string& error);
+    struct maps {
+        bool two_byte = false;
+        std::vector<uint32_t> unicode;  // by code; NO_CHARACTER where none
+        std::vector<uint32_t> codes;
+        std::unordered_map<uint32_t, uint32_t> code_of;
+    };
 
+private:
     std::string name_;
-    bool two_byte_ = false;
-    std::vector<uint32_t> unicode_;  // by code; NO_CHARACTER where none
-    std::vector<uint32_t> codes_;
-    std::unordered_map<uint32_t, uint32_t> code_of_;
+    std::shared_ptr<const maps> maps_ = std::make_shared<const maps>();
 };
 
 }  // namespace expfont
