@@ -105,19 +105,26 @@ void prefer_large_heap_pages(size_t reserve, size_t populate) {
     // One block larger than what is free makes the heap grow by the pad now.
     void* probe = std::malloc(LARGE_PAGE);
     if (probe == nullptr) return;
-    const uintptr_t start = (reinterpret_cast<uintptr_t>(probe) + LARGE_PAGE - 1) & ~(LARGE_PAGE - 1);
+    // The allocator has written a header in the large page that holds the block's start and
+    // in the one just past its end: a large page once touched in small pages stays in small
+    // pages. The heap is used from the next untouched large page on.
+    const uintptr_t block = reinterpret_cast<uintptr_t>(probe);
+    const uintptr_t start = (block + LARGE_PAGE + 4 * sizeof(size_t) + LARGE_PAGE - 1) & ~(LARGE_PAGE - 1);
     const uintptr_t top = reinterpret_cast<uintptr_t>(sbrk(0)) & ~(LARGE_PAGE - 1);
+    std::free(probe);
     // Only a block of the heap itself, just below its end (an allocator of its own, as under
     // the sanitizers, keeps blocks elsewhere).
-    if (top > start && top - start <= reserve + 2 * LARGE_PAGE) {
-        madvise(reinterpret_cast<void*>(start), top - start, MADV_HUGEPAGE);
-        // Filling the first pages now, in one call, costs far less than faulting them in one by one.
-        const size_t fill = std::min<size_t>(populate, top - start);
+    if (top <= start || top - start > reserve + 2 * LARGE_PAGE) return;
+    madvise(reinterpret_cast<void*>(start), top - start, MADV_HUGEPAGE);
+    // Filling the first pages now, in one call, costs far less than faulting them in one by one.
+    const size_t fill = std::min<size_t>(populate, top - start);
 #ifdef MADV_POPULATE_WRITE
-        if (fill != 0) madvise(reinterpret_cast<void*>(start), fill, MADV_POPULATE_WRITE);
+    if (fill != 0) madvise(reinterpret_cast<void*>(start), fill, MADV_POPULATE_WRITE);
 #endif
-    }
-    std::free(probe);
+    // The heap below start is set aside, untouched: the freed probe went back to the top of
+    // the heap, so this block begins where the probe began and the next one at start.
+    static void* set_aside = nullptr;
+    if (set_aside == nullptr) set_aside = std::malloc(start - block - sizeof(size_t));
 #else
     (void)reserve;
     (void)populate;
