@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "platform.h"
 
@@ -46,7 +48,25 @@ void append_formatted(Out& out, const char* format, va_list args) {
     va_end(again);
 }
 
+// Chunks double from a few KiB: most texts are short. Chunks of the largest
+// size come from whole large pages.
+constexpr size_t FIRST_CHUNK_SIZE = size_t(16) << 10;
 constexpr size_t CHUNK_SIZE = size_t(2) << 20;
+
+char* allocate_chunk(size_t size) {
+    if (size >= CHUNK_SIZE) return static_cast<char*>(allocate_large_buffer(size));
+    char* data = static_cast<char*>(std::malloc(size));
+    if (data == nullptr) throw std::bad_alloc();
+    return data;
+}
+
+void free_chunk(char* data, size_t size) {
+    if (size >= CHUNK_SIZE) {
+        free_large_buffer(data, size);
+    } else {
+        std::free(data);
+    }
+}
 
 }  // namespace
 
@@ -64,14 +84,15 @@ text_chunks& text_chunks::operator=(text_chunks&& other) noexcept {
 }
 
 void text_chunks::release() {
-    for (const chunk& c : chunks_) free_large_buffer(c.data, c.capacity);
+    for (const chunk& c : chunks_) free_chunk(c.data, c.capacity);
     chunks_.clear();
 }
 
 void text_chunks::append_slow(const char* data, size_t size) {
     while (size > 0) {
         if (chunks_.empty() || chunks_.back().size == chunks_.back().capacity) {
-            chunks_.push_back({static_cast<char*>(allocate_large_buffer(CHUNK_SIZE)), 0, CHUNK_SIZE});
+            const size_t capacity = chunks_.empty() ? FIRST_CHUNK_SIZE : std::min(2 * chunks_.back().capacity, CHUNK_SIZE);
+            chunks_.push_back({allocate_chunk(capacity), 0, capacity});
         }
         chunk& last = chunks_.back();
         const size_t take = size < last.capacity - last.size ? size : last.capacity - last.size;

@@ -15,9 +15,10 @@
 #define TEXT_FORMAT_PRINTF(fmt, args)
 #endif
 
-// A long text built by appending, held in chunks of 2 MiB so that growing it
-// never copies what is already there (and the platform may back each chunk
-// with one large page instead of hundreds of small ones).
+// A long text built by appending, held in chunks that double from 16 KiB to
+// 2 MiB so that growing it never copies what is already there (and the
+// platform may back each chunk of 2 MiB with one large page instead of
+// hundreds of small ones).
 class text_chunks {
 public:
     text_chunks() = default;
