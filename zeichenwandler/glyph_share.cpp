@@ -127,7 +127,8 @@ std::array<lookup, STEP> rarest_runs(const uint8_t* needle, int32_t m, const run
     std::array<lookup, STEP> best;
     for (int32_t r = 0; r < STEP; ++r) {
         best[size_t(r)] = {r, index.bucket(run_at(needle + r))};
-        for (int32_t k = r + STEP; k + RUN <= m; k += STEP) {
+        // A run found at most once (the glyph's own place, or one other) is as rare as it gets.
+        for (int32_t k = r + STEP; k + RUN <= m && index.count(best[size_t(r)].h) > 1; k += STEP) {
             const uint32_t hk = index.bucket(run_at(needle + k));
             if (index.count(hk) < index.count(best[size_t(r)].h)) best[size_t(r)] = {k, hk};
         }
