@@ -60,42 +60,49 @@ class run_index {
 public:
     void build(const chr_descr_typ* chr) {
         size_t places = 0;
-        for (int a = 0; a < ZEICHEN_ANZAHL; ++a) {
-            base_[size_t(a)] = int32_t(places);
+        for (int a = 0; a < ZEICHEN_ANZAHL; ++a)
             if (chr[a].bufsize >= RUN) places += size_t((chr[a].bufsize - RUN) / STEP + 1);
-        }
         // Two buckets a place; the vectors keep their memory from font to font.
         bits_ = 10;
         while ((size_t(1) << bits_) < 2 * places) ++bits_;
-        head_.assign(size_t(1) << bits_, -1);
-        count_.assign(size_t(1) << bits_, 0);
-        prev_.resize(places);
-        owner_.resize(places);
+        buckets_.assign(size_t(1) << bits_, bucket_entry{-1, 0});
+        places_.resize(places);
+        bucket_entry* buckets = buckets_.data();
+        place* out = places_.data();
         int32_t g = 0;
         for (int a = 0; a < ZEICHEN_ANZAHL; ++a) {
             const uint8_t* bytes = chr[a].stored();
             for (int32_t q = 0; q + RUN <= chr[a].bufsize; q += STEP, ++g) {
-                const uint32_t h = bucket(run_at(bytes + q));
-                prev_[size_t(g)] = head_[h];
-                head_[h] = g;
-                ++count_[h];
-                owner_[size_t(g)] = uint8_t(a);
+                bucket_entry& b = buckets[bucket(run_at(bytes + q))];
+                out[g] = {b.head, uint16_t(q), uint8_t(a)};
+                b.head = g;
+                ++b.count;
             }
         }
     }
 
     uint32_t bucket(uint64_t run) const { return uint32_t((run * 0x9E3779B97F4A7C15ull) >> (64 - bits_)); }
-    int32_t count(uint32_t h) const { return count_[h]; }
-    int32_t head(uint32_t h) const { return head_[h]; }
-    int32_t prev(int32_t g) const { return prev_[size_t(g)]; }
-    int owner(int32_t g) const { return owner_[size_t(g)]; }
-    int32_t offset(int32_t g) const { return STEP * (g - base_[size_t(owner_[size_t(g)])]); }
+    int32_t count(uint32_t h) const { return buckets_[h].count; }
+    int32_t head(uint32_t h) const { return buckets_[h].head; }
+    int32_t prev(int32_t g) const { return places_[size_t(g)].prev; }
+    int owner(int32_t g) const { return places_[size_t(g)].owner; }
+    int32_t offset(int32_t g) const { return places_[size_t(g)].offset; }
 
 private:
+    // The chain's first place and its length, side by side: one cache line a lookup.
+    struct bucket_entry {
+        int32_t head, count;
+    };
+    // A run's place: the glyph holding it, the offset in its stored bytes, the next place of the chain.
+    struct place {
+        int32_t prev;
+        uint16_t offset;
+        uint8_t owner;
+    };
+    static_assert(maxcharbufsize <= 0x10000 && ZEICHEN_ANZAHL <= 0x100, "a place fits its fields");
     unsigned bits_ = 10;
-    std::array<int32_t, ZEICHEN_ANZAHL> base_{};
-    std::vector<int32_t> head_, count_, prev_;
-    std::vector<uint8_t> owner_;
+    std::vector<bucket_entry> buckets_;
+    std::vector<place> places_;
 };
 
 bool is_container(const chr_descr_typ& c, const chr_descr_typ& glyph) {
