@@ -55,6 +55,14 @@ void descriptor_head_text(const fnt_typ& f, text_chunks& descr, const options_ty
     descr += "  {\n";
 }
 
+// The bytes of the glyphs that own them.
+size_t owned_bytes(const fnt_typ& f) {
+    size_t total = 0;
+    for (const chr_descr_typ& c : f.chrtab)
+        if (c.included == -1 && c.bufsize > 0) total += size_t(c.bufsize);
+    return total;
+}
+
 // The bitmaps of the glyphs that own their bytes, in code order.
 void write_bitmaps(fnt_typ& f, flash_typ& flash, graphik_text& graphik) {
     for (int i = 0; i < ZEICHEN_ANZAHL; ++i) {
@@ -62,9 +70,9 @@ void write_bitmaps(fnt_typ& f, flash_typ& flash, graphik_text& graphik) {
         if (c.included != -1) continue;
         c.gr_ptr = flash.fnt_graph_ptr;
         graphik.add_bitmap(i, c.stored(), c.bufsize);
-        for (int32_t n = 0; n < c.bufsize; ++n) {
-            put_byte(flash, flash.fnt_graph_ptr, c.stored()[n]);
-            flash.fnt_graph_ptr += 1;
+        if (c.bufsize > 0) {
+            put_bytes(flash, flash.fnt_graph_ptr, c.stored(), uint32_t(c.bufsize));
+            flash.fnt_graph_ptr += uint32_t(c.bufsize);
         }
     }
 }
@@ -119,7 +127,7 @@ int emit_font(fnt_typ& f, flash_typ& flash, text_chunks& descr, graphik_text& gr
     appendf(descr, "//*\n//* Font-Descriptor fuer Font %s:\n//*\n", f.name);
     descr += RULE_LINE;
     descr += "\n";
-    graphik.begin_font(f.name);
+    graphik.begin_font(f.name, owned_bytes(f));
     descriptor_head_text(f, descr, options, descriptor_name, variant);
 
     if (!variant.atmega128) {
@@ -165,11 +173,16 @@ struct hex_byte_table {
 };
 constexpr hex_byte_table HEX_BYTES;
 
-void graphik_text::begin_font(const char* name) { fonts_.push_back({name, c_identifier(name), {}}); }
+void graphik_text::begin_font(const char* name, size_t bytes) {
+    fonts_.push_back({name, c_identifier(name), {}, {}});
+    fonts_.back().entries.reserve(ZEICHEN_ANZAHL);
+    fonts_.back().bytes.reserve(bytes);
+}
 
 void graphik_text::add_bitmap(int code, const uint8_t* bytes, int32_t size) {
-    fonts_.back().entries.push_back({code, false, bytes_.size(), size});
-    if (size > 0) bytes_.insert(bytes_.end(), bytes, bytes + size);
+    font_entries& font = fonts_.back();
+    font.entries.push_back({code, false, font.bytes.size(), size});
+    if (size > 0) font.bytes.insert(font.bytes.end(), bytes, bytes + size);
 }
 
 void graphik_text::add_included(int code) { fonts_.back().entries.push_back({code, true, 0, 0}); }
@@ -191,7 +204,7 @@ void graphik_text::write(text_stream& out) const {
                     "HEX: %2x\n",
                     font.identifier.c_str(), i, ascii_column(i), i, i);
             // "0x.., 0x.., ..." (hex(byte, 2)), eight to a line, a line of up to 48 characters
-            const uint8_t* bytes = bytes_.data() + e.at;
+            const uint8_t* bytes = font.bytes.data() + e.at;
             char line[64];
             for (int32_t n = 0; n < e.size; n += 8) {
                 size_t used = 0;

@@ -24,7 +24,8 @@ inline constexpr uint32_t FLASH_TEXT_PTR_ARR_bSIZE = 6;  // ATmega128 text list 
 // package of large fonts holds megabytes of that text.
 class graphik_text {
 public:
-    void begin_font(const char* name);
+    // A font whose owning glyphs hold bytes in all: the store grows once a font.
+    void begin_font(const char* name, size_t bytes);
     void add_bitmap(int code, const uint8_t* bytes, int32_t size);
     void add_included(int code);
     void write(text_stream& out) const;
@@ -34,16 +35,16 @@ private:
     struct entry {
         int code;
         bool included;
-        size_t at;     // first byte in bytes_
+        size_t at;     // first byte in the font's bytes
         int32_t size;  // bytes of a bitmap
     };
     struct font_entries {
         std::string name;        // in comments
         std::string identifier;  // of its arrays
         std::vector<entry> entries;
+        std::vector<uint8_t> bytes;
     };
     std::vector<font_entries> fonts_;
-    std::vector<uint8_t> bytes_;
 };
 
 // Emits one font: its descriptor at flash->fnt_desc_ptr (text into descr) and

@@ -1,7 +1,9 @@
 // Run options, the flash image record and the memory maps of the 8-bit printers.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 
 namespace zeichenwandler {
@@ -85,6 +87,10 @@ inline std::unique_ptr<flash_typ> make_flash_MEGA128() {
 // there give 0.
 inline void put_byte(flash_typ& flash, uint32_t address, uint8_t value) {
     if (address < FLASH_MEM_SIZE) flash.mem[address] = value;
+}
+inline void put_bytes(flash_typ& flash, uint32_t address, const uint8_t* bytes, uint32_t count) {
+    if (address >= FLASH_MEM_SIZE) return;
+    std::memcpy(flash.mem + address, bytes, std::min(count, FLASH_MEM_SIZE - address));
 }
 inline uint8_t get_byte(const flash_typ& flash, uint32_t address) {
     return address < FLASH_MEM_SIZE ? flash.mem[address] : 0;
