@@ -96,8 +96,8 @@ private:
     bool ok_ = true;
 };
 
-// The hot columns of generated sources without printf: the same text as
-// "%<width>d" (or "%-<width>d" when left) and as "%02X", appended to out.
+// The hot columns of generated sources without printf, appended to out: the
+// same text as "%<width>d" (or "%-<width>d" when left).
 template <class Out>
 void append_decimal(Out& out, long long value, int width = 0, bool left = false) {
     char digits[24];
@@ -115,16 +115,23 @@ void append_decimal(Out& out, long long value, int width = 0, bool left = false)
     if (left && pad > 0) out.append(spaces, size_t(pad));
 }
 
+// The same text as "%0<width>x" ("%0<width>X" when upper; "%<width>x" when pad is a blank).
 template <class Out>
-void append_hex2_upper(Out& out, unsigned value) {
-    static const char digits[] = "0123456789ABCDEF";
-    char text[8];
+void append_hex(Out& out, unsigned long long value, int width, bool upper = false, char pad = '0') {
+    const char* digits = upper ? "0123456789ABCDEF" : "0123456789abcdef";
+    char text[40];
     int n = 0;
     do {
         text[sizeof text - 1 - n++] = digits[value & 15];
         value >>= 4;
-    } while (value != 0 || n < 2);
+    } while (value != 0);
+    while (n < width && n < int(sizeof text)) text[sizeof text - 1 - n++] = pad;
     out.append(text + sizeof text - n, size_t(n));
+}
+
+template <class Out>
+void append_hex2_upper(Out& out, unsigned value) {
+    append_hex(out, value, 2, true);
 }
 
 // "0x" and two lower-case hex digits: the same text as "0x%02x" for a byte.

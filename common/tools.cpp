@@ -4,14 +4,11 @@
 #include <cstdio>
 
 #include "platform.h"
+#include "text_format.h"
 
 std::string hex_text(uint32_t value, int width) {
-    if (width < 0) width = 0;
-    char digits[16];
-    const int n = std::snprintf(digits, sizeof digits, "%x", value);
     std::string s = "0x";
-    if (width > n) s.append(size_t(width - n), '0');
-    s.append(digits, size_t(n));
+    append_hex(s, value, width);
     return s;
 }
 

@@ -104,15 +104,26 @@ void write_char_entries(const fnt_typ& f, flash_typ& flash, text_chunks& descr, 
         put_byte(flash, flash.fnt_desc_ptr, trim);
         flashmemSet16adr(&flash, flash.fnt_desc_ptr + 1, c.gr_ptr);
         flash.fnt_desc_ptr += FNT_DESCR_ARR_AVR_bSIZE;
-        if (c.included < 0) {
-            appendf(descr, "    { %s, &%s_chr%d[0] }", hex(trim, 2).c_str(), identifier.c_str(), i);
-        } else {
-            appendf(descr, "    { %s, &%s_chr%d[%d] } /* INCLUDED! */", hex(trim, 2).c_str(), identifier.c_str(), c.included,
-                    c.ofs);
-        }
+        // "    { 0x<trim>, &<font>_chr<root>[<offset>] }", marked when shared
+        append_literal(descr, "    { ");
+        append_hex_byte(descr, trim);
+        append_literal(descr, ", &");
+        descr += identifier;
+        append_literal(descr, "_chr");
+        append_decimal(descr, c.included < 0 ? i : c.included);
+        descr += '[';
+        append_decimal(descr, c.included < 0 ? 0 : c.ofs);
+        append_literal(descr, "] }");
+        if (c.included >= 0) append_literal(descr, " /* INCLUDED! */");
         // Upper-half addresses of the ATmega128 have 17 bits.
-        appendf(descr, " /* Graphik-Adr.: %s */", hex(int32_t(c.gr_ptr), variant.atmega128 ? 6 : 4).c_str());
-        descr += i < ZEICHEN_ANZAHL - 1 ? ",\n" : "\n  }\n};\n\n\n";
+        append_literal(descr, " /* Graphik-Adr.: 0x");
+        append_hex(descr, c.gr_ptr, variant.atmega128 ? 6 : 4);
+        append_literal(descr, " */");
+        if (i < ZEICHEN_ANZAHL - 1) {
+            append_literal(descr, ",\n");
+        } else {
+            append_literal(descr, "\n  }\n};\n\n\n");
+        }
     }
 }
 
@@ -173,6 +184,17 @@ struct hex_byte_table {
 };
 constexpr hex_byte_table HEX_BYTES;
 
+// "ASCII: <character>   DEZ: <code, 3 wide>   HEX: <code, 2 wide>" and the line's end.
+void append_code_columns(text_stream& out, int code) {
+    append_literal(out, "ASCII: ");
+    out += ascii_column(code);
+    append_literal(out, "   DEZ: ");
+    append_decimal(out, code, 3);
+    append_literal(out, "   HEX: ");
+    append_hex(out, unsigned(code), 2, false, ' ');
+    out += '\n';
+}
+
 void graphik_text::begin_font(const char* name, size_t bytes) {
     fonts_.push_back({name, c_identifier(name), {}, {}});
     fonts_.back().entries.reserve(ZEICHEN_ANZAHL);
@@ -196,13 +218,16 @@ void graphik_text::write(text_stream& out) const {
         for (const entry& e : font.entries) {
             const int i = e.code;
             if (e.included) {
-                appendf(out, "// included: ASCII: %c   DEZ: %3i   HEX: %2x\n", ascii_column(i), i, i);
+                append_literal(out, "// included: ");
+                append_code_columns(out, i);
                 continue;
             }
-            appendf(out,
-                    "uint8_t %s_chr%d[] __attribute__ ((section (\".FNT_GRAPHIK\")))= {    // ASCII: %c   DEZ: %3i   "
-                    "HEX: %2x\n",
-                    font.identifier.c_str(), i, ascii_column(i), i, i);
+            append_literal(out, "uint8_t ");
+            out += font.identifier;
+            append_literal(out, "_chr");
+            append_decimal(out, i);
+            append_literal(out, "[] __attribute__ ((section (\".FNT_GRAPHIK\")))= {    // ");
+            append_code_columns(out, i);
             // "0x.., 0x.., ..." (hex(byte, 2)), eight to a line, a line of up to 48 characters
             const uint8_t* bytes = font.bytes.data() + e.at;
             char line[64];
