@@ -4,6 +4,8 @@
 #include <cstdlib>
 
 #ifndef _WIN32
+#include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -48,6 +50,20 @@ bool output_file::write(const void* data, size_t size) {
     return size == 0 || std::fwrite(data, 1, size, file_) == size;
 }
 
+bool output_file::exchange_with_final() {
+#if defined(__linux__) && defined(RENAME_EXCHANGE)
+    // Only an earlier output, a regular file, is swapped out: a rename refuses a
+    // directory of that name, which an exchange would move aside.
+    struct stat st;
+    if (lstat(final_path_.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    if (renameat2(AT_FDCWD, temp_path_.c_str(), AT_FDCWD, final_path_.c_str(), RENAME_EXCHANGE) != 0) return false;
+    unlink(temp_path_.c_str());  // the earlier output, now under the temporary name
+    return true;
+#else
+    return false;
+#endif
+}
+
 bool output_file::commit() {
     if (file_ == nullptr) {
         errno = EBADF;
@@ -63,6 +79,10 @@ bool output_file::commit() {
 #ifdef _WIN32
     if (ok) std::remove(final_path_.c_str());
 #endif
+    if (ok && exchange_with_final()) {
+        temp_path_.clear();
+        return true;
+    }
     if (ok && std::rename(temp_path_.c_str(), final_path_.c_str()) != 0) {
         ok = false;
         error = errno;

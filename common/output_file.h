@@ -1,7 +1,10 @@
 // An output file that appears under its final name only when it is complete.
 // It is written under a unique temporary name beside the final one and renamed
 // into place, so a failed or interrupted run leaves nothing cut short, and
-// parallel runs never share a half-written file.
+// parallel runs never share a half-written file. An earlier output of that
+// name is swapped out in one step where the platform can (Linux) and then
+// removed: renamed over, ext4 would write the new file's data out at once,
+// which costs a rebuild of a large font as much time again as writing it.
 #pragma once
 
 #include <cstddef>
@@ -33,6 +36,10 @@ public:
     const std::string& final_path() const { return final_path_; }
 
 private:
+    // Swaps the complete file with an earlier output of the final name and
+    // removes that; false when there is none or the platform cannot.
+    bool exchange_with_final();
+
     std::FILE* file_ = nullptr;
     std::string final_path_;
     std::string temp_path_;

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
+#include "output_file.h"
 #include "tools_glyphwerk.h"
 #include "tools_zeichenwandler.h"
 
@@ -89,3 +93,59 @@ TEST(Tools, GlyphwerkPrintSizeIsSilent) {
 }
 
 }  // namespace
+
+// An output file replaces an earlier output as rename does: the name then
+// holds the new bytes, other names of the old file keep the old ones, a
+// symbolic link is replaced (not followed), a directory is refused and stays,
+// and no temporary file is left behind.
+namespace {
+
+std::string file_text(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void write_text(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+bool commit_text(const std::filesystem::path& path, const std::string& text) {
+    output_file out;
+    return out.create(path.string()) && out.write(text) && out.commit();
+}
+
+size_t entries_in(const std::filesystem::path& dir) {
+    return size_t(std::distance(std::filesystem::directory_iterator(dir), {}));
+}
+
+}  // namespace
+
+TEST(OutputFile, ReplacesAnEarlierOutputAsRenameDoes) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "output_file_test";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+
+    EXPECT_TRUE(commit_text(dir / "new.c", "first"));
+    EXPECT_EQ(file_text(dir / "new.c"), "first");
+
+    write_text(dir / "old.c", "old bytes");
+    std::filesystem::create_hard_link(dir / "old.c", dir / "other_name.c");
+    EXPECT_TRUE(commit_text(dir / "old.c", "new bytes"));
+    EXPECT_EQ(file_text(dir / "old.c"), "new bytes");
+    EXPECT_EQ(file_text(dir / "other_name.c"), "old bytes");
+
+    write_text(dir / "target.c", "target");
+    std::filesystem::create_symlink("target.c", dir / "link.c");
+    EXPECT_TRUE(commit_text(dir / "link.c", "through the link"));
+    EXPECT_FALSE(std::filesystem::is_symlink(dir / "link.c"));
+    EXPECT_EQ(file_text(dir / "link.c"), "through the link");
+    EXPECT_EQ(file_text(dir / "target.c"), "target");
+
+    std::filesystem::create_directory(dir / "folder.c");
+    write_text(dir / "folder.c" / "inside", "kept");
+    EXPECT_FALSE(commit_text(dir / "folder.c", "refused"));
+    EXPECT_EQ(file_text(dir / "folder.c" / "inside"), "kept");
+
+    EXPECT_EQ(entries_in(dir), 6u);  // new, old, other_name, target, link, folder
+    std::filesystem::remove_all(dir);
+}
