@@ -134,12 +134,25 @@ void append_hex2_upper(Out& out, unsigned value) {
     append_hex(out, value, 2, true);
 }
 
-// "0x" and two lower-case hex digits: the same text as "0x%02x" for a byte.
+// "0x" and two lower-case hex digits, the same text as "0x%02x", for each
+// byte: the four characters of byte b start at HEX_BYTE_TEXTS.text[b].
+struct hex_byte_texts {
+    char text[256][4];
+    constexpr hex_byte_texts() : text() {
+        const char digits[] = "0123456789abcdef";
+        for (int b = 0; b < 256; ++b) {
+            text[b][0] = '0';
+            text[b][1] = 'x';
+            text[b][2] = digits[b >> 4];
+            text[b][3] = digits[b & 15];
+        }
+    }
+};
+inline constexpr hex_byte_texts HEX_BYTE_TEXTS;
+
 template <class Out>
 void append_hex_byte(Out& out, uint8_t value) {
-    static const char digits[] = "0123456789abcdef";
-    const char text[4] = {'0', 'x', digits[value >> 4], digits[value & 15]};
-    out.append(text, 4);
+    out.append(HEX_BYTE_TEXTS.text[value], 4);
 }
 
 // The value of a hex digit (either case), -1 for every other byte.

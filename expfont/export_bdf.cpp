@@ -30,13 +30,9 @@ std::string xlfd_field(const std::string& text) {
 }
 
 std::string hex(const uint8_t* bytes, size_t size) {
-    static const char digits[] = "0123456789ABCDEF";
     std::string out;
     out.reserve(2 * size + 1);
-    for (size_t i = 0; i < size; ++i) {
-        out += digits[bytes[i] >> 4];
-        out += digits[bytes[i] & 15];
-    }
+    for (size_t i = 0; i < size; ++i) append_hex2_upper(out, bytes[i]);
     return out;
 }
 

@@ -168,22 +168,6 @@ int fontconvert128(fnt_typ* fnt_ptr, flash_typ* flash, text_chunks& descr, graph
     return emit_font(*fnt_ptr, *flash, descr, graphik, *options, descriptor_name, font_variant{true});
 }
 
-// "0x00" to "0xff".
-struct hex_byte_table {
-    char text[256][4];
-    constexpr hex_byte_table() : text() {
-        const char digits[] = "0123456789abcdef";
-        for (int b = 0; b < 256; ++b) {
-            text[b][0] = '0';
-            text[b][1] = 'x';
-            text[b][2] = digits[b >> 4];
-            text[b][3] = digits[b & 15];
-        }
-    }
-    const char* operator[](int b) const { return text[b]; }
-};
-constexpr hex_byte_table HEX_BYTES;
-
 // "ASCII: <character>   DEZ: <code, 3 wide>   HEX: <code, 2 wide>" and the line's end.
 void append_code_columns(text_stream& out, int code) {
     append_literal(out, "ASCII: ");
@@ -243,7 +227,7 @@ void graphik_text::write(text_stream& out) const {
                         std::memcpy(line + used, ", ", 2);
                         used += 2;
                     }
-                    std::memcpy(line + used, HEX_BYTES[bytes[n + int32_t(j)]], 4);
+                    std::memcpy(line + used, HEX_BYTE_TEXTS.text[bytes[n + int32_t(j)]], 4);
                     used += 4;
                 }
                 out.append(line, used);
