@@ -177,6 +177,21 @@ void append_literal(Out& out, const char (&text)[N]) {
     out.append(text, N - 1);
 }
 
+// The banner over a part of a generated C source: the title between two
+// rules of asterisks, then an empty line.
+inline constexpr char C_RULE_LINE[] =
+    "//*****************************************************************************************\n";
+
+template <class Out>
+void append_c_banner(Out& out, const std::string& title) {
+    out += C_RULE_LINE;
+    out += "//*\n//* ";
+    out += title;
+    out += "\n//*\n";
+    out += C_RULE_LINE;
+    out += "\n";
+}
+
 // Appends the printf formatting of format and its arguments to out.
 void appendf(std::string& out, const char* format, ...) TEXT_FORMAT_PRINTF(2, 3);
 void appendf(text_chunks& out, const char* format, ...) TEXT_FORMAT_PRINTF(2, 3);

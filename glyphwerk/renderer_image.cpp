@@ -9,9 +9,6 @@
 namespace glyphwerk {
 namespace {
 
-const char* const RULE =
-    "//*****************************************************************************************\n";
-
 void put16(std::vector<uint8_t>& out, uint32_t v) {
     out.push_back(uint8_t(v));
     out.push_back(uint8_t(v >> 8));
@@ -167,10 +164,7 @@ void fontconvert_close(renderer_sections& sections) {
 
 void write_margin_text(text_stream& out, const renderer_sections& sections) {
     out += "\n";
-    out += RULE;
-    out += "//*\n//* Wei\xDFrand-Informationen\n//*\n";
-    out += RULE;
-    out += "\n";
+    append_c_banner(out, "Wei\xDFrand-Informationen");
     appendf(out, "const RendererCharMarginsType xRendererSysFont_%s_PotpourriMargins[NUMBEROFCHARS] =   // MYNUMVALID\n",
             c_identifier(sections.first_name).c_str());
     out += "{\n";
@@ -200,10 +194,7 @@ void write_margin_text(text_stream& out, const renderer_sections& sections) {
 
 void write_char_descr_text(text_stream& out, const renderer_sections& sections) {
     out += "\n";
-    out += RULE;
-    out += "//*\n//* Textzeichen-Descriptoren\n//*\n";
-    out += RULE;
-    out += "\n";
+    append_c_banner(out, "Textzeichen-Descriptoren");
     if (sections.first_proportional) {
         appendf(out,
                 "const uint8_t xRendererSysFont_%s_PotpourriCharDescr[%s][RENDERERFONTCHARDESCR_NUMENUMS_PROPORTIONAL] "
@@ -257,10 +248,7 @@ void write_char_descr_text(text_stream& out, const renderer_sections& sections) 
 }
 
 void write_graphic_text(text_stream& out, const renderer_sections& sections) {
-    out += RULE;
-    appendf(out, "//*\n//* Font-Graphikdaten fuer Font %s:\n//*\n", sections.first_name.c_str());
-    out += RULE;
-    out += "\n";
+    append_c_banner(out, "Font-Graphikdaten fuer Font " + sections.first_name + ":");
     appendf(out, "const uint8_t bRendererSysFont_%s_font_grafik[] = \n{\n", c_identifier(sections.first_name).c_str());
     for (const block_text_record& block : sections.blocks) {
         block_head_line(out, block);
@@ -314,10 +302,7 @@ int fontconvert_FontDescriptor(fnt_typ& first, const conversion_state& state, se
     text_chunks& text = out.text;
     std::vector<uint8_t>& bytes = out.bytes;
     text += "\n";
-    text += RULE;
-    appendf(text, "//*\n//* Font-Descriptor for Font '%s':\n//*\n", name.c_str());
-    text += RULE;
-    text += "\n";
+    append_c_banner(text, "Font-Descriptor for Font '" + name + "':");
     appendf(text, "#define NUMBEROFCHARS       %i // Anzahl Zeichen im Font\n", int(n));
     text += "\n";
     appendf(text, "const RendererFontDescrType xRendererSysFont_%s = \n", c_identifier(name).c_str());
@@ -405,12 +390,7 @@ int fontconvert_ScopeCascadeHeader(const fnt_typ& first, const conversion_state&
     std::vector<uint8_t>& bytes = out.bytes;
     const size_t bytes_before = bytes.size();
 
-    text += RULE;
-    text += "//*\n";
-    text += "//* FontScopeSpecCascadeDescriptor\n";
-    text += "//*\n";
-    text += RULE;
-    text += "\n";
+    append_c_banner(text, "FontScopeSpecCascadeDescriptor");
     appendf(text, "const RendererFontScopeSpecCascadeDescriptorType xRendererSysFont_%s_FontScopeDescriptor =\n",
             c_identifier(name).c_str());
     text += "{\n";

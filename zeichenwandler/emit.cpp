@@ -134,10 +134,7 @@ int emit_font(fnt_typ& f, flash_typ& flash, text_chunks& descr, graphik_text& gr
     write_header(f, flash);
 
     descr += "\n\n";
-    descr += RULE_LINE;
-    appendf(descr, "//*\n//* Font-Descriptor fuer Font %s:\n//*\n", f.name);
-    descr += RULE_LINE;
-    descr += "\n";
+    append_c_banner(descr, std::string("Font-Descriptor fuer Font ") + f.name + ":");
     graphik.begin_font(f.name, owned_bytes(f));
     descriptor_head_text(f, descr, options, descriptor_name, variant);
 
@@ -195,10 +192,7 @@ void graphik_text::add_included(int code) { fonts_.back().entries.push_back({cod
 
 void graphik_text::write(text_stream& out) const {
     for (const font_entries& font : fonts_) {
-        out += RULE_LINE;
-        appendf(out, "//*\n//* Font-Graphikdaten fuer Font %s:\n//*\n", font.name.c_str());
-        out += RULE_LINE;
-        out += "\n";
+        append_c_banner(out, "Font-Graphikdaten fuer Font " + font.name + ":");
         for (const entry& e : font.entries) {
             const int i = e.code;
             if (e.included) {

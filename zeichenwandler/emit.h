@@ -14,9 +14,6 @@ inline constexpr uint32_t FNT_DESCR_AVR_HEADER_SIZE = 23;
 inline constexpr uint32_t FNT_DESCR_ARR_AVR_bSIZE = 3;
 inline constexpr uint32_t FNT_DESCR_AVR_SIZE = FNT_DESCR_AVR_HEADER_SIZE + 256 * FNT_DESCR_ARR_AVR_bSIZE;  // 791
 
-inline constexpr char RULE_LINE[] =
-    "//*****************************************************************************************\n";
-
 inline constexpr uint32_t FLASH_TEXT_PTR_ARR_bSIZE = 6;  // ATmega128 text list entry
 
 // The C text of the glyph bitmaps of a package's fonts, kept as the bytes of

@@ -34,12 +34,12 @@ std::vector<uint8_t> boot_package_bytes(const options_typ& options, const flash_
 
 void c_source_head(text_chunks& c, const char* driver_version, const std::string& revision) {
     c += "\n";
-    c += RULE_LINE;
+    c += C_RULE_LINE;
     c += "//\n";
     c += "// Diese Datei wurde automatisch erzeugt durch das Tool\n";
     appendf(c, "// Zeichenwandler_%s.exe %s-r%s\n//\n", version_string, driver_version, revision.c_str());
     c += "// Halvard\n//\n";
-    c += RULE_LINE;
+    c += C_RULE_LINE;
     c += "\n";
     c += "#include <inttypes.h>\n";
     c += "#include <avr/io.h>\n";
