@@ -1,6 +1,8 @@
 #include "tools.h"
 
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <cstdio>
 
 #include "platform.h"
@@ -57,6 +59,13 @@ void warn_ignored_argument(const std::string& arg, const char* not_what) {
     } else {
         std::fprintf(stderr, "Warnung: '%s' ist %s und wird ignoriert\n", arg.c_str(), not_what);
     }
+}
+
+void report_file_error(const std::string& message, const std::string& path) {
+    const int error = errno;
+    std::perror(message.c_str());
+    if (!path.empty()) std::fprintf(stderr, "Fehler: '%s': %s\n", path.c_str(), std::strerror(error));
+    errno = error;
 }
 
 bool answered_help_or_version(const std::vector<std::string>& args, void (*help)(), const char* banner,

@@ -35,6 +35,13 @@ bool names_extension(const std::string& arg, const char* extension);
 // as it is. Arguments starting with '-' are named as unknown switches.
 void warn_ignored_argument(const std::string& arg, const char* not_what);
 
+// Reports a file that cannot be opened, read or created: the program's own
+// message in perror form (prefix, ": ", the system's text), then one line
+// "Fehler: '<path>': <system text>" on standard error that names the file, so
+// that a run with many inputs says which one failed (no such line when no
+// name was given).
+void report_file_error(const std::string& message, const std::string& path);
+
 // Answers a command line of nothing but --help or -h (help() prints the help
 // table) or --version (the banner format with the version): true when it
 // did, and the program then ends with 0 at once, never waiting for a key.

@@ -82,13 +82,13 @@ int rebuild_crc(const std::string& addon_fileName) {
         return 2;
     }
     if (read_result != 0) {
-        std::perror("\n\nFehler beim Oeffnen der Addon Datei.");
+        report_file_error("\n\nFehler beim Oeffnen der Addon Datei.", addon_fileName);
         return read_result;
     }
     std::printf("old CRC_CM3: 0x%08X \n", crc);
     const int exit_code = generateCRC_CM3(addon_fileName, &crc);
     if (exit_code != 0) {
-        std::perror("\n\nFehler beim Oeffnen der Addon Datei.");
+        report_file_error("\n\nFehler beim Oeffnen der Addon Datei.", addon_fileName);
         return exit_code;
     }
     std::printf("new CRC_CM3: 0x%08X \n", crc);

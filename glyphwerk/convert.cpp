@@ -29,12 +29,12 @@ struct output_names {
 };
 
 void print_directory_error(const char* kind, const std::string& directory) {
-    std::perror("\n\nFehler beim Oeffnen des Output Verzeichnisses");
+    report_file_error("\n\nFehler beim Oeffnen des Output Verzeichnisses", directory);
     std::printf("Fehler beim Oeffnen des Ausgabe-Verzeichnisses (%s): '%s'", kind, directory.c_str());
 }
 
 void report_output_error(const char* what, const std::string& path) {
-    std::perror(formatf("\n\nFehler beim %s der Ausgabedatei '%s'", what, path.c_str()).c_str());
+    report_file_error(formatf("\n\nFehler beim %s der Ausgabedatei '%s'", what, path.c_str()), path);
 }
 
 std::string banner(const std::string& base, const std::string& revision) {
@@ -213,7 +213,7 @@ int convert(const std::string& font_name, const std::string& output_dir, const o
     std::printf("Converter Velacore %s-r%s\n\n", version_string, svnFileReversion(CONVERTER_REVISION_KEYWORD).c_str());
     if (font_name.empty()) {
         errno = ENOENT;
-        std::perror("\n\nFehler beim Oeffnen des Fontfiles");
+        report_file_error("\n\nFehler beim Oeffnen des Fontfiles", font_name);
         return 2;
     }
 
@@ -309,7 +309,7 @@ int convert(const std::string& font_name, const std::string& output_dir, const o
         // A kept add-on file is read back from disk; a substitute exists only in memory.
         std::vector<uint8_t> written;
         if (!opt.no_addon && !read_addon_file(names.addon, written)) {
-            std::perror("\n\nFehler beim Oeffnen der Addon Datei.");
+            report_file_error("\n\nFehler beim Oeffnen der Addon Datei.", names.addon);
             return failed(2);
         }
         std::puts("\nFont.AddOn Inspection");

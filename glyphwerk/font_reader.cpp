@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "exp_reader.h"
+#include "tools.h"
 #include "trim_pack.h"
 
 namespace glyphwerk {
@@ -71,7 +72,7 @@ int report_truncated(const std::string& font_path, const conversion_state& state
 int read_font(std::FILE* fontfile, const std::string& fontname, const std::string& font_path,
               fnt_typ* fnt_ptr, const options_typ* options, conversion_state& state) {
     if (fontfile == nullptr) {
-        std::perror("\n\nFehler beim Oeffnen des Fontfiles");
+        report_file_error("\n\nFehler beim Oeffnen des Fontfiles", font_path);
         return 2;
     }
     fnt_typ& f = *fnt_ptr;

@@ -205,7 +205,7 @@ bool read_addon_file(const std::string& addon_fileName, std::vector<uint8_t>& fi
 uint8_t inspectFontAddOn(const std::string& addon_fileName) {
     std::vector<uint8_t> file;
     if (!read_addon_file(addon_fileName, file)) {
-        std::perror("\n\nFehler beim Oeffnen der Addon Datei.");
+        report_file_error("\n\nFehler beim Oeffnen der Addon Datei.", addon_fileName);
         return 2;
     }
     inspect_addon_bytes(addon_fileName, file);

@@ -167,18 +167,20 @@ TEST(GlyphwerkProgram, CrcRebuildFailures) {
     auto run = run_program(GLYPHWERK_EXE, {"-CRC", "missing.addon"}, dir.path());
     EXPECT_EQ(run.exit_code, 2);
     EXPECT_EQ(run.out, BANNER + "ADDON-CRC mode fuer Vela-Printer:\n\n\nExit-Code: 2\n\n");
-    EXPECT_EQ(run.err, "\n\nFehler beim Oeffnen der Addon Datei.: No such file or directory\n");
+    EXPECT_EQ(run.err, "\n\nFehler beim Oeffnen der Addon Datei.: No such file or directory\n"
+                       "Fehler: 'missing.addon': No such file or directory\n");
 
     // No qualifying name: the file name stays empty, and the ignored name is named.
     run = run_program(GLYPHWERK_EXE, {"-CRC", "font.bin"}, dir.path());
     EXPECT_EQ(run.exit_code, 2);
     EXPECT_EQ(run.err, "Warnung: 'font.bin' ist kein .addon-File und wird ignoriert\n"
-                       "\n\nFehler beim Oeffnen der Addon Datei.: No such file or directory\n");
+                       "\n\nFehler beim Oeffnen der Addon Datei.: No such file or directory\n"); // no name to name
 
     mkdir(dir.file("dir.addon").c_str(), 0755);
     run = run_program(GLYPHWERK_EXE, {"-CRC", "dir.addon"}, dir.path());
     EXPECT_EQ(run.exit_code, 2);
-    EXPECT_EQ(run.err, "\n\nFehler beim Oeffnen der Addon Datei.: Is a directory\n");
+    EXPECT_EQ(run.err, "\n\nFehler beim Oeffnen der Addon Datei.: Is a directory\n"
+                       "Fehler: 'dir.addon': Is a directory\n");
 
     test_support::write_file(dir.file("short.addon"), std::string("\x01\x02\x03", 3));
     run = run_program(GLYPHWERK_EXE, {"-CRC", "short.addon"}, dir.path());
@@ -222,7 +224,7 @@ TEST(GlyphwerkProgram, ModeFollowsTheLastSwitch) {
     EXPECT_EQ(run.out, BANNER + "erzeuge Font-Ausgabefiles fuer Vela-Printer:\n\n"
                                 "Converter Velacore Version 1.0 (0.1.6)-r72\n\n\nExit-Code: 2\n\n");
     EXPECT_EQ(run.err, "Warnung: 'font' ist kein .exp-File und wird ignoriert\n"
-                       "\n\nFehler beim Oeffnen des Fontfiles: No such file or directory\n");
+                       "\n\nFehler beim Oeffnen des Fontfiles: No such file or directory\n"); // no name to name
 }
 
 TEST(GlyphwerkProgram, IgnoredArgumentsAreNamedOnStandardError) {

@@ -355,17 +355,20 @@ TEST(GlyphwerkConversion, FailuresLeaveNoOutputs) {
     for (size_t i = 1; i < far.size(); ++i) far[i].code_page = 201;
     const std::vector<Case> cases = {
         {"missing font", "", {"-I", "none.exp", "-O", "out"}, "font source   : 'none.exp'\n",
-         "\n\nFehler beim Oeffnen des Fontfiles: No such file or directory\n"},
+         "\n\nFehler beim Oeffnen des Fontfiles: No such file or directory\n"
+         "Fehler: 'none.exp': No such file or directory\n"},
         {"truncated font", good.substr(0, 1000), {"-I", "f.exp", "-O", "out"},
          "\n\nFehler: das Fontfile 'f.exp' endet vor dem Ende seines 1. Code-Page-Blocks.\n", ""},
         {"no output directory", good, {"-I", "f.exp", "-O", "nodir"},
          "Fehler beim Oeffnen des Ausgabe-Verzeichnisses (FileNotFound): 'nodir'\nExit-Code: 2\n",
-         "\n\nFehler beim Oeffnen des Output Verzeichnisses: No such file or directory\n"},
+         "\n\nFehler beim Oeffnen des Output Verzeichnisses: No such file or directory\n"
+         "Fehler: 'nodir': No such file or directory\n"},
         {"default directory missing", good, {"-I", "f.exp"},
          "Fehler beim Oeffnen des Ausgabe-Verzeichnisses (FileNotFound): 'output'\nExit-Code: 2\n", ""},
         {"output is a file", good, {"-I", "f.exp", "-O", "f.exp"},
          "Fehler beim Oeffnen des Ausgabe-Verzeichnisses (NoDirectory): 'f.exp'\nExit-Code: 2\n",
-         "\n\nFehler beim Oeffnen des Output Verzeichnisses: Not a directory\n"},
+         "\n\nFehler beim Oeffnen des Output Verzeichnisses: Not a directory\n"
+         "Fehler: 'f.exp': Not a directory\n"},
         {"last code page above 255", test_support::exp_file(far), {"-I", "f.exp", "-O", "out", "-16"},
          "Fehler: die letzte Code-Page des Fontfiles 'f.exp' waere 0x104, erlaubt ist hoechstens 0xFF.", ""},
         {"name too long for the add-on file", "",  // rejected before the file is opened
@@ -420,7 +423,8 @@ TEST(GlyphwerkConversion, AFullDiskLeavesNoOutputCutShort) {
     const auto run = test_support::run_program_with_file_limit(GLYPHWERK_EXE, {"-I", "f.exp", "-O", "out"},
                                                                dir.path(), 8000);
     EXPECT_EQ(run.exit_code, 2);
-    EXPECT_EQ(run.err, "\n\nFehler beim Schreiben der Ausgabedatei 'out/f.font': File too large\n");
+    EXPECT_EQ(run.err, "\n\nFehler beim Schreiben der Ausgabedatei 'out/f.font': File too large\n"
+                       "Fehler: 'out/f.font': File too large\n");
     EXPECT_EQ(run.out.find("CRC_CM3:"), std::string::npos);
     EXPECT_NE(run.out.find("\nExit-Code: 2\n\n"), std::string::npos);
     EXPECT_EQ(std::system(("test -z \"$(ls -A " + dir.file("out") + ")\"").c_str()), 0);

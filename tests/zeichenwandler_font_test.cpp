@@ -156,7 +156,8 @@ TEST(ZeichenwandlerReader, RejectsUnusableFiles) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(zeichenwandler::read_font("/nonexistent.exp", "x", f.get(), &o), 1);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "\n\nFehler beim Oeffnen des Fontfiles: No such file or directory\n");
+              "\n\nFehler beim Oeffnen des Fontfiles: No such file or directory\n"
+              "Fehler: '/nonexistent.exp': No such file or directory\n");
 }
 
 // A font model filled directly: glyph i's stored bytes are glyphs[i]; an
@@ -284,7 +285,8 @@ TEST(ZeichenwandlerEmit, TextLinesAndTableEntry) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(zeichenwandler::textconvert(dir.file("none.prn"), "n", flash.get(), c, &o), 1);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
-              "\n\nFehler beim Oeffnen des Textkonserven-Files: No such file or directory\n");
+              "\n\nFehler beim Oeffnen des Textkonserven-Files: No such file or directory\n"
+              "Fehler: '" + dir.file("none.prn") + "': No such file or directory\n");
     EXPECT_EQ(flash->txt_ptr_ptr, 0x4024u);
 }
 

@@ -2,6 +2,7 @@
 // package file, failures and a golden ATmega32 package.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -344,7 +345,8 @@ TEST(ZeichenwandlerPackage, FileNamesBecomeCIdentifiers) {
     // The printer keeps the file's own name.
     EXPECT_EQ(p.bpk.substr(16 + 0x4028 + 7 - 0x4000, 8), std::string("my-font\0", 8));  // after a text table of 2
 
-    // Inputs that would give one identifier, or one of the package's own, are refused before any output.
+    // Inputs that would give one identifier, or one of the package's own, are refused before any output
+    // when the C source is kept; without EN_C the C is never kept and the boot package is made.
     write_file(dir.file("gruss.exp"), font8("G", 65, 66, 2));
     write_file(dir.file("gruss.prn"), std::string("Hi"));
     write_file(dir.file("fnt16_8.prn"), std::string("x"));
@@ -352,20 +354,30 @@ TEST(ZeichenwandlerPackage, FileNamesBecomeCIdentifiers) {
     write_file(dir.file("a_chr65.prn"), std::string("x"));
     write_file(dir.file("a-b.exp"), font8("A", 65, 66, 4));
     write_file(dir.file("a_b.exp"), font8("A", 65, 66, 5));
+    write_file(dir.file("a.exp.prn"), font8("A", 65, 66, 6));  // a font and a text
     struct Case { std::vector<std::string> inputs; const char* message; };
     const Case cases[] = {
         {{"gruss.exp", "gruss.prn"}, "Fehler: 'gruss.exp' und 'gruss.prn' ergeben denselben C-Namen 'gruss'\n"},
         {{"a.exp", "fnt16_8.prn"}, "Fehler: 'fnt16_8.prn' ergibt den C-Namen 'fnt16_8', den das Paket selbst benutzt\n"},
         {{"a.exp", "a_chr65.prn"}, "Fehler: 'a.exp' und 'a_chr65.prn' ergeben denselben C-Namen 'a'\n"},
         {{"a-b.exp", "a_b.exp"}, "Fehler: 'a-b.exp' und 'a_b.exp' ergeben denselben C-Namen 'a_b'\n"},
+        {{"a.exp.prn"}, "Fehler: 'a.exp.prn' und 'a.exp.prn' ergeben denselben C-Namen 'a'\n"},
     };
     for (const Case& c : cases) {
         TempDir clean;
         for (const std::string& input : c.inputs) write_file(clean.file(input), read_file(dir.file(input)));
         std::vector<std::string> args = {"-I"};
         args.insert(args.end(), c.inputs.begin(), c.inputs.end());
-        for (const char* a : {"-O", "out", "-F", "EN_C", "QUIET", "ATMEGA_128"}) args.push_back(a);
-        const auto run = run_program(ZEICHENWANDLER_EXE, args, clean.path());
+        for (const char* a : {"-O", "out", "-F", "QUIET", "ATMEGA_128"}) args.push_back(a);
+        auto run = run_program(ZEICHENWANDLER_EXE, args, clean.path());
+        EXPECT_EQ(run.exit_code, 0) << c.message << run.out;
+        EXPECT_EQ(run.out.find("Fehler"), std::string::npos) << run.out;
+        EXPECT_FALSE(file_exists(clean.file("out.c")));
+        EXPECT_TRUE(file_exists(clean.file("out.bpk"))) << c.message;
+        std::remove(clean.file("out.bpk").c_str());
+
+        args.push_back("EN_C");
+        run = run_program(ZEICHENWANDLER_EXE, args, clean.path());
         EXPECT_EQ(run.exit_code, 1) << c.message;
         EXPECT_NE(run.out.find(c.message), std::string::npos) << run.out;
         EXPECT_FALSE(file_exists(clean.file("out.c")));
@@ -411,13 +423,20 @@ TEST(ZeichenwandlerPackage, FlashLimitAndFailures) {
     p = build(dir, {"-I", "huge.prn", "-O", "big", "-F", "QUIET"});
     EXPECT_EQ(p.run.exit_code, 2);
 
-    // A text or font that cannot be opened: code 1, no outputs.
+    // A text or font that cannot be opened, among others: code 1, no outputs, and a line on standard
+    // error naming it.
     for (const char* missing : {"none.prn", "none.exp"}) {
         TempDir clean;
-        const auto run = run_program(ZEICHENWANDLER_EXE, {"-I", missing, "-O", "out", "-F", "EN_C"}, clean.path());
+        write_file(clean.file("a.exp"), font8("A", 65, 66, 1));
+        write_file(clean.file("t.prn"), std::string("Hallo"));
+        const auto run = run_program(ZEICHENWANDLER_EXE, {"-I", "a.exp", missing, "t.prn", "-O", "out", "-F", "EN_C"},
+                                     clean.path());
         EXPECT_EQ(run.exit_code, 1) << missing;
         EXPECT_NE(run.out.find("\nExit-Code: 1\n\n"), std::string::npos);
-        EXPECT_EQ(std::system(("test -z \"$(ls -A " + clean.path() + ")\"").c_str()), 0) << missing;
+        EXPECT_NE(run.err.find(std::string("Fehler: '") + missing + "': No such file or directory\n"), std::string::npos)
+            << run.err;
+        EXPECT_EQ(std::system(("test -z \"$(ls -A " + clean.path() + " | grep -v -e a.exp -e t.prn)\"").c_str()), 0)
+            << missing;
     }
     // A rejected font: code 2, no outputs.
     TempDir clean;
@@ -434,7 +453,8 @@ TEST(ZeichenwandlerPackage, AFullDiskLeavesNoOutputCutShort) {
                                                                dir.path(), 10000);
     EXPECT_EQ(run.exit_code, 1);
     EXPECT_EQ(run.err, "Warnung: kein Font (.exp) und kein Text (.prn) angegeben; das Paket bleibt leer\n"
-                       "\n\nFehler beim Schreiben der Ausgabedatei 'out.bpk': File too large\n");
+                       "\n\nFehler beim Schreiben der Ausgabedatei 'out.bpk': File too large\n"
+                       "Fehler: 'out.bpk': File too large\n");
     EXPECT_EQ(std::system(("test -z \"$(ls -A " + dir.path() + ")\"").c_str()), 0);
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "exp_reader.h"
+#include "tools.h"
 
 namespace zeichenwandler {
 namespace {
@@ -56,7 +57,7 @@ int read_font(const std::string& datname, const std::string& fontname, fnt_typ* 
               const options_typ* options) {
     std::FILE* file = std::fopen(datname.c_str(), "rb");
     if (file == nullptr) {
-        std::perror("\n\nFehler beim Oeffnen des Fontfiles");
+        report_file_error("\n\nFehler beim Oeffnen des Fontfiles", datname);
         return 1;
     }
     std::vector<char> buffer(1 << 16);

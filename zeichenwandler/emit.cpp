@@ -291,7 +291,7 @@ bool emit_text_bytes(std::FILE* file, flash_typ& flash, text_chunks& c_source, c
 
 std::FILE* open_text(const std::string& datname) {
     std::FILE* file = std::fopen(datname.c_str(), "rb");
-    if (file == nullptr) std::perror("\n\nFehler beim Oeffnen des Textkonserven-Files");
+    if (file == nullptr) report_file_error("\n\nFehler beim Oeffnen des Textkonserven-Files", datname);
     return file;
 }
 

@@ -71,7 +71,7 @@ int package_outputs::create(const std::string& output_datname, const options_typ
     for (auto [keep, file, name, text] : {std::make_tuple(keep_c_, &c_, base + ".c", true),
                                          std::make_tuple(keep_bpk_, &bpk_, base + ".bpk", false)}) {
         if (keep && !file->create(name, text)) {
-            std::perror(("\n\nFehler beim Erzeugen der Ausgabedatei '" + name + "'").c_str());
+            report_file_error("\n\nFehler beim Erzeugen der Ausgabedatei '" + name + "'", name);
             return 1;
         }
     }
@@ -80,7 +80,7 @@ int package_outputs::create(const std::string& output_datname, const options_typ
 
 int package_outputs::write(const std::function<void(text_stream&)>& c_source, const std::vector<uint8_t>& bpk) {
     auto fail = [](const output_file& file) {
-        std::perror(("\n\nFehler beim Schreiben der Ausgabedatei '" + file.final_path() + "'").c_str());
+        report_file_error("\n\nFehler beim Schreiben der Ausgabedatei '" + file.final_path() + "'", file.final_path());
         return 1;
     };
     if (keep_c_) {
@@ -250,7 +250,7 @@ int convert(const std::vector<std::string>& font_datname_array, const std::vecto
     flash.fnt_desc_ptr = flash.txt_ptr_ptr + uint32_t(textanz + 1) * 4;
     flash.fnt_graph_ptr = flash.fnt_desc_ptr + uint32_t(fontanz) * FNT_DESCR_AVR_SIZE;
 
-    if (!identifiers_are_distinct(font_datname_array, text_datname_array, opt)) return 1;
+    if (!opt.no_c && !identifiers_are_distinct(font_datname_array, text_datname_array, opt)) return 1;
     package_outputs outputs;
     if (const int result = outputs.create(output_datname, opt); result != 0) return result;
     c_parts c;
@@ -345,7 +345,7 @@ int convert128(const std::vector<std::string>& font_datname_array,
     const std::string revision = svnFileReversion(REVISION_KEYWORD_128);
     std::printf("Converter ATMEGA128 %s-r%s\n\n", _versionString128, revision.c_str());
 
-    if (!identifiers_are_distinct(font_datname_array, text_datname_array, opt)) return 1;
+    if (!opt.no_c && !identifiers_are_distinct(font_datname_array, text_datname_array, opt)) return 1;
     package_outputs outputs;
     if (const int result = outputs.create(output_datname, opt); result != 0) return result;
     c_parts c;
