@@ -19,7 +19,11 @@
 # dependencies, so it runs again whenever one of them changes, and a custom
 # target of the given name that other targets can depend on. The programs are
 # the imported targets FontToolchain::Glyphwerk, ::Zeichenwandler, ::sumseal
-# and ::expfont.
+# and ::expfont; FontToolchain::headers gives a firmware target the reference
+# headers (#include <font_toolchain/...>).
+#
+# Flags, controllers and codings are checked when the project is configured:
+# a word the step does not know stops the configure with a message.
 
 # A relative input is taken from the current source folder when it is there,
 # else from the current build folder (where the steps before it write).
@@ -35,8 +39,42 @@ function(_font_toolchain_input out path)
   set(${out} "${full}" PARENT_SCOPE)
 endfunction()
 
+# The programs ignore what they do not know with a warning that a build log
+# hides; the steps stop the configure instead, naming the word and the words
+# they know.
+set(_FONT_TOOLCHAIN_GLYPHWERK_FLAGS HALT_ON_EXIT QUIET SMALL_OUTPUT NO_FONT NO_ADDON NO_BOOT_START NO_BOOT_END
+    NO_BOOT_HEADER)
+set(_FONT_TOOLCHAIN_ZEICHENWANDLER_FLAGS NO_MULTIPLE_FONTS NO_BOOT_START NO_BOOT_END NO_BOOT_HEADER NO_FONT_COMPRESS
+    HALT_ON_EXIT QUIET SMALL_OUTPUT EN_C NO_BPK)
+set(_FONT_TOOLCHAIN_CONTROLLERS ATMEGA_32 ATMEGA_64 ATMEGA_128)
+
+function(_font_toolchain_check step what values known)
+  foreach(value IN LISTS values)
+    if(NOT value IN_LIST known)
+      string(REPLACE ";" " " known_text "${known}")
+      message(FATAL_ERROR "${step}: unknown ${what} '${value}'; known: ${known_text}")
+    endif()
+  endforeach()
+endfunction()
+
+# Stops at arguments no keyword took and at a missing required keyword.
+function(_font_toolchain_check_arguments step unparsed)
+  if(unparsed)
+    string(REPLACE ";" " " unparsed_text "${unparsed}")
+    message(FATAL_ERROR "${step}: unknown arguments '${unparsed_text}'")
+  endif()
+  foreach(required IN LISTS ARGN)
+    if(NOT ARG_${required})
+      message(FATAL_ERROR "${step}: ${required} is missing")
+    endif()
+  endforeach()
+endfunction()
+
 function(glyphwerk_font target)
   cmake_parse_arguments(ARG "" "EXP;OUTPUT_DIR;CODING" "FLAGS" ${ARGN})
+  _font_toolchain_check_arguments(glyphwerk_font "${ARG_UNPARSED_ARGUMENTS}" EXP)
+  _font_toolchain_check(glyphwerk_font flag "${ARG_FLAGS}" "${_FONT_TOOLCHAIN_GLYPHWERK_FLAGS}")
+  _font_toolchain_check(glyphwerk_font CODING "${ARG_CODING}" "8;16")
   _font_toolchain_input(exp "${ARG_EXP}")
   get_filename_component(base "${exp}" NAME)
   string(REGEX REPLACE "\\..*$" "" base "${base}")  # the name up to its first dot
@@ -71,6 +109,14 @@ endfunction()
 
 function(zeichenwandler_package target)
   cmake_parse_arguments(ARG "" "OUTPUT;CONTROLLER;ZK" "FONTS;TEXTS;FLAGS" ${ARGN})
+  _font_toolchain_check_arguments(zeichenwandler_package "${ARG_UNPARSED_ARGUMENTS}" OUTPUT)
+  foreach(flag IN LISTS ARG_FLAGS)
+    if(flag IN_LIST _FONT_TOOLCHAIN_CONTROLLERS)
+      message(FATAL_ERROR "zeichenwandler_package: the controller goes after CONTROLLER, not among the FLAGS ('${flag}')")
+    endif()
+  endforeach()
+  _font_toolchain_check(zeichenwandler_package flag "${ARG_FLAGS}" "${_FONT_TOOLCHAIN_ZEICHENWANDLER_FLAGS}")
+  _font_toolchain_check(zeichenwandler_package CONTROLLER "${ARG_CONTROLLER}" "${_FONT_TOOLCHAIN_CONTROLLERS}")
   get_filename_component(base "${ARG_OUTPUT}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_BINARY_DIR}")
   get_filename_component(dir "${base}" DIRECTORY)
   set(inputs "")
@@ -104,6 +150,7 @@ endfunction()
 
 function(sumseal_script target)
   cmake_parse_arguments(ARG "" "IMAGE;SCRIPT" "" ${ARGN})
+  _font_toolchain_check_arguments(sumseal_script "${ARG_UNPARSED_ARGUMENTS}" IMAGE SCRIPT)
   _font_toolchain_input(image "${ARG_IMAGE}")
   get_filename_component(script "${ARG_SCRIPT}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_BINARY_DIR}")
   add_custom_command(
@@ -118,6 +165,7 @@ endfunction()
 
 function(expfont_import target)
   cmake_parse_arguments(ARG "" "SOURCE;OUTPUT" "OPTIONS;KEEP_TEXT" ${ARGN})
+  _font_toolchain_check_arguments(expfont_import "${ARG_UNPARSED_ARGUMENTS}" SOURCE OUTPUT)
   if(NOT TARGET FontToolchain::expfont)
     message(FATAL_ERROR "expfont_import: this installation of the tool chain has no expfont")
   endif()

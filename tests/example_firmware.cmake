@@ -16,7 +16,10 @@ function(run)
 endfunction()
 
 run("${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${prefix}")
-run("${CMAKE_COMMAND}" -S "${source}" -B "${example}" "-DCMAKE_PREFIX_PATH=${prefix}")
+# Configured as a firmware project is: with the toolchain file of its chip.
+set(toolchain "${source}/arm-none-eabi-cortex-m3.cmake")
+run("${CMAKE_COMMAND}" -S "${source}" -B "${example}" "-DCMAKE_PREFIX_PATH=${prefix}"
+    "-DCMAKE_TOOLCHAIN_FILE=${toolchain}")
 run("${CMAKE_COMMAND}" --build "${example}")
 
 foreach(file fonts/Musterschrift.font fonts/Musterschrift.addon fonts/Etikett.exp fonts/Etikett.addon avr/paket.c
@@ -30,12 +33,25 @@ if(NOT bpk_size EQUAL 32533)
   message(FATAL_ERROR "paket.bpk has ${bpk_size} bytes, not the 32533 of an ATmega64 package")
 endif()
 
-# The relinked firmware reports the CRC sumseal computed for the stage-1 image.
+# The firmware is a Cortex-M3 program that links the renderer font, and the
+# relinked one holds the CRC sumseal computed for the stage-1 image.
+run(arm-none-eabi-readelf -h "${example}/firmware")
+if(NOT output MATCHES "Machine: +ARM")
+  message(FATAL_ERROR "the firmware is no ARM program:\n${output}")
+endif()
 file(STRINGS "${example}/my_crc.ld" crc_line REGEX "^MY_CRC = 0x")
-string(REGEX MATCH "0x[0-9A-F]+" crc "${crc_line}")
-run("${example}/firmware")
-if(NOT output STREQUAL "MY_CRC=${crc}\n")
-  message(FATAL_ERROR "the firmware reports '${output}', the linker script holds ${crc}")
+string(REGEX MATCH "0x([0-9A-F]+)" crc "${crc_line}")
+string(TOLOWER "${CMAKE_MATCH_1}" crc_digits)
+run(arm-none-eabi-nm "${example}/firmware")
+if(NOT output MATCHES "${crc_digits} A MY_CRC\n" OR NOT output MATCHES " T xRendererSysFont_Musterschrift\n")
+  message(FATAL_ERROR "the firmware does not hold MY_CRC=${crc} and the font:\n${output}")
+endif()
+# The image starts with the header word and holds the add-on file.
+file(READ "${example}/firmware.bin" image HEX)
+file(READ "${example}/fonts/Musterschrift.addon" addon HEX)
+string(FIND "${image}" "${addon}" addon_at)
+if(NOT image MATCHES "^ffffffff" OR addon_at EQUAL -1)
+  message(FATAL_ERROR "firmware.bin is not the header word, the program and the add-on file")
 endif()
 
 # Nothing is rebuilt when nothing changed; a changed font reruns its steps.
@@ -60,7 +76,7 @@ endif()
 set(snippet "${WORK_DIR}/snippet")
 file(MAKE_DIRECTORY "${snippet}/fonts" "${snippet}/texts")
 file(WRITE "${snippet}/CMakeLists.txt"
-     "cmake_minimum_required(VERSION 3.16)\nproject(snippet NONE)\n${CMAKE_MATCH_1}")
+     "cmake_minimum_required(VERSION 3.16)\nproject(snippet C)\n${CMAKE_MATCH_1}")
 foreach(exp fonts/Schrift.exp a.exp b.exp)
   configure_file("${SOURCE_DIR}/samples/Musterschrift.exp" "${snippet}/${exp}" COPYONLY)
 endforeach()
@@ -68,7 +84,8 @@ configure_file("${SOURCE_DIR}/samples/Begruessung.prn" "${snippet}/t.prn" COPYON
 configure_file("${SOURCE_DIR}/samples/Begruessung.prn" "${snippet}/texts/hinweis.prn" COPYONLY)
 configure_file("${SOURCE_DIR}/samples/firmware.bin" "${snippet}/firmware.bin" COPYONLY)
 configure_file("${SOURCE_DIR}/examples/firmware/fonts/Muster.bdf" "${snippet}/fonts/Muster.bdf" COPYONLY)
-run("${CMAKE_COMMAND}" -S "${snippet}" -B "${snippet}/build" "-DCMAKE_PREFIX_PATH=${prefix}")
+run("${CMAKE_COMMAND}" -S "${snippet}" -B "${snippet}/build" "-DCMAKE_PREFIX_PATH=${prefix}"
+    "-DCMAKE_TOOLCHAIN_FILE=${toolchain}")
 run("${CMAKE_COMMAND}" --build "${snippet}/build")
 foreach(file fonts/Schrift.font fonts/Schrift.addon avr/paket.c avr/paket.bpk my_crc.ld fonts/Etikett.exp)
   if(NOT EXISTS "${snippet}/build/${file}")
@@ -76,3 +93,29 @@ foreach(file fonts/Schrift.font fonts/Schrift.addon avr/paket.c avr/paket.bpk my
   endif()
 endforeach()
 message(STATUS "the README's CMake block builds")
+
+# Words the steps do not know stop the configure, named with the known ones.
+set(bad "${WORK_DIR}/bad")
+foreach(case
+    "glyphwerk_font(f EXP a.exp FLAGS NO_FONTS)|glyphwerk_font: unknown flag 'NO_FONTS'; known: HALT_ON_EXIT QUIET"
+    "glyphwerk_font(f EXP a.exp CODING 12)|glyphwerk_font: unknown CODING '12'; known: 8 16"
+    "glyphwerk_font(f EXPS a.exp)|glyphwerk_font: unknown arguments 'EXPS a.exp'"
+    "zeichenwandler_package(p OUTPUT o FONTS a.exp FLAGS ATMEGA128)|zeichenwandler_package: unknown flag 'ATMEGA128'; known: NO_MULTIPLE_FONTS"
+    "zeichenwandler_package(p OUTPUT o FONTS a.exp CONTROLLER ATMEGA_65)|zeichenwandler_package: unknown CONTROLLER 'ATMEGA_65'; known: ATMEGA_32 ATMEGA_64 ATMEGA_128"
+    "zeichenwandler_package(p OUTPUT o FONTS a.exp FLAGS ATMEGA_128)|the controller goes after CONTROLLER"
+    "sumseal_script(s IMAGE f.bin)|sumseal_script: SCRIPT is missing")
+  string(REPLACE "|" ";" case "${case}")
+  list(GET case 0 call)
+  list(GET case 1 message)
+  file(REMOVE_RECURSE "${bad}")
+  file(WRITE "${bad}/CMakeLists.txt" "cmake_minimum_required(VERSION 3.16)\nproject(bad NONE)\n"
+             "find_package(FontToolchain 1.0 REQUIRED)\n${call}\n")
+  execute_process(COMMAND "${CMAKE_COMMAND}" -S "${bad}" -B "${bad}/build" "-DCMAKE_PREFIX_PATH=${prefix}"
+                  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  string(REPLACE "\n  " " " err "${err}")  # CMake folds long messages
+  string(FIND "${err}" "${message}" at)
+  if(result EQUAL 0 OR at EQUAL -1)
+    message(FATAL_ERROR "${call} configured (${result}) without '${message}':\n${err}")
+  endif()
+endforeach()
+message(STATUS "the steps refuse unknown words")
