@@ -175,6 +175,10 @@ bool restore_layout(const source_font& source, exp_font& font, import_report& re
         font.blocks.push_back(std::move(block));
     }
     report.characters = report.supplied[0];
+    if (report.characters == 0) {
+        error = "'" + source.path + "': kein Zeichen der Quelle liegt in einem Block ihrer _EXP_BLOCKS";
+        return false;
+    }
     report.unplaced = source.glyphs.size() > report.characters ? source.glyphs.size() - report.characters : 0;
     return true;
 }

@@ -103,6 +103,8 @@ bool read_source_bytes(byte_view raw, const std::string& path, const read_option
     if (packed && !gunzip(raw, unpacked, why)) return fail(why);
     byte_view data = packed ? unpacked : raw;
     const std::string kind = font_kind(data);
+    std::vector<uint8_t> encoded;
+    if (kind == "BDF" && restore_bdf_encodings(data, encoded)) data = encoded;
     bool ok = false;
     if (kind == "BDF" || kind == "PCF" || kind == "TrueType" || kind == "OpenType" || kind == "WOFF" || kind == "WOFF2") {
         font.format = kind;

@@ -43,6 +43,13 @@ bool read_exp_source(byte_view data, source_font& font, std::string& error);
 bool read_freetype(byte_view data, const read_options& options, source_font& font,
                    std::string& error);
 
+// A BDF font this program exported and an editor saved again: an editor that
+// does not know the export's registry (FontForge) writes ENCODING -1 for every
+// character, while the character names ("exp0041", "uni00C4") still carry the
+// codes. Gives the text with those encodings restored; false when the font is
+// no such export or lacks no encoding.
+bool restore_bdf_encodings(byte_view bdf, std::vector<uint8_t>& restored);
+
 // The kind of font the bytes hold, from their content: "BDF", "PCF", "PSF1",
 // "PSF2", "Unifont-Hex", "TrueType", "OpenType", "WOFF", "WOFF2", "EXP", or ""
 // when none fits.

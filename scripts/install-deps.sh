@@ -28,6 +28,7 @@ check pcf2bdf pcf2bdf
 check fonts-dejavu-core /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
 check python3-freetype /usr/lib/python3/dist-packages/freetype/__init__.py
 check otf2bdf otf2bdf
+check fontforge-nox fontforge
 check man-db man
 # The target compilers the tests build the generated sources with.
 check gcc-avr avr-gcc

@@ -300,6 +300,58 @@ TEST(ExpfontRoundTrip, ExportThenImportGivesTheSameBytes) {
     }
 }
 
+TEST(ExpfontRoundTrip, AGlyphEditedInFontForgeComesBackAndNothingElseChanges) {
+    // FontForge writes ENCODING -1 for every character of a registry it does not
+    // know; the characters' names still carry the codes.
+    struct Font {
+        const char* name;
+        std::vector<exp_block> blocks;
+        uint32_t from, to;  // the glyph at code `from` is pasted onto code `to`
+    };
+    exp_block small;  // 8-bit with gaps and a control code
+    small.underline = 2;
+    small.underline_style = 0x12;
+    small.widths['A'] = 6;
+    small.box('A', 1, 1, 4, 6);
+    small.widths['K'] = 5;
+    small.box('K', 0, 0, 2, 8);
+    small.box('K', 2, 3, 3, 2);
+    small.widths[' '] = 4;
+    small.widths[7] = 5;
+    small.box(7, 0, 0, 2, 2);
+    const Font fonts[] = {{"8-bit", {small}, 'K', 'A'}, {"16-bit with gaps", golden_font(), 0x110, 0x341}};
+    struct Way { std::vector<std::string> options; const char* prefix; };
+    const Way ways[] = {{{}, "exp"}, {{"--unicode"}, "uni"}, {{"--charset", "CP437"}, "uni"}};
+    for (const Font& font : fonts) {
+        std::vector<exp_block> edited = font.blocks;
+        auto block_of = [&](uint32_t code) -> exp_block& {
+            return *std::find_if(edited.begin(), edited.end(), [&](const exp_block& b) { return b.code_page == code >> 8; });
+        };
+        exp_block& from = block_of(font.from);
+        exp_block& to = block_of(font.to);
+        to.widths[font.to & 0xFF] = from.widths[font.from & 0xFF];
+        std::copy_n(from.glyph(int(font.from & 0xFF)), from.byte_width * from.height, to.glyph(int(font.to & 0xFF)));
+        const std::string expected = exp_file(edited);
+        for (const Way& way : ways) {
+            if (way.options.size() == 2 && font.blocks.size() > 1) continue;  // a code page is 8-bit
+            const std::string what = std::string(font.name) + (way.options.empty() ? "" : " " + way.options[0]);
+            TempDir dir;
+            write_file(dir.file("f.exp"), exp_file(font.blocks));
+            std::vector<std::string> args = {"export", "f.exp", "-o", "f.bdf"};
+            args.insert(args.end(), way.options.begin(), way.options.end());
+            ASSERT_EQ(expfont(dir, args).exit_code, 0) << what;
+            char names[64];
+            std::snprintf(names, sizeof names, " %s%04X %s%04X", way.prefix, font.from, way.prefix, font.to);
+            const ProcessResult edit = shell(dir, "fontforge -lang=py -script " TOOLS_DIR "/fontforge_copy_glyph.py "
+                                                  "f.bdf edited.bdf" + std::string(names) + " && mv edited-*.bdf edited.bdf");
+            ASSERT_EQ(edit.exit_code, 0) << what << edit.err;
+            const ProcessResult back = expfont(dir, {"import", "edited.bdf", "-o", "back.exp"});
+            ASSERT_EQ(back.exit_code, 0) << what << back.err;
+            EXPECT_TRUE(read_file(dir.file("back.exp")) == expected) << what;
+        }
+    }
+}
+
 TEST(ExpfontRoundTrip, ExportedBdfIsReadByOtherReaders) {
     // The independent BDF reading sees each character's whole cell at its
     // code, with the width as DWIDTH.
@@ -355,6 +407,11 @@ TEST(ExpfontImport, BadSourcesAndOptionsAreReportedWithoutOutput) {
                       "DWIDTH 3000 0\nBBX 3000 2 0 0\nBITMAP\n";
     big += std::string(750, 'F') + "\n" + std::string(750, '0') + "\nENDCHAR\nENDFONT\n";
     write_file(dir.file("big.bdf"), big);
+    // An exported font whose characters lost both their codes and the names that carry them.
+    write_file(dir.file("g.exp"), exp_file(golden_font()));
+    ASSERT_EQ(expfont(dir, {"export", "g.exp", "-o", "g.bdf"}).exit_code, 0);
+    ASSERT_EQ(shell(dir, "sed -e 's/^ENCODING .*/ENCODING -1/' -e 's/^STARTCHAR .*/STARTCHAR glyph/' g.bdf > lost.bdf")
+                  .exit_code, 0);
     struct Case { std::vector<std::string> args; const char* message; };
     const Case cases[] = {
         {{"cut.bdf"}, "'cut.bdf': BDF: FreeType liest die Datei nicht"},
@@ -374,6 +431,7 @@ TEST(ExpfontImport, BadSourcesAndOptionsAreReportedWithoutOutput) {
         {{"good.bdf", "--range", "U+3000-U+3010"}, "keine der gewaehlten Zeichen steht in den Quellen"},
         {{"good.psf", "--unicode", "--charset", "CP437"}, "--charset und --unicode schliessen einander aus"},
         {{"good.bdf", "--keep-text"}, "--keep-text braucht mindestens eine Datei"},
+        {{"lost.bdf"}, "'lost.bdf': kein Zeichen der Quelle liegt in einem Block ihrer _EXP_BLOCKS"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args = {"import"};
