@@ -225,3 +225,23 @@ size_t decode_utf8(const uint8_t* p, const uint8_t* end, uint32_t& code) {
     }
     return n;
 }
+
+void utf8_detector::feed(const uint8_t* p, size_t n) {
+    for (size_t i = 0; i < n && !broken_; ++i) {
+        const uint8_t c = p[i];
+        if (pending_ > 0) {
+            if ((c & 0xC0) != 0x80) {
+                broken_ = true;
+                break;
+            }
+            code_ = code_ << 6 | (c & 0x3F);
+            if (--pending_ == 0) broken_ = code_ < smallest_ || code_ > 0x10FFFF || (code_ >= 0xD800 && code_ < 0xE000);
+        } else if (c >= 0x80) {
+            multibyte_ = true;
+            if ((c & 0xE0) == 0xC0) pending_ = 1, code_ = c & 0x1Fu, smallest_ = 0x80;
+            else if ((c & 0xF0) == 0xE0) pending_ = 2, code_ = c & 0x0Fu, smallest_ = 0x800;
+            else if ((c & 0xF8) == 0xF0) pending_ = 3, code_ = c & 0x07u, smallest_ = 0x10000;
+            else broken_ = true;
+        }
+    }
+}

@@ -212,3 +212,18 @@ std::string c_string_text(const std::string& text);
 // Decodes one UTF-8 character at p (before end) into code: the bytes it
 // takes, 0 when the bytes there are not one.
 size_t decode_utf8(const uint8_t* p, const uint8_t* end, uint32_t& code);
+
+// Tells, over bytes fed to it in pieces, whether they look like UTF-8 text:
+// some bytes above 0x7F, and all of them in well-formed UTF-8 sequences (no
+// stray continuation bytes, no overlong forms, none cut off at the end). A
+// text in a single-byte code page ("Gr\xFC\xDF" "e") almost never does.
+class utf8_detector {
+public:
+    void feed(const uint8_t* p, size_t n);
+    bool looks_like_utf8() const { return multibyte_ && !broken_ && pending_ == 0; }
+
+private:
+    uint32_t code_ = 0, smallest_ = 0;  // the sequence so far, and its least valid value
+    int pending_ = 0;                   // continuation bytes still to come
+    bool multibyte_ = false, broken_ = false;
+};

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "output_file.h"
+#include "text_format.h"
 #include "tools_glyphwerk.h"
 #include "tools_zeichenwandler.h"
 
@@ -148,4 +149,28 @@ TEST(OutputFile, ReplacesAnEarlierOutputAsRenameDoes) {
 
     EXPECT_EQ(entries_in(dir), 6u);  // new, old, other_name, target, link, folder
     std::filesystem::remove_all(dir);
+}
+
+TEST(Utf8Detector, TellsUtf8FromSingleByteCodePages) {
+    struct Case { std::string bytes; bool utf8; };
+    const Case cases[] = {
+        {"Gr\xC3\xBC\xC3\x9F" "e", true},         // "Grüße" in UTF-8
+        {"Gr\xFC\xDF" "e", false},                  // the same in ISO-8859-1
+        {"Hallo\r\n", false},                       // plain ASCII: no byte above 0x7F
+        {"\xE2\x82\xAC 5", true},                   // the euro sign
+        {"\xF0\x9F\x98\x80", true},                 // beyond the BMP
+        {"k\x85\xF2", false},                       // "kůň" in CP852
+        {"\xC0\x80", false},                        // an overlong zero
+        {"\xED\xA0\x80", false},                    // a surrogate
+        {"\xC3", false},                            // cut off at the end
+        {"\x80 stray", false},                      // a continuation byte alone
+    };
+    for (const Case& c : cases) {
+        utf8_detector whole;
+        whole.feed(reinterpret_cast<const uint8_t*>(c.bytes.data()), c.bytes.size());
+        EXPECT_EQ(whole.looks_like_utf8(), c.utf8) << c.bytes;
+        utf8_detector bytewise;  // sequences split across pieces
+        for (char b : c.bytes) bytewise.feed(reinterpret_cast<const uint8_t*>(&b), 1);
+        EXPECT_EQ(bytewise.looks_like_utf8(), c.utf8) << c.bytes;
+    }
 }

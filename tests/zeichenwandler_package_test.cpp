@@ -478,6 +478,18 @@ TEST(ZeichenwandlerPackage, GoldenPackage) {
     compare_with_golden("zeichenwandler32.c", p.c);
     compare_with_golden("zeichenwandler32.bpk", p.bpk);
     compare_with_golden("zeichenwandler32.console", p.run.out);
+    EXPECT_EQ(p.run.err, "");  // a text in the fonts' code page
+
+    // The same text written in UTF-8 is packed as its bytes, with one warning on standard error.
+    write_file(dir.file("gruss.prn"), std::string("Gr\xC3\xBC\xC3\x9F" "e \"1\"\r\n"));
+    for (const char* target : {"ATMEGA_32", "ATMEGA_128"}) {
+        p = build(dir, {"-I", "Mini.exp", "gruss.prn", "-O", "out", "-F", target});
+        EXPECT_EQ(p.run.exit_code, 0);
+        EXPECT_EQ(p.run.err, "Warnung: die Textkonserve 'gruss.prn' sieht nach UTF-8 aus und wird unveraendert "
+                             "gespeichert; in den Zeichensatz der Fonts umwandeln mit: expfont text 'gruss.prn' -o "
+                             "<Text.prn> --charset NAME\n");
+        EXPECT_EQ(p.run.out.find("UTF-8"), std::string::npos);
+    }
 }
 
 }  // namespace
