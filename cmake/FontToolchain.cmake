@@ -10,6 +10,9 @@
 #   expfont_import(<target> SOURCE <font> OUTPUT <font.exp> [OPTIONS <expfont option>...] [KEEP_TEXT <file>...])
 #       an EXP font from a BDF, PCF, PSF, Unifont hex or EXP font; sets <target>_EXP.
 #       The source and KEEP_TEXT files are inputs of the step, so it runs again when they change.
+#   prn_text(<target> SOURCE <text.txt> OUTPUT <text.prn> CHARSET <code page> [FONTS <font.exp>...])
+#       a text written in UTF-8 as the code page's bytes, ready for zeichenwandler_package's TEXTS;
+#       with FONTS, a character none of them draws stops the build. Sets <target>_PRN.
 #
 # Relative inputs (EXP, FONTS, TEXTS, IMAGE, SOURCE, KEEP_TEXT) are taken from the
 # current source folder when they are there, else from the current build folder;
@@ -190,4 +193,31 @@ function(expfont_import target)
     VERBATIM)
   add_custom_target(${target} DEPENDS "${output}")
   set(${target}_EXP "${output}" PARENT_SCOPE)
+endfunction()
+
+function(prn_text target)
+  cmake_parse_arguments(ARG "" "SOURCE;OUTPUT;CHARSET" "FONTS" ${ARGN})
+  _font_toolchain_check_arguments(prn_text "${ARG_UNPARSED_ARGUMENTS}" SOURCE OUTPUT CHARSET)
+  if(NOT TARGET FontToolchain::expfont)
+    message(FATAL_ERROR "prn_text: this installation of the tool chain has no expfont")
+  endif()
+  _font_toolchain_input(source "${ARG_SOURCE}")
+  get_filename_component(output "${ARG_OUTPUT}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_BINARY_DIR}")
+  get_filename_component(dir "${output}" DIRECTORY)
+  set(fonts "")
+  set(font_options "")
+  foreach(font IN LISTS ARG_FONTS)
+    _font_toolchain_input(font "${font}")
+    list(APPEND fonts "${font}")
+    list(APPEND font_options --font "${font}")
+  endforeach()
+  add_custom_command(
+    OUTPUT "${output}"
+    COMMAND "${CMAKE_COMMAND}" -E make_directory "${dir}"
+    COMMAND FontToolchain::expfont text "${source}" -o "${output}" --charset "${ARG_CHARSET}" ${font_options}
+    DEPENDS "${source}" ${fonts} FontToolchain::expfont
+    COMMENT "expfont text: ${output}"
+    VERBATIM)
+  add_custom_target(${target} DEPENDS "${output}")
+  set(${target}_PRN "${output}" PARENT_SCOPE)
 endfunction()

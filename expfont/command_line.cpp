@@ -10,6 +10,7 @@ const char* const VERSION = "expfont 1.0";
 const char* const USAGE =
     "Aufruf: expfont import <Quelle> -o <Font.exp> [Optionen]\n"
     "        expfont export <Font.exp> -o <Font.bdf> [--charset NAME | --unicode]\n"
+    "        expfont text <Text.txt> -o <Text.prn> [--charset NAME] [--font <Font.exp>]...\n"
     "        expfont --help | --version\n"
     "\n"
     "import liest BDF, PCF (auch .pcf.gz), PSF 1 und 2 (auch .gz), Unifont-Hex, EXP und\n"
@@ -33,7 +34,10 @@ const char* const USAGE =
     "  --name NAME            Fontname (Vorgabe: Familie und Groesse)\n"
     "  --strict               fehlende Zeichen und abgeschnittene Punkte sind Fehler\n"
     "export schreibt BDF 2.1; ohne Option sind die Codes die des EXP-Fonts, mit --charset\n"
-    "oder --unicode Unicode. Import des BDF ohne Optionen gibt den EXP-Font Byte fuer Byte zurueck.\n";
+    "oder --unicode Unicode. Import des BDF ohne Optionen gibt den EXP-Font Byte fuer Byte zurueck.\n"
+    "text schreibt einen UTF-8-Text in den Bytes des Zeichensatzes --charset (Vorgabe ISO-8859-1), wie\n"
+    "Zeichenwandler ihn als Textkonserve (.prn) packt; Zeichen ohne Code im Zeichensatz und mit --font\n"
+    "Zeichen, die keiner der Fonts zeichnet, sind Fehler.\n";
 
 namespace {
 
@@ -42,6 +46,32 @@ bool number(const std::string& text, int low, int high, int& value) {
     const long v = std::strtol(text.c_str(), &end, 10);
     if (text.empty() || *end != '\0' || v < low || v > high) return false;
     value = int(v);
+    return true;
+}
+
+bool parse_text_command(const std::vector<std::string>& args, command& cmd, std::string& error) {
+    cmd.what = command::kind::text;
+    text_options& t = cmd.text;
+    for (size_t i = 1; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const bool takes_value = a == "-o" || a == "--charset" || a == "--font";
+        if (takes_value && i + 1 >= args.size()) {
+            error = a + " braucht einen Wert";
+            return false;
+        }
+        if (a == "-o") t.output = args[++i];
+        else if (a == "--charset") t.charset = args[++i];
+        else if (a == "--font") t.fonts.push_back(args[++i]);
+        else if (!a.empty() && a[0] != '-' && t.input.empty()) t.input = a;
+        else {
+            error = "unbekanntes Argument '" + a + "'";
+            return false;
+        }
+    }
+    if (t.input.empty() || t.output.empty()) {
+        error = t.input.empty() ? "die Eingabedatei fehlt" : "-o <Ausgabedatei> fehlt";
+        return false;
+    }
     return true;
 }
 
@@ -56,10 +86,11 @@ bool parse_command_line(const std::vector<std::string>& args, command& cmd, std:
         cmd.what = command::kind::version;
         return true;
     }
-    if (args.empty() || (args[0] != "import" && args[0] != "export")) {
-        error = args.empty() ? "import oder export fehlt" : "unbekannter Befehl '" + args[0] + "'";
+    if (args.empty() || (args[0] != "import" && args[0] != "export" && args[0] != "text")) {
+        error = args.empty() ? "import, export oder text fehlt" : "unbekannter Befehl '" + args[0] + "'";
         return false;
     }
+    if (args[0] == "text") return parse_text_command(args, cmd, error);
     const bool importing = args[0] == "import";
     cmd.what = importing ? command::kind::import : command::kind::export_bdf;
     import_options& im = cmd.import;
@@ -186,6 +217,7 @@ int expfont_main(const std::vector<std::string>& args) {
         case command::kind::version: std::printf("%s\n", VERSION); return 0;
         case command::kind::import: return run_import(cmd.import);
         case command::kind::export_bdf: return run_export(cmd.export_bdf);
+        case command::kind::text: return run_text(cmd.text);
     }
     return 1;
 }

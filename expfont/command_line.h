@@ -6,6 +6,7 @@
 
 #include "export_bdf.h"
 #include "import_font.h"
+#include "text_command.h"
 
 namespace expfont {
 
@@ -13,9 +14,10 @@ extern const char* const USAGE;
 extern const char* const VERSION;
 
 struct command {
-    enum class kind { import, export_bdf, help, version } what = kind::help;
+    enum class kind { import, export_bdf, text, help, version } what = kind::help;
     import_options import;
     export_options export_bdf;
+    text_options text;
 };
 
 // false with a message for a command line that is not one.

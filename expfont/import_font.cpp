@@ -43,6 +43,14 @@ bool keep_codes(const import_options& options, const target& t, std::vector<bool
         }
         if (!t.sixteen_bit) {
             for (uint8_t c : bytes) keep[c] = true;
+            utf8_detector utf8;
+            utf8.feed(bytes.data(), bytes.size());
+            if (utf8.looks_like_utf8()) {
+                std::fprintf(stderr,
+                             "Warnung: der Text '%s' sieht nach UTF-8 aus; ein 8-Bit-Font nimmt seine Bytes als Codes "
+                             "(in den Zeichensatz umwandeln mit: expfont text '%s' -o <Text.prn> --charset NAME)\n",
+                             path.c_str(), path.c_str());
+            }
             continue;
         }
         for (size_t i = 0; i < bytes.size();) {

@@ -80,14 +80,16 @@ file(WRITE "${snippet}/CMakeLists.txt"
 foreach(exp fonts/Schrift.exp a.exp b.exp)
   configure_file("${SOURCE_DIR}/samples/Musterschrift.exp" "${snippet}/${exp}" COPYONLY)
 endforeach()
-configure_file("${SOURCE_DIR}/samples/Begruessung.prn" "${snippet}/t.prn" COPYONLY)
+file(WRITE "${snippet}/texts/gruss.txt" "WILLKOMMEN!\r\n")
+file(WRITE "${snippet}/fonts.c" "#include <font_toolchain/renderer_font.h>\n#include \"Schrift.font\"\n")
 configure_file("${SOURCE_DIR}/samples/Begruessung.prn" "${snippet}/texts/hinweis.prn" COPYONLY)
 configure_file("${SOURCE_DIR}/samples/firmware.bin" "${snippet}/firmware.bin" COPYONLY)
 configure_file("${SOURCE_DIR}/examples/firmware/fonts/Muster.bdf" "${snippet}/fonts/Muster.bdf" COPYONLY)
 run("${CMAKE_COMMAND}" -S "${snippet}" -B "${snippet}/build" "-DCMAKE_PREFIX_PATH=${prefix}"
     "-DCMAKE_TOOLCHAIN_FILE=${toolchain}")
 run("${CMAKE_COMMAND}" --build "${snippet}/build")
-foreach(file fonts/Schrift.font fonts/Schrift.addon avr/paket.c avr/paket.bpk my_crc.ld fonts/Etikett.exp)
+foreach(file fonts/Schrift.font fonts/Schrift.addon avr/paket.c avr/paket.bpk my_crc.ld fonts/Etikett.exp texts/gruss.prn
+             libfonts.a)
   if(NOT EXISTS "${snippet}/build/${file}")
     message(FATAL_ERROR "the README's block made no ${file}")
   endif()
@@ -103,7 +105,8 @@ foreach(case
     "zeichenwandler_package(p OUTPUT o FONTS a.exp FLAGS ATMEGA128)|zeichenwandler_package: unknown flag 'ATMEGA128'; known: NO_MULTIPLE_FONTS"
     "zeichenwandler_package(p OUTPUT o FONTS a.exp CONTROLLER ATMEGA_65)|zeichenwandler_package: unknown CONTROLLER 'ATMEGA_65'; known: ATMEGA_32 ATMEGA_64 ATMEGA_128"
     "zeichenwandler_package(p OUTPUT o FONTS a.exp FLAGS ATMEGA_128)|the controller goes after CONTROLLER"
-    "sumseal_script(s IMAGE f.bin)|sumseal_script: SCRIPT is missing")
+    "sumseal_script(s IMAGE f.bin)|sumseal_script: SCRIPT is missing"
+    "prn_text(t SOURCE a.txt OUTPUT a.prn)|prn_text: CHARSET is missing")
   string(REPLACE "|" ";" case "${case}")
   list(GET case 0 call)
   list(GET case 1 message)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <random>
 
@@ -225,6 +226,14 @@ TEST(ExpfontImport, KeepTextRangesAndMissingCharacters) {
     for (int code = 0; code < 256; ++code) count += c.blocks[0].widths[code] != 0;
     EXPECT_EQ(count, 4);
     expect_same_glyph(exp_glyph(u, 0xFC), exp_glyph(c, 0x81), "u-umlaut");
+    EXPECT_EQ(r.err, "");
+    // A UTF-8 text for an 8-bit font: its bytes are still taken as codes, with a warning.
+    r = expfont(dir, {"import", MISC + "6x13.pcf.gz", "-o", "c.exp", "--charset", "CP850", "--keep-text", "gruss.txt"});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_NE(r.err.find("Warnung: der Text 'gruss.txt' sieht nach UTF-8 aus; ein 8-Bit-Font nimmt seine Bytes als "
+                         "Codes (in den Zeichensatz umwandeln mit: expfont text 'gruss.txt' -o <Text.prn> --charset "
+                         "NAME)\n"),
+              std::string::npos) << r.err;
 
     // Ranges: ISO-8859-1 cut to the digits.
     r = expfont(dir, {"import", MISC + "6x13.pcf.gz", "-o", "d.exp", "--range", "U+0030-U+0039"});
@@ -491,4 +500,54 @@ TEST(ExpfontCommandLine, HelpAndVersion) {
     r = expfont(dir, {});
     EXPECT_EQ(r.exit_code, 1);
     EXPECT_NE(r.err.find("Fehler: import oder export fehlt"), std::string::npos);
+}
+
+TEST(ExpfontText, Utf8TextsBecomeTheCodePagesBytes) {
+    TempDir dir;
+    struct Case { const char* what; std::string utf8; std::vector<std::string> options; std::string bytes; };
+    const Case cases[] = {
+        {"ISO-8859-1 by default, CR LF kept", "Gr\xC3\xBC\xC3\x9F" "e\r\n", {}, "Gr\xFC\xDF" "e\r\n"},
+        {"CP852, a byte order mark dropped", "\xEF\xBB\xBFk\xC5\xAF\xC5\x88\n", {"--charset", "CP852"}, "k\x85\xE5\n"},
+        {"KOI8-R, LF alone", "\xD0\x9C\xD0\xB8\xD1\x80\n", {"--charset", "KOI8-R"}, "\xED\xC9\xD2\n"},
+        {"EUC-JP: two bytes a character", "a\xE3\x81\x82", {"--charset", "EUC-JP"}, "a\xA4\xA2"},
+        {"an empty text", "", {}, ""},
+    };
+    for (const Case& c : cases) {
+        write_file(dir.file("in.txt"), c.utf8);
+        std::vector<std::string> args = {"text", "in.txt", "-o", "out.prn"};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const ProcessResult r = expfont(dir, args);
+        ASSERT_EQ(r.exit_code, 0) << c.what << r.err;
+        EXPECT_EQ(r.err, "") << c.what;
+        EXPECT_TRUE(read_file(dir.file("out.prn")) == c.bytes) << c.what;
+        std::remove(dir.file("out.prn").c_str());
+    }
+
+    // Characters the code page cannot hold, or no font draws: each named, exit 1, no output.
+    ASSERT_EQ(expfont(dir, {"import", CONSOLE + "Lat2-Terminus16.psf.gz", "-o", "t.exp", "--charset", "CP852",
+                            "--range", "U+0020-U+007E,U+016F"}).exit_code, 0);
+    write_file(dir.file("in.txt"), std::string("Preis: 5 \xE2\x82\xAC\nk\xC5\xAF\xC5\x88\n"));
+    ProcessResult r = expfont(dir, {"text", "in.txt", "-o", "out.prn", "--charset", "CP852"});
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_EQ(r.err, "Fehler: 'in.txt', Zeile 1, Spalte 10: U+20AC hat in CP852 keinen Code\n");
+    EXPECT_FALSE(file_exists(dir.file("out.prn")));
+    write_file(dir.file("in.txt"), std::string("k\xC5\xAF\xC5\x88\r\n"));
+    r = expfont(dir, {"text", "in.txt", "-o", "out.prn", "--charset", "CP852", "--font", "t.exp"});
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_EQ(r.err, "Fehler: 'in.txt', Zeile 1, Spalte 3: U+0148 (Code 0xE5) zeichnet keiner der Fonts\n");
+    EXPECT_FALSE(file_exists(dir.file("out.prn")));
+    // A second font that draws it is enough; line ends need no picture.
+    ASSERT_EQ(expfont(dir, {"import", CONSOLE + "Lat2-Terminus16.psf.gz", "-o", "n.exp", "--charset", "CP852",
+                            "--range", "U+0148"}).exit_code, 0);
+    r = expfont(dir, {"text", "in.txt", "-o", "out.prn", "--charset", "CP852", "--font", "t.exp", "--font", "n.exp"});
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_TRUE(read_file(dir.file("out.prn")) == "k\x85\xE5\r\n");
+
+    write_file(dir.file("bad.txt"), std::string("ab\n\xFC" "c\n"));
+    r = expfont(dir, {"text", "bad.txt", "-o", "bad.prn"});
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_EQ(r.err, "Fehler: 'bad.txt', Zeile 2, Spalte 1: Byte 0xFC ist kein UTF-8\n");
+    r = expfont(dir, {"text", "in.txt", "-o", "x.prn", "--charset", "NO-SUCH"});
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_FALSE(file_exists(dir.file("x.prn")));
 }

@@ -1,0 +1,120 @@
+#include "text_command.h"
+
+#include <cstdio>
+
+#include "code_page.h"
+#include "exp_font.h"
+#include "file_bytes.h"
+#include "output_file.h"
+#include "text_format.h"
+
+namespace expfont {
+
+namespace {
+
+// Control codes are never drawn: line ends, tabs and the like need no picture.
+bool is_control(uint32_t unicode) { return unicode < 0x20 || (unicode >= 0x7F && unicode < 0xA0); }
+
+// Whether one of the fonts draws code: it has a width there. A one-block font
+// is an 8-bit font of codes 0 to 255; a font of several blocks holds code
+// page * 256 + code in the block of that page.
+bool drawn(const std::vector<const exp_font*>& fonts, uint32_t code) {
+    for (const exp_font* font : fonts) {
+        if (font->blocks.size() == 1) {
+            if (code < 256 && font->blocks.front().widths[code] != 0) return true;
+            continue;
+        }
+        for (const exp_font_block& block : font->blocks)
+            if (uint32_t(block.code_page()) == code >> 8 && block.widths[code & 0xFF] != 0) return true;
+    }
+    return false;
+}
+
+constexpr size_t MAX_PROBLEMS_SHOWN = 20;
+
+}  // namespace
+
+std::string text_in_code_page(const std::string& utf8, const code_page& page, const std::vector<const exp_font*>& fonts,
+                              std::vector<std::string>& problems) {
+    const uint8_t* p = reinterpret_cast<const uint8_t*>(utf8.data());
+    const uint8_t* const end = p + utf8.size();
+    if (utf8.compare(0, 3, "\xEF\xBB\xBF") == 0) p += 3;
+    std::string out;
+    out.reserve(utf8.size());
+    int line = 1, column = 1;
+    while (p < end) {
+        uint32_t unicode = 0;
+        const size_t n = decode_utf8(p, end, unicode);
+        if (n == 0) {
+            problems.push_back(formatf("Zeile %d, Spalte %d: Byte 0x%02X ist kein UTF-8", line, column, *p));
+            ++p;
+            ++column;
+            continue;
+        }
+        p += n;
+        const uint32_t code = page.from_unicode(unicode);
+        if (code == NO_CHARACTER) {
+            problems.push_back(formatf("Zeile %d, Spalte %d: U+%04X hat in %s keinen Code", line, column, unicode,
+                                       page.name().c_str()));
+        } else if (!fonts.empty() && !is_control(unicode) && !drawn(fonts, code)) {
+            problems.push_back(formatf("Zeile %d, Spalte %d: U+%04X (Code 0x%02X) zeichnet keiner der Fonts", line,
+                                       column, unicode, code));
+        } else {
+            if (code > 0xFF) out += char(code >> 8);  // a two-byte code page's lead byte
+            out += char(code & 0xFF);
+        }
+        if (unicode == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    return out;
+}
+
+int run_text(const text_options& options) {
+    std::string error;
+    code_page page;
+    if (!page.open(options.charset, error)) {
+        std::fprintf(stderr, "Fehler: %s\n", error.c_str());
+        return 1;
+    }
+    std::vector<exp_font> fonts(options.fonts.size());
+    std::vector<const exp_font*> drawing;
+    for (size_t i = 0; i < options.fonts.size(); ++i) {
+        std::vector<uint8_t> bytes;
+        if (read_file_bytes(options.fonts[i], bytes, error) != file_read::ok) {
+            std::fprintf(stderr, "Fehler: '%s': %s\n", options.fonts[i].c_str(), error.c_str());
+            return 1;
+        }
+        if (!parse_exp_font(bytes.data(), bytes.size(), fonts[i], error)) {
+            std::fprintf(stderr, "Fehler: '%s': kein EXP-Font: %s\n", options.fonts[i].c_str(), error.c_str());
+            return 1;
+        }
+        drawing.push_back(&fonts[i]);
+    }
+    std::vector<uint8_t> input;
+    if (read_file_bytes(options.input, input, error) != file_read::ok) {
+        std::fprintf(stderr, "Fehler: '%s': %s\n", options.input.c_str(), error.c_str());
+        return 1;
+    }
+    std::vector<std::string> problems;
+    const std::string text = text_in_code_page(std::string(input.begin(), input.end()), page, drawing, problems);
+    if (!problems.empty()) {
+        for (size_t i = 0; i < problems.size() && i < MAX_PROBLEMS_SHOWN; ++i)
+            std::fprintf(stderr, "Fehler: '%s', %s\n", options.input.c_str(), problems[i].c_str());
+        if (problems.size() > MAX_PROBLEMS_SHOWN)
+            std::fprintf(stderr, "Fehler: '%s': %zu weitere Zeichen\n", options.input.c_str(),
+                         problems.size() - MAX_PROBLEMS_SHOWN);
+        return 1;
+    }
+    output_file out;
+    if (!out.create(options.output) || !out.write(text) || !out.commit()) {
+        std::perror(("Fehler beim Schreiben von '" + options.output + "'").c_str());
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace expfont
