@@ -78,6 +78,7 @@ decoded_file decode_addon(const std::vector<uint8_t>& data) {
     font.underline_start = image.u8(40, "die Unterstreichung");
     font.underline_end = image.u8(41, "die Unterstreichung");
     const uint32_t scope = image.u32(44, "der Scope-Index");
+    font.sixteen_bit = image.u8(DESCRIPTOR_SIZE + uint64_t(scope) + 2, "die Code-Breite der Scope-Kaskade") == 2;
     const uint32_t descr = image.u32(48, "der Descriptor-Index");
     const uint32_t dots = image.u32(52, "der Dot-Daten-Index");
     const bool proportional = mono_width == 0;

@@ -14,6 +14,7 @@ decoded_file decode_exp(const std::vector<uint8_t>& data) {
     decoded_font font;
     const exp_font_block& first = exp.blocks.front();
     font.name = first.name();
+    font.sixteen_bit = exp.blocks.size() > 1;
     const int baseline = first.header[EXP_FNT_BASELINE];
     const int underline = first.header[EXP_FNT_UNDERLINE];
     const int style = first.header[FNT_UNDERLINE_STYLE];

@@ -25,6 +25,7 @@ struct decoded_font {
     int baseline = -1;         // row of the baseline, -1 when the file does not say
     int underline_start = 0;   // underline rows: start to end (exclusive)
     int underline_end = 0;
+    bool sixteen_bit = false;  // codes of two bytes (Unicode in fonts made so), else one byte of a code page
     std::vector<decoded_glyph> glyphs;  // ascending codes
 
     const decoded_glyph* find(uint32_t code) const;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "code_page.h"
 #include "decode.h"
 #include "output_file.h"
 #include "png_writer.h"
@@ -15,11 +16,13 @@
 namespace {
 
 const char* const USAGE =
-    "Aufruf: glyphview <Datei> [-o <Bild.png>] [--text \"<Text>\"] [--font <Nr>] [--scale <n>] [--list] [--force]\n"
+    "Aufruf: glyphview <Datei> [-o <Bild.png>] [--text \"<Text>\"] [--charset NAME] [--font <Nr>] [--scale <n>]\n"
+    "                 [--list] [--force]\n"
     "  <Datei>   EXP-Font (.exp), Addon-Datei (.addon) oder Boot-Paket (.bpk); allein: --list\n"
     "  -o        Bild aller Zeichen (oder mit --text der Textzeile) als PNG\n"
     "  --text    Textzeile im Font setzen (ohne -o als Punktbild auf der Konsole)\n"
     "  --font    Nummer des Fonts fuer --text und die Texte eines Pakets im Bild (Vorgabe 0)\n"
+    "  --charset Zeichensatz der Codes eines 8-Bit-Fonts fuer --text (Vorgabe ISO-8859-1)\n"
     "  --scale   Punkte je Fontpunkt im Bild, 1 bis 16 (Vorgabe 3)\n"
     "  --list    Tabelle der Fonts, Zeichen, Breiten und Groessen, Texte und ZK-Nummer\n"
     "  --force   auch eine Addon-Datei zeigen, deren CRC nicht zum Inhalt passt\n";
@@ -28,6 +31,7 @@ const char* const VERSION = "glyphview 1.0\n";
 
 struct arguments {
     std::string file, output, text;
+    std::string charset = "ISO-8859-1";  // the code page of an 8-bit font's codes, for --text
     bool has_text = false, list = false, force = false;
     int font = 0, scale = 3;
     std::string error;  // what is wrong with the command line
@@ -47,6 +51,8 @@ bool parse(int argc, char** argv, arguments& a) {
         } else if (arg == "--text") {
             if (!value(a.text)) return false;
             a.has_text = true;
+        } else if (arg == "--charset") {
+            if (!value(a.charset)) return false;
         } else if (arg == "--font") {
             if (!value(number)) return false;
             a.font = std::atoi(number.c_str());
@@ -170,8 +176,28 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "Fehler: %s hat keinen Font %d\n", a.file.c_str(), a.font);
             return 1;
         }
-        const auto codes = glyphview::code_points(a.text);
         const glyphview::decoded_font& font = file.fonts[size_t(a.font)];
+        // An 8-bit font holds the codes of a code page; a 16-bit font's codes are Unicode.
+        std::vector<uint32_t> codes, characters;
+        std::vector<uint32_t> unmapped;
+        code_page page;
+        std::string error;
+        if (!font.sixteen_bit && !page.open(a.charset, error)) {
+            std::fprintf(stderr, "Fehler: %s\n", error.c_str());
+            return 1;
+        }
+        for (uint32_t unicode : glyphview::code_points(a.text)) {
+            const uint32_t code = font.sixteen_bit ? unicode : page.from_unicode(unicode);
+            if (code == NO_CHARACTER || (!font.sixteen_bit && code > 0xFF)) {
+                if (std::find(unmapped.begin(), unmapped.end(), unicode) == unmapped.end()) unmapped.push_back(unicode);
+                continue;
+            }
+            codes.push_back(code);
+            characters.push_back(unicode);
+        }
+        for (uint32_t unicode : unmapped)
+            std::fprintf(stderr, "Warnung: U+%04X%s hat in %s keinen Code\n", unicode, shown_char(unicode).c_str(),
+                         a.charset.c_str());
         int result = 0;
         if (a.output.empty()) {
             std::fputs(glyphview::text_as_art(font, codes).c_str(), stdout);
@@ -180,12 +206,13 @@ int main(int argc, char** argv) {
         }
         // Characters the font does not have are named, and the run says so in its exit code.
         std::vector<uint32_t> missing;
-        for (uint32_t code : codes)
-            if (font.find(code) == nullptr && std::find(missing.begin(), missing.end(), code) == missing.end())
-                missing.push_back(code);
-        for (uint32_t code : missing)
-            std::fprintf(stderr, "Warnung: Font %d hat kein Zeichen U+%04X%s\n", a.font, code, shown_char(code).c_str());
-        return result != 0 ? result : missing.empty() ? 0 : 1;
+        for (size_t i = 0; i < codes.size(); ++i)
+            if (font.find(codes[i]) == nullptr && std::find(missing.begin(), missing.end(), characters[i]) == missing.end())
+                missing.push_back(characters[i]);
+        for (uint32_t unicode : missing)
+            std::fprintf(stderr, "Warnung: Font %d hat kein Zeichen U+%04X%s\n", a.font, unicode,
+                         shown_char(unicode).c_str());
+        return result != 0 ? result : missing.empty() && unmapped.empty() ? 0 : 1;
     }
     if (!a.output.empty()) return write_picture(glyphview::render_sheet(file, a.scale, a.font), a.output);
     return 0;

@@ -499,7 +499,7 @@ TEST(ExpfontCommandLine, HelpAndVersion) {
     EXPECT_EQ(r.out, "expfont 1.0\n");
     r = expfont(dir, {});
     EXPECT_EQ(r.exit_code, 1);
-    EXPECT_NE(r.err.find("Fehler: import oder export fehlt"), std::string::npos);
+    EXPECT_NE(r.err.find("Fehler: import, export oder text fehlt"), std::string::npos);
 }
 
 TEST(ExpfontText, Utf8TextsBecomeTheCodePagesBytes) {

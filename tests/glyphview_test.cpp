@@ -268,6 +268,26 @@ TEST(GlyphviewProgram, ListTextAndPictures) {
     run = run_program(GLYPHVIEW_EXE, {"mini.exp", "--text", "HI"}, dir.path());
     EXPECT_EQ(run.exit_code, 0);
     EXPECT_EQ(run.err, "");
+    const std::string hi = run.out;
+
+    // An 8-bit font's codes are a code page's: the same shapes at CP852's codes of u-ring and n-caron.
+    exp_block cp852 = b;
+    std::copy_n(b.glyph('H'), 5, cp852.glyph(0x85));
+    std::copy_n(b.glyph('I'), 5, cp852.glyph(0xE5));
+    cp852.widths[0x85] = 4;
+    cp852.widths[0xE5] = 2;
+    write_file(dir.file("cp852.exp"), cp852.bytes());
+    run = run_program(GLYPHVIEW_EXE, {"cp852.exp", "--text", "\xC5\xAF\xC5\x88", "--charset", "CP852"}, dir.path());
+    EXPECT_EQ(run.exit_code, 0);
+    EXPECT_EQ(run.out, hi);
+    EXPECT_EQ(run.err, "");
+    // ISO-8859-1 by default, which has neither.
+    run = run_program(GLYPHVIEW_EXE, {"cp852.exp", "--text", "H\xC5\xAF\xC5\x88\xC5\xAF"}, dir.path());
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_EQ(run.err, "Warnung: U+016F hat in ISO-8859-1 keinen Code\nWarnung: U+0148 hat in ISO-8859-1 keinen Code\n");
+    run = run_program(GLYPHVIEW_EXE, {"cp852.exp", "--text", "H", "--charset", "NO-SUCH"}, dir.path());
+    EXPECT_EQ(run.exit_code, 1);
+    EXPECT_NE(run.err.find("Zeichensatz 'NO-SUCH'"), std::string::npos) << run.err;
 
     const std::string table = "mini.exp: EXP-Font, 1 Font(s), 0 Text(e)\n"
                               "(Zeilen von oben ab 0 gezaehlt: Grundlinie = unterste Zeile ueber der Grundlinie, "

@@ -10,8 +10,6 @@
 #include <unordered_map>
 #include <vector>
 
-namespace expfont {
-
 inline constexpr uint32_t NO_CHARACTER = 0xFFFFFFFF;
 
 class code_page {
@@ -38,4 +36,3 @@ private:
     std::shared_ptr<const maps> maps_ = std::make_shared<const maps>();
 };
 
-}  // namespace expfont

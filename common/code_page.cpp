@@ -6,8 +6,6 @@
 #include <cstring>
 #include <map>
 
-namespace expfont {
-
 namespace {
 
 enum class conversion { one, incomplete, invalid };
@@ -93,4 +91,3 @@ uint32_t code_page::from_unicode(uint32_t unicode) const {
     return it == maps_->code_of.end() ? NO_CHARACTER : it->second;
 }
 
-}  // namespace expfont
