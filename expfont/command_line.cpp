@@ -30,7 +30,9 @@ const char* const USAGE =
     "  --report DATEI         eine Zeile je Zeichen: Code, Zeichen, Quelle, Breite, abgeschnitten\n"
     "  --height H             Zeilen der Zelle (Vorgabe: Ober- plus Unterlaenge des Fonts)\n"
     "  --baseline N           Zeilen ueber der Grundlinie einschliesslich (Vorgabe: Oberlaenge)\n"
-    "  --monospace            alle Breiten = der breiteste Vorschub\n"
+    "  --monospace            alle Breiten = der breiteste Vorschub (oder das breiteste Zeichen)\n"
+    "  --overhang move|clip   Punkte links vom Stift oder hinter dem Vorschub: das Zeichen verschieben\n"
+    "                         oder verbreitern, bis alle in seiner Breite liegen (Vorgabe), oder abschneiden\n"
     "  --name NAME            Fontname (Vorgabe: Familie und Groesse)\n"
     "  --strict               fehlende Zeichen und abgeschnittene Punkte sind Fehler\n"
     "export schreibt BDF 2.1; ohne Option sind die Codes die des EXP-Fonts, mit --charset\n"
@@ -180,6 +182,14 @@ bool parse_command_line(const std::vector<std::string>& args, command& cmd, std:
             std::optional<int> threshold;
             ok = count(1, 255, threshold);
             if (ok) im.read.threshold = *threshold;
+        } else if (importing && a == "--overhang") {
+            ok = value(text);
+            if (ok && text == "clip") im.overhang_clip = true;
+            else if (ok && text == "move") im.overhang_clip = false;
+            else if (ok) {
+                error = "--overhang " + text + ": erwartet move oder clip";
+                return false;
+            }
         } else if (importing && a == "--no-embedded-bitmaps") {
             im.read.embedded_bitmaps = false;
         } else if (!a.empty() && a[0] != '-' && input.empty()) {

@@ -266,10 +266,13 @@ bool fit_size(import_options& options, std::string& error) {
 
 bool write_report(const std::string& path, const import_report& report, const std::vector<source_font>& sources,
                   key_kind keys) {
-    std::string text = "# Code Zeichen Quelle Breite abgeschnitten\n";
+    std::string text = "# Code Zeichen Quelle Breite abgeschnitten [verschoben Spalten | verbreitert]\n";
     for (const placed_char& c : report.placed) {
-        text += formatf("0x%04X %s %s %d %d\n", c.code, key_text(c.key, keys).c_str(),
+        text += formatf("0x%04X %s %s %d %d", c.code, key_text(c.key, keys).c_str(),
                         sources[size_t(c.source_index)].path.c_str(), c.advance, c.clipped);
+        if (c.widened) text += " verbreitert";
+        else if (c.shift != 0) text += formatf(" verschoben %+d", c.shift);
+        text += "\n";
     }
     output_file out;
     return out.create(path, true) && out.write(text) && out.commit();
@@ -363,10 +366,23 @@ bool build_exp(const import_options& options, const std::vector<source_font>& so
             return false;
         }
         monospace_width = std::max(monospace_width, c.glyph->advance);
+        // One width for all holds every character's dots, so that none has to widen.
+        if (!options.overhang_clip) monospace_width = std::max(monospace_width, fit_within_width(*c.source, *c.glyph, 0).width);
     }
     auto width_of = [&](const chosen_char& c) {
         return options.monospace ? monospace_width : std::max(c.glyph->advance, 0);
     };
+    std::vector<glyph_fit> fits(found.size());  // by the place in found
+    for (size_t i = 0; i < found.size(); ++i) {
+        const chosen_char& c = found[i];
+        fits[i] = options.overhang_clip ? glyph_fit{width_of(c), 0, false}
+                                        : fit_within_width(*c.source, *c.glyph, width_of(c));
+        if (fits[i].width > 255) {
+            error = "Zeichen " + key_text(c.key, keys) + " hat Punkte ueber " + std::to_string(fits[i].width) +
+                    " Spalten; EXP-Breiten gehen bis 255";
+            return false;
+        }
+    }
 
     // One block per code page that holds a character (the one block of an 8-bit font).
     std::vector<int> pages;
@@ -379,7 +395,9 @@ bool build_exp(const import_options& options, const std::vector<source_font>& so
         size_t end = at;
         int widest = 1;
         while (end < found.size() && int(found[end].code >> 8) == page) {
-            widest = std::max({widest, width_of(found[end]), needed_columns(*found[end].source, *found[end].glyph)});
+            // Clipping keeps dots beyond the width in the cell as far as it reaches; fitted, every dot is within the width.
+            widest = std::max({widest, fits[end].width,
+                               options.overhang_clip ? needed_columns(*found[end].source, *found[end].glyph) : 0});
             ++end;
         }
         const int byte_width = (widest + 7) / 8;
@@ -397,11 +415,14 @@ bool build_exp(const import_options& options, const std::vector<source_font>& so
         for (; at < end; ++at) {
             const chosen_char& c = found[at];
             const int code = int(c.code & 0xFF);
-            block.widths[code] = uint8_t(width_of(c));
+            const glyph_fit& fit = fits[at];
+            block.widths[code] = uint8_t(fit.width);
             if (block.widths[code] >= 128) report.wide.push_back(c.code);
-            const int dots = place_glyph(*c.source, *c.glyph, block, code, baseline);
+            const int dots = place_glyph(*c.source, *c.glyph, block, code, baseline, fit.shift);
             if (dots != 0) report.clipped.push_back({c.code, c.key, dots});
-            report.placed.push_back({c.code, c.key, c.source_index, block.widths[code], dots});
+            report.placed.push_back({c.code, c.key, c.source_index, block.widths[code], dots, fit.shift, fit.widened});
+            report.widened += fit.widened ? 1 : 0;
+            report.moved += !fit.widened && fit.shift != 0 ? 1 : 0;
         }
         report.widest_cell = std::max(report.widest_cell, 8 * byte_width);
         font.blocks.push_back(std::move(block));
@@ -508,6 +529,10 @@ int run_import(const import_options& given) {
         std::printf("  %zu aus %s (%s", report.supplied[i], sources[i].path.c_str(), sources[i].format.c_str());
         if (options.fit && i == 0) std::printf(", %d px mit --fit", *options.read.size);
         std::printf(")\n");
+    }
+    if (report.moved != 0 || report.widened != 0) {
+        std::printf("  %zu Zeichen verschoben, %zu verbreitert: alle Punkte liegen in ihrer Breite\n", report.moved,
+                    report.widened);
     }
     return 0;
 }

@@ -29,6 +29,9 @@ struct import_options {
     bool fit = false;                  // --fit: the largest size whose glyphs fit --height (and --baseline)
     std::optional<std::string> name;
     std::optional<std::string> report_file;  // --report: one line per character
+    // --overhang clip: dots left of the pen or beyond the width stay where they are (and are cut
+    // at the cell's edges); by default a glyph moves, or widens, until its dots lie within its width.
+    bool overhang_clip = false;
 
     // Options that choose characters or metrics: without any, a source that
     // carries an EXP layout is written back in exactly that layout.
@@ -46,6 +49,8 @@ struct clipped_char {
 struct placed_char {
     uint32_t code, key;
     int source_index, advance, clipped;
+    int shift = 0;          // columns moved to bring every dot within the width
+    bool widened = false;   // the width grew to hold the dots
 };
 struct import_report {
     std::vector<placed_char> placed;        // every character written, ascending by code
@@ -56,6 +61,7 @@ struct import_report {
     size_t unplaced = 0;                    // source characters outside an EXP layout's blocks
     std::vector<size_t> supplied;           // characters per source
     size_t characters = 0;
+    size_t moved = 0, widened = 0;          // characters moved or widened to keep their dots
 };
 
 // Parses "U+0020-U+007E,U+00A0-U+00FF" (also 0x.. and decimal numbers).

@@ -24,11 +24,12 @@ const source_glyph* glyph_table::find(uint32_t key) const {
     return &it->second;
 }
 
-int place_glyph(const source_font& font, const source_glyph& g, exp_font_block& block, int code, int baseline) {
+int place_glyph(const source_font& font, const source_glyph& g, exp_font_block& block, int code, int baseline,
+                int shift) {
     const int B = block.byte_width(), H = block.height(), cell_width = 8 * B;
     uint8_t* cell = block.glyph(code);
     const uint8_t* rows = font.bitmaps.data() + g.bits;
-    const int x0 = g.left, y0 = baseline - g.top;
+    const int x0 = g.left + shift, y0 = baseline - g.top;
     const bool columns_inside = x0 >= 0 && x0 + g.width <= cell_width;
     const uint8_t last_mask = g.width % 8 ? uint8_t(0xFF00 >> (g.width % 8)) : 0xFF;
     const int last = (g.width + 7) / 8 - 1;
@@ -69,6 +70,49 @@ int place_glyph(const source_font& font, const source_glyph& g, exp_font_block& 
         }
     }
     return clipped;
+}
+
+bool dot_columns(const source_font& font, const source_glyph& g, int& first, int& end) {
+    const uint8_t* rows = font.bitmaps.data() + g.bits;
+    const int bytes = (g.width + 7) / 8;
+    const uint8_t last_mask = g.width % 8 ? uint8_t(0xFF00 >> (g.width % 8)) : 0xFF;
+    int left = g.width, right = 0;  // bitmap columns of the leftmost dot and behind the rightmost
+    for (int j = 0; j < g.rows; ++j) {
+        const uint8_t* row = rows + size_t(j) * size_t(g.pitch);
+        for (int k = 0; k < bytes && 8 * k < left; ++k) {
+            const uint8_t v = k == bytes - 1 ? uint8_t(row[k] & last_mask) : row[k];
+            if (v == 0) continue;
+            left = std::min(left, 8 * k + __builtin_clz(uint32_t(v)) - 24);
+            break;
+        }
+        for (int k = bytes - 1; k >= 0 && 8 * (k + 1) > right; --k) {
+            const uint8_t v = k == bytes - 1 ? uint8_t(row[k] & last_mask) : row[k];
+            if (v == 0) continue;
+            right = std::max(right, 8 * k + 8 - __builtin_ctz(v));
+            break;
+        }
+    }
+    if (right == 0) return false;
+    first = g.left + left;
+    end = g.left + right;
+    return true;
+}
+
+glyph_fit fit_within_width(const source_font& font, const source_glyph& g, int width) {
+    glyph_fit fit;
+    fit.width = width;
+    int first = 0, end = 0;
+    if (!dot_columns(font, g, first, end)) return fit;
+    if (end - first > width) {
+        fit.width = end - first;
+        fit.shift = -first;
+        fit.widened = true;
+    } else if (first < 0) {
+        fit.shift = -first;
+    } else if (end > width) {
+        fit.shift = width - end;
+    }
+    return fit;
 }
 
 int needed_columns(const source_font& font, const source_glyph& g) {

@@ -65,13 +65,33 @@ std::vector<uint32_t> latin1() {
     return codes;
 }
 
-// Dots the EXP cell cannot hold (left of the pen, above or below the cell) are
-// cut off and reported; the rest must be where FreeType put them.
-void expect_same_glyphs(const rendering& expected, const exp_font& exp, const std::string& what) {
+// How an import places a glyph. Clipped: every dot at FreeType's place; dots
+// left of the pen, above or below the cell are cut off. Fitted (the default):
+// the glyph moves by the least amount until its dots lie within its advance,
+// or, when they are wider, the width becomes theirs with the first dot in
+// column 0; only rows outside the cell are cut.
+enum class overhang { fitted, clipped };
+
+void expect_same_glyphs(const rendering& expected, const exp_font& exp, const std::string& what,
+                        overhang mode = overhang::clipped) {
     const exp_font_block& first = exp.blocks.front();
     const int baseline = first.header[EXP_FNT_BASELINE], height = first.height();
     for (const auto& [code, glyph] : expected.glyphs) {
         plain_glyph inside = glyph;
+        if (mode == overhang::fitted && !glyph.dots.empty()) {
+            const auto [low, high] = std::minmax_element(glyph.dots.begin(), glyph.dots.end());
+            const int from = low->first, to = high->first + 1;
+            int shift = 0;
+            if (to - from > glyph.advance) {
+                inside.advance = to - from;
+                shift = -from;
+            } else if (from < 0) {
+                shift = -from;
+            } else if (to > glyph.advance) {
+                shift = glyph.advance - to;
+            }
+            for (auto& d : inside.dots) d.first += shift;
+        }
         inside.dots.erase(std::remove_if(inside.dots.begin(), inside.dots.end(),
                                          [&](const std::pair<int, int>& d) {
                                              return d.first < 0 || d.second >= baseline || d.second < baseline - height;
@@ -103,15 +123,19 @@ TEST(ExpfontOutline, GlyphsAgreeWithFreeTypeInAnotherProgram) {
             args.push_back("--threshold");
             args.push_back(std::to_string(c.threshold));
         }
-        const ProcessResult r = expfont(dir, args);
-        ASSERT_EQ(r.exit_code, 0) << what << r.err;
-        const exp_font exp = read_exp(dir.file("f.exp"));
         const rendering expected = render(c.font, c.px, c.hinting, c.threshold, latin1());
         ASSERT_EQ(expected.glyphs.size(), 191u) << what;
-        // The cell: ascent + descent of the size's metrics, the baseline at the ascent.
-        EXPECT_EQ(exp.blocks[0].height(), expected.ascent + expected.descent) << what;
-        EXPECT_EQ(exp.blocks[0].header[EXP_FNT_BASELINE], expected.ascent) << what;
-        expect_same_glyphs(expected, exp, what);
+        for (const overhang mode : {overhang::fitted, overhang::clipped}) {
+            std::vector<std::string> with_mode = args;
+            if (mode == overhang::clipped) with_mode.insert(with_mode.end(), {"--overhang", "clip"});
+            const ProcessResult r = expfont(dir, with_mode);
+            ASSERT_EQ(r.exit_code, 0) << what << r.err;
+            const exp_font exp = read_exp(dir.file("f.exp"));
+            // The cell: ascent + descent of the size's metrics, the baseline at the ascent.
+            EXPECT_EQ(exp.blocks[0].height(), expected.ascent + expected.descent) << what;
+            EXPECT_EQ(exp.blocks[0].header[EXP_FNT_BASELINE], expected.ascent) << what;
+            expect_same_glyphs(expected, exp, what + (mode == overhang::clipped ? " clip" : ""), mode);
+        }
     }
 }
 
@@ -140,7 +164,7 @@ TEST(ExpfontOutline, FitFindsTheLargestSizeForTheCell) {
         EXPECT_EQ(r.err.find("oberhalb"), std::string::npos);
         // No dot left the cell at the top or the bottom.
         const rendering at_px = render(DEJAVU, px, "mono", 0, latin1());
-        expect_same_glyphs(at_px, exp, "fit " + std::to_string(height));
+        expect_same_glyphs(at_px, exp, "fit " + std::to_string(height), overhang::fitted);
     }
     // With a baseline given, the rows above and below are bounded apart.
     TempDir dir;
@@ -148,6 +172,17 @@ TEST(ExpfontOutline, FitFindsTheLargestSizeForTheCell) {
     ASSERT_EQ(r.exit_code, 0) << r.err;
     const exp_font exp = read_exp(dir.file("f.exp"));
     EXPECT_EQ(exp.blocks[0].header[EXP_FNT_BASELINE], 18);
+
+    // A bold face's hooks (J, Y) reach left of the pen: cut they make --strict fail, moved none is lost.
+    const std::string bold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    const std::vector<std::string> strict = {"import", bold, "-o", "b.exp", "--fit", "--height", "20", "--strict",
+                                             "--range", "U+0020-U+007E"};
+    EXPECT_EQ(expfont(dir, strict).exit_code, 0);
+    std::vector<std::string> clipped = strict;
+    clipped.insert(clipped.end(), {"--overhang", "clip"});
+    const ProcessResult cut = expfont(dir, clipped);
+    EXPECT_EQ(cut.exit_code, 1);
+    EXPECT_NE(cut.err.find("Fehler: Zeichen 0x004A (U+004A)"), std::string::npos) << cut.err;
 }
 
 TEST(ExpfontOutline, FallbacksSupplyWhatTheSourcesBeforeLack) {
@@ -158,7 +193,7 @@ TEST(ExpfontOutline, FallbacksSupplyWhatTheSourcesBeforeLack) {
     EXPECT_EQ(r.out, "f.exp: 4 Zeichen, 2 Bloecke, Hoehe 19, Grundlinie 15, Name \"DejaVu Sans 16\"\n"
                      "  2 aus " + DEJAVU + " (TrueType)\n  2 aus " + UNIFONT + " (Unifont-Hex)\n");
     EXPECT_EQ(read_file(dir.file("f.txt")),
-              "# Code Zeichen Quelle Breite abgeschnitten\n"
+              "# Code Zeichen Quelle Breite abgeschnitten [verschoben Spalten | verbreitert]\n"
               "0x0041 U+0041 " + DEJAVU + " 11 0\n"
               "0x0042 U+0042 " + DEJAVU + " 11 0\n"
               "0x4E00 U+4E00 " + UNIFONT + " 16 0\n"

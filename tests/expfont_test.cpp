@@ -164,7 +164,8 @@ TEST(ExpfontImport, GlyphsArePlacedAgainstThePenAndTheBaseline) {
         "STARTCHAR B\nENCODING 66\nSWIDTH 500 0\nDWIDTH 3 0\nBBX 2 2 -1 4\nBITMAP\nC0\nC0\nENDCHAR\nENDFONT\n";
     TempDir dir;
     write_file(dir.file("hand.bdf"), bdf);
-    ProcessResult r = expfont(dir, {"import", "hand.bdf", "-o", "h.exp", "--range", "U+0041-U+0042"});
+    // --overhang clip: every glyph at its bearing, dots outside the cell cut off.
+    ProcessResult r = expfont(dir, {"import", "hand.bdf", "-o", "h.exp", "--range", "U+0041-U+0042", "--overhang", "clip"});
     ASSERT_EQ(r.exit_code, 0) << r.err;
     EXPECT_EQ(r.err, "Warnung: Zeichen 0x0042 (U+0042): 3 Punkte ausserhalb der Zelle abgeschnitten\n");
     const exp_font exp = read_exp(dir.file("h.exp"));
@@ -188,7 +189,7 @@ TEST(ExpfontImport, GlyphsArePlacedAgainstThePenAndTheBaseline) {
 
     // A taller cell with the baseline lower keeps every dot; --monospace widens all to 5.
     r = expfont(dir, {"import", "hand.bdf", "-o", "t.exp", "--range", "U+0041-U+0042", "--height", "9", "--baseline", "7", "--monospace",
-                      "--name", "Hand gross"});
+                      "--name", "Hand gross", "--overhang", "clip"});
     ASSERT_EQ(r.exit_code, 0) << r.err;
     EXPECT_EQ(r.err, "Warnung: Zeichen 0x0042 (U+0042): 2 Punkte ausserhalb der Zelle abgeschnitten\n");
     const exp_font tall = read_exp(dir.file("t.exp"));
@@ -196,6 +197,69 @@ TEST(ExpfontImport, GlyphsArePlacedAgainstThePenAndTheBaseline) {
     EXPECT_EQ(tall.blocks[0].name(), "Hand gross");
     EXPECT_EQ(std::vector<uint8_t>(tall.blocks[0].glyph('A'), tall.blocks[0].glyph('A') + 9),
               (std::vector<uint8_t>{0, 0, 0, 0, 0x20, 0x50, 0x70, 0x50, 0}));
+
+    // By default 'B' moves one column right, so that its dots left of the pen stay; only the row above
+    // the cell is cut. The summary counts it and the report names it.
+    r = expfont(dir, {"import", "hand.bdf", "-o", "m.exp", "--range", "U+0041-U+0042", "--report", "m.txt"});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(r.err, "Warnung: Zeichen 0x0042 (U+0042): 2 Punkte ausserhalb der Zelle abgeschnitten\n");
+    EXPECT_NE(r.out.find("\n  1 Zeichen verschoben, 0 verbreitert: alle Punkte liegen in ihrer Breite\n"),
+              std::string::npos) << r.out;
+    EXPECT_EQ(read_file(dir.file("m.txt")), "# Code Zeichen Quelle Breite abgeschnitten [verschoben Spalten | verbreitert]\n"
+                                            "0x0041 U+0041 hand.bdf 5 0\n0x0042 U+0042 hand.bdf 3 2 verschoben +1\n");
+    const exp_font moved = read_exp(dir.file("m.exp"));
+    EXPECT_EQ(moved.blocks[0].widths['B'], 3);
+    EXPECT_EQ(std::vector<uint8_t>(moved.blocks[0].glyph('B'), moved.blocks[0].glyph('B') + 7),
+              (std::vector<uint8_t>{0xC0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_TRUE(std::equal(moved.blocks[0].glyph('A'), moved.blocks[0].glyph('A') + 7, b.glyph('A')));
+}
+
+TEST(ExpfontImport, DotsBeyondTheWidthMoveOrWidenTheGlyph) {
+    // Columns from the pen: 'L' has its dots at -2..0 (advance 4: moves right 2), 'R' at 3..5 (advance 4:
+    // moves left 2), 'W' at -1..5 (advance 3: widened to 7, its first dot in column 0), 'i' inside.
+    const std::string bdf =
+        "STARTFONT 2.1\nFONT -x-Over-Medium-R-Normal--4-40-75-75-P-40-ISO10646-1\nSIZE 4 75 75\n"
+        "FONTBOUNDINGBOX 8 4 -2 0\nSTARTPROPERTIES 4\nFONT_ASCENT 4\nFONT_DESCENT 0\nCHARSET_REGISTRY \"ISO10646\"\n"
+        "CHARSET_ENCODING \"1\"\nENDPROPERTIES\nCHARS 4\n"
+        "STARTCHAR L\nENCODING 76\nDWIDTH 4 0\nBBX 3 1 -2 0\nBITMAP\nE0\nENDCHAR\n"
+        "STARTCHAR R\nENCODING 82\nDWIDTH 4 0\nBBX 3 1 3 0\nBITMAP\nA0\nENDCHAR\n"
+        "STARTCHAR W\nENCODING 87\nDWIDTH 3 0\nBBX 7 1 -1 1\nBITMAP\n82\nENDCHAR\n"
+        "STARTCHAR i\nENCODING 105\nDWIDTH 3 0\nBBX 1 2 1 0\nBITMAP\n80\n80\nENDCHAR\nENDFONT\n";
+    TempDir dir;
+    write_file(dir.file("over.bdf"), bdf);
+    ProcessResult r = expfont(dir, {"import", "over.bdf", "-o", "o.exp", "--range", "U+004C,U+0052,U+0057,U+0069",
+                                    "--report", "o.txt"});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(r.err, "");  // no dot lost
+    EXPECT_NE(r.out.find("\n  2 Zeichen verschoben, 1 verbreitert: alle Punkte liegen in ihrer Breite\n"), std::string::npos)
+        << r.out;
+    EXPECT_EQ(read_file(dir.file("o.txt")), "# Code Zeichen Quelle Breite abgeschnitten [verschoben Spalten | verbreitert]\n"
+                                            "0x004C U+004C over.bdf 4 0 verschoben +2\n"
+                                            "0x0052 U+0052 over.bdf 4 0 verschoben -2\n"
+                                            "0x0057 U+0057 over.bdf 7 0 verbreitert\n"
+                                            "0x0069 U+0069 over.bdf 3 0\n");
+    const exp_font_block b = read_exp(dir.file("o.exp")).blocks[0];
+    EXPECT_EQ(b.byte_width(), 1);  // the widest character is 7
+    struct Row { int code, width, row; uint8_t dots; };
+    for (const Row& c : {Row{'L', 4, 3, 0xE0}, Row{'R', 4, 3, 0x50}, Row{'W', 7, 2, 0x82}, Row{'i', 3, 2, 0x40}}) {
+        EXPECT_EQ(b.widths[c.code], c.width) << char(c.code);
+        EXPECT_EQ(b.glyph(c.code)[c.row], c.dots) << char(c.code);
+    }
+    // --monospace: one width that holds the widest character's dots, so none widens.
+    r = expfont(dir, {"import", "over.bdf", "-o", "mono.exp", "--monospace", "--range", "U+004C,U+0052,U+0057,U+0069"});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    const exp_font_block mono = read_exp(dir.file("mono.exp")).blocks[0];
+    for (int code : {'L', 'R', 'W', 'i'}) EXPECT_EQ(mono.widths[code], 7) << char(code);
+    EXPECT_EQ(mono.glyph('R')[3], 0x14);  // R's dots at 3..5 fit the width of 7 where they are
+    // --overhang clip cuts L's dots left of the pen and keeps R's and W's beyond the width in the cell.
+    r = expfont(dir, {"import", "over.bdf", "-o", "clip.exp", "--overhang", "clip", "--range", "U+004C,U+0052,U+0057,U+0069"});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(r.err, "Warnung: Zeichen 0x004C (U+004C): 2 Punkte ausserhalb der Zelle abgeschnitten\n"
+                     "Warnung: Zeichen 0x0057 (U+0057): 1 Punkte ausserhalb der Zelle abgeschnitten\n");
+    const exp_font_block clip = read_exp(dir.file("clip.exp")).blocks[0];
+    EXPECT_EQ(clip.widths['W'], 3);
+    EXPECT_EQ(clip.glyph('L')[3], 0x80);
+    EXPECT_EQ(clip.glyph('R')[3], 0x14);
 }
 
 TEST(ExpfontImport, KeepTextRangesAndMissingCharacters) {
@@ -469,12 +533,18 @@ TEST(ExpfontImport, ExpSourcesAreCutDownAndRemapped) {
     ASSERT_EQ(expfont(dir, {"import", "f.exp", "-o", "same.exp"}).exit_code, 0);
     EXPECT_TRUE(read_file(dir.file("same.exp")) == read_file(dir.file("f.exp")));
     // A range keeps page 0's characters only, in a cell as wide as they need.
-    ProcessResult r = expfont(dir, {"import", "f.exp", "-o", "cut.exp", "--range", "0x41-0x45"});
+    ProcessResult r = expfont(dir, {"import", "f.exp", "-o", "cut.exp", "--range", "0x41-0x45", "--overhang", "clip"});
     ASSERT_EQ(r.exit_code, 0) << r.err;
     const exp_font cut = read_exp(dir.file("cut.exp")), golden = read_exp(dir.file("f.exp"));
     ASSERT_EQ(cut.blocks.size(), 1u);
     EXPECT_EQ(cut.blocks[0].byte_width(), 2);  // 'D' is 12 wide
     for (uint32_t code : {0x41u, 0x43u, 0x44u, 0x45u}) expect_same_glyph(exp_glyph(golden, code), exp_glyph(cut, code), std::to_string(code));
+    // By default 'E', whose dots reach two columns beyond its width of 4, is widened to hold them.
+    r = expfont(dir, {"import", "f.exp", "-o", "cut.exp", "--range", "0x41-0x45"});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    const exp_font widened = read_exp(dir.file("cut.exp"));
+    EXPECT_EQ(widened.blocks[0].widths['E'], 5);
+    EXPECT_EQ(widened.blocks[0].glyph('E')[2 * 5], 0xC8);  // row 5: columns 1, 2 and 5 moved to 0, 1 and 4
     // CP437 codes re-mapped to ISO-8859-1: CP437 0x81 is u-umlaut, ISO-8859-1 0xFC.
     exp_block b;
     b.widths[0x81] = 5;
