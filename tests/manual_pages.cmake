@@ -4,8 +4,9 @@
 set(expect_Glyphwerk "Glyphwerk -I font.exp -O directory [-8|-16] [-t] [-F flag ...]" "OPTIONS" "EXIT STATUS")
 set(expect_Zeichenwandler "OPTIONS" "EXIT STATUS")
 set(expect_sumseal "sumseal -input image.bin -output script.ld [-v]" "EXIT STATUS")
-set(expect_glyphview "OPTIONS" "--scale n" "--force")
-set(expect_expfont "expfont import source -o font.exp [options]" "--fallback source" "EXIT STATUS")
+set(expect_glyphview "OPTIONS" "--scale n" "--force" "--charset name")
+set(expect_expfont "expfont import source -o font.exp [options]" "--fallback source" "EXIT STATUS"
+    "expfont text text.txt -o text.prn" "--overhang move|clip")
 foreach(page Glyphwerk Zeichenwandler sumseal glyphview expfont)
   execute_process(COMMAND man -l "${MAN_DIR}/${page}.1" RESULT_VARIABLE result OUTPUT_VARIABLE text
                   ERROR_VARIABLE errors)
