@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "file_bytes.h"
-#include "output_file.h"
+#include "command_files.h"
 #include "readers.h"
 #include "text_format.h"
 
@@ -152,17 +151,9 @@ std::string bdf_text(const exp_font& font, const export_options& options, const 
 }
 
 int run_export(const export_options& options) {
-    std::vector<uint8_t> data;
-    std::string error;
-    if (read_file_bytes(options.input, data, error) != file_read::ok) {
-        std::fprintf(stderr, "Fehler: '%s': %s\n", options.input.c_str(), error.c_str());
-        return 1;
-    }
     exp_font font;
-    if (!parse_exp_font(data.data(), data.size(), font, error)) {
-        std::fprintf(stderr, "Fehler: '%s': kein EXP-Font: %s\n", options.input.c_str(), error.c_str());
-        return 1;
-    }
+    if (!load_exp_font(options.input, font)) return 1;
+    std::string error;
     code_page page;
     if (options.charset && !page.open(*options.charset, error)) {
         std::fprintf(stderr, "Fehler: %s\n", error.c_str());
@@ -174,12 +165,7 @@ int run_export(const export_options& options) {
         std::fprintf(stderr, "Warnung: %zu Zeichen (erstes 0x%04X) haben in %s kein Unicode-Zeichen und fehlen im BDF\n",
                      skipped.size(), skipped.front(), options.charset->c_str());
     }
-    output_file out;
-    if (!out.create(options.output) || !out.write(text) || !out.commit()) {
-        std::perror(("Fehler beim Schreiben von '" + options.output + "'").c_str());
-        return 1;
-    }
-    return 0;
+    return save_output(options.output, text) ? 0 : 1;
 }
 
 }  // namespace expfont

@@ -3,9 +3,9 @@
 #include <cstdio>
 
 #include "code_page.h"
+#include "command_files.h"
 #include "exp_font.h"
 #include "file_bytes.h"
-#include "output_file.h"
 #include "text_format.h"
 
 namespace expfont {
@@ -83,15 +83,7 @@ int run_text(const text_options& options) {
     std::vector<exp_font> fonts(options.fonts.size());
     std::vector<const exp_font*> drawing;
     for (size_t i = 0; i < options.fonts.size(); ++i) {
-        std::vector<uint8_t> bytes;
-        if (read_file_bytes(options.fonts[i], bytes, error) != file_read::ok) {
-            std::fprintf(stderr, "Fehler: '%s': %s\n", options.fonts[i].c_str(), error.c_str());
-            return 1;
-        }
-        if (!parse_exp_font(bytes.data(), bytes.size(), fonts[i], error)) {
-            std::fprintf(stderr, "Fehler: '%s': kein EXP-Font: %s\n", options.fonts[i].c_str(), error.c_str());
-            return 1;
-        }
+        if (!load_exp_font(options.fonts[i], fonts[i])) return 1;
         drawing.push_back(&fonts[i]);
     }
     std::vector<uint8_t> input;
@@ -109,12 +101,7 @@ int run_text(const text_options& options) {
                          problems.size() - MAX_PROBLEMS_SHOWN);
         return 1;
     }
-    output_file out;
-    if (!out.create(options.output) || !out.write(text) || !out.commit()) {
-        std::perror(("Fehler beim Schreiben von '" + options.output + "'").c_str());
-        return 1;
-    }
-    return 0;
+    return save_output(options.output, text) ? 0 : 1;
 }
 
 }  // namespace expfont

@@ -1,0 +1,34 @@
+#include "command_files.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "file_bytes.h"
+#include "output_file.h"
+
+namespace expfont {
+
+bool load_exp_font(const std::string& path, exp_font& font) {
+    std::vector<uint8_t> data;
+    std::string error;
+    if (read_file_bytes(path, data, error) != file_read::ok) {
+        std::fprintf(stderr, "Fehler: '%s': %s\n", path.c_str(), error.c_str());
+        return false;
+    }
+    if (!parse_exp_font(data.data(), data.size(), font, error)) {
+        std::fprintf(stderr, "Fehler: '%s': kein EXP-Font: %s\n", path.c_str(), error.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool save_output(const std::string& path, const std::string& bytes) {
+    output_file out;
+    if (!out.create(path) || !out.write(bytes) || !out.commit()) {
+        std::perror(("Fehler beim Schreiben von '" + path + "'").c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace expfont
