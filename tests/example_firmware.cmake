@@ -96,6 +96,31 @@ foreach(file fonts/Schrift.font fonts/Schrift.addon avr/paket.c avr/paket.bpk my
 endforeach()
 message(STATUS "the README's CMake block builds")
 
+# An 8-bit printer's project, configured with an avr-gcc toolchain file, compiles the package's C source
+# against the reference declarations (and empty firmware headers of the names the source includes).
+set(avr "${WORK_DIR}/avr")
+file(MAKE_DIRECTORY "${avr}")
+file(WRITE "${avr}/avr-gcc.cmake" "set(CMAKE_SYSTEM_NAME Generic)\nset(CMAKE_SYSTEM_PROCESSOR avr)\n"
+           "set(CMAKE_C_COMPILER avr-gcc)\nset(CMAKE_C_FLAGS_INIT \"-mmcu=atmega64\")\n"
+           "set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)\nset(CMAKE_FIND_ROOT_PATH /usr/lib/avr)\n"
+           "set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)\nset(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)\n")
+configure_file("${SOURCE_DIR}/samples/Musterschrift.exp" "${avr}/Schrift.exp" COPYONLY)
+file(WRITE "${avr}/CMakeLists.txt" "cmake_minimum_required(VERSION 3.16)\nproject(avr_firmware C)\n"
+     "find_package(FontToolchain 1.0 REQUIRED NO_CMAKE_FIND_ROOT_PATH)\n"
+     "zeichenwandler_package(pkg OUTPUT paket FONTS Schrift.exp CONTROLLER ATMEGA_64 ZK 4711)\n"
+     "add_library(package STATIC \"\${pkg_C}\")\n"
+     "target_compile_options(package PRIVATE -Wall -Wextra -Werror -fno-toplevel-reorder)\n"
+     "target_include_directories(package PRIVATE \"${SOURCE_DIR}/tests/avr_firmware\")\n"
+     "target_link_libraries(package PRIVATE FontToolchain::headers)\n")
+run("${CMAKE_COMMAND}" -S "${avr}" -B "${avr}/build" "-DCMAKE_PREFIX_PATH=${prefix}"
+    "-DCMAKE_TOOLCHAIN_FILE=${avr}/avr-gcc.cmake")
+run("${CMAKE_COMMAND}" --build "${avr}/build")
+run(avr-objdump -f "${avr}/build/libpackage.a")
+if(NOT output MATCHES "architecture: avr")
+  message(FATAL_ERROR "the package was not compiled for the AVR:\n${output}")
+endif()
+message(STATUS "an avr-gcc project compiles its package")
+
 # Words the steps do not know stop the configure, named with the known ones.
 set(bad "${WORK_DIR}/bad")
 foreach(case
