@@ -11,27 +11,8 @@
 
 namespace {
 
-void vappendf(std::string& out, const char* format, va_list args) {
-    char small[512];
-    va_list again;
-    va_copy(again, args);
-    const int n = std::vsnprintf(small, sizeof small, format, args);
-    if (n < 0) {
-        va_end(again);
-        return;
-    }
-    if (size_t(n) < sizeof small) {
-        out.append(small, size_t(n));
-    } else {
-        const size_t at = out.size();
-        out.resize(at + size_t(n) + 1);
-        std::vsnprintf(&out[at], size_t(n) + 1, format, again);
-        out.resize(at + size_t(n));
-    }
-    va_end(again);
-}
-
-// The printf formatting appended to out through a small buffer on the stack.
+// The printf formatting appended to out, through a small buffer on the stack
+// when it fits.
 template <class Out>
 void append_formatted(Out& out, const char* format, va_list args) {
     char small[1024];
@@ -168,7 +149,7 @@ void appendf(text_stream& out, const char* format, ...) {
 void appendf(std::string& out, const char* format, ...) {
     va_list args;
     va_start(args, format);
-    vappendf(out, format, args);
+    append_formatted(out, format, args);
     va_end(args);
 }
 
@@ -176,7 +157,7 @@ std::string formatf(const char* format, ...) {
     std::string out;
     va_list args;
     va_start(args, format);
-    vappendf(out, format, args);
+    append_formatted(out, format, args);
     va_end(args);
     return out;
 }

@@ -1,6 +1,7 @@
 // printf-style formatting into std::string, and C string literal text.
 #pragma once
 
+#include <charconv>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -96,37 +97,39 @@ private:
     bool ok_ = true;
 };
 
+// count copies of c appended to out, a piece at a time.
+template <class Out>
+void append_repeated(Out& out, char c, size_t count) {
+    char piece[32];
+    std::memset(piece, c, sizeof piece);
+    while (count > 0) {
+        const size_t n = count < sizeof piece ? count : sizeof piece;
+        out.append(piece, n);
+        count -= n;
+    }
+}
+
 // The hot columns of generated sources without printf, appended to out: the
 // same text as "%<width>d" (or "%-<width>d" when left).
 template <class Out>
 void append_decimal(Out& out, long long value, int width = 0, bool left = false) {
-    char digits[24];
-    int n = 0;
-    unsigned long long magnitude = value < 0 ? 0ull - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
-    do {
-        digits[sizeof digits - 1 - n++] = char('0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
-    if (value < 0) digits[sizeof digits - 1 - n++] = '-';
-    static const char spaces[] = "                        ";
-    const int pad = width > n ? width - n : 0;
-    if (!left && pad > 0) out.append(spaces, size_t(pad));
-    out.append(digits + sizeof digits - n, size_t(n));
-    if (left && pad > 0) out.append(spaces, size_t(pad));
+    char digits[24];  // a sign and the 19 digits of the largest magnitude
+    const size_t n = size_t(std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
+    const size_t pad = width > 0 && size_t(width) > n ? size_t(width) - n : 0;
+    if (!left) append_repeated(out, ' ', pad);
+    out.append(digits, n);
+    if (left) append_repeated(out, ' ', pad);
 }
 
 // The same text as "%0<width>x" ("%0<width>X" when upper; "%<width>x" when pad is a blank).
 template <class Out>
 void append_hex(Out& out, unsigned long long value, int width, bool upper = false, char pad = '0') {
-    const char* digits = upper ? "0123456789ABCDEF" : "0123456789abcdef";
-    char text[40];
-    int n = 0;
-    do {
-        text[sizeof text - 1 - n++] = digits[value & 15];
-        value >>= 4;
-    } while (value != 0);
-    while (n < width && n < int(sizeof text)) text[sizeof text - 1 - n++] = pad;
-    out.append(text + sizeof text - n, size_t(n));
+    char digits[16];
+    const size_t n = size_t(std::to_chars(digits, digits + sizeof digits, value, 16).ptr - digits);
+    if (upper)
+        for (size_t i = 0; i < n; ++i) digits[i] = char(digits[i] >= 'a' ? digits[i] - 'a' + 'A' : digits[i]);
+    append_repeated(out, pad, width > 0 && size_t(width) > n ? size_t(width) - n : 0);
+    out.append(digits, n);
 }
 
 template <class Out>

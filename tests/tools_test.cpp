@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -173,4 +174,34 @@ TEST(Utf8Detector, TellsUtf8FromSingleByteCodePages) {
         for (char b : c.bytes) bytewise.feed(reinterpret_cast<const uint8_t*>(&b), 1);
         EXPECT_EQ(bytewise.looks_like_utf8(), c.utf8) << c.bytes;
     }
+}
+
+TEST(TextFormat, DecimalAndHexColumnsAreWhatPrintfWrites) {
+    const long long values[] = {0, 1, -1, 9, 10, -10, 255, 65535, 123456789, -2147483648LL, LLONG_MAX, LLONG_MIN};
+    const int widths[] = {0, 1, 2, 3, 5, 19, 20, 21, 24, 25, 40, 60, 100};
+    for (long long v : values) {
+        for (int w : widths) {
+            for (bool left : {false, true}) {
+                char expected[160];
+                std::snprintf(expected, sizeof expected, left ? "%-*lld" : "%*lld", w, v);
+                std::string out = "<";
+                append_decimal(out, v, w, left);
+                EXPECT_EQ(out, std::string("<") + expected) << v << " " << w << " " << left;
+            }
+            const unsigned long long u = static_cast<unsigned long long>(v);
+            struct Hex { const char* format; bool upper; char pad; };
+            for (const Hex& h : {Hex{"%0*llx", false, '0'}, Hex{"%0*llX", true, '0'}, Hex{"%*llx", false, ' '}}) {
+                char expected[160];
+                std::snprintf(expected, sizeof expected, h.format, w, u);
+                std::string out;
+                append_hex(out, u, w, h.upper, h.pad);
+                EXPECT_EQ(out, expected) << h.format << " " << u << " " << w;
+            }
+        }
+    }
+    // Long formatted texts take the path past the stack buffer.
+    std::string long_text;
+    appendf(long_text, "%s|%d", std::string(3000, 'x').c_str(), 42);
+    EXPECT_EQ(long_text, std::string(3000, 'x') + "|42");
+    EXPECT_EQ(formatf("%05.1f %c", 3.14159, 'z'), "003.1 z");
 }
