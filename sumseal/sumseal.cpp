@@ -1,15 +1,17 @@
 // sumseal: stamps the CRC of a Cortex-M3 firmware image into a linker script.
 //
-// One linear pass driven by the state word PROG_STATE: the flow state in its
-// low byte, accumulated error bits in its high byte. Each phase runs only when
-// the phase before it was reached without an error.
+// One linear pass driven by a state word: the flow state in its low byte,
+// accumulated error bits in its high byte (both are printed in verbose mode).
+// Each phase runs only when the phase before it was reached without an error.
+// A run keeps its state to itself, and every step reports success or failure
+// to sumseal_main, which alone chooses the exit code.
 
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "sumseal.h"
@@ -20,24 +22,23 @@ namespace {
 const char* const SIGNON_1 = "CRC Generator for CM3 Firmware";
 const char* const SIGNON_2 = "Version 0.92 (06/17/2011)";
 const char* const SIGNOFF = "End processing.";
-const char* const USAGE_1 = "usage: sumseal_0r92 -input <file.ext> -output <file.ext> [-v]";
-const char* const USAGE_2 = " -input : [Path\\]Filename.Ext of CM3-Binary";
-const char* const USAGE_3 = " -output: [Path\\]Filename.Ext of Linker-Script";
-const char* const USAGE_4 = " -v     : Verbose Mode";
-const char* const USAGE_5 = "Parameter Order is significant!";
+const char* const USAGE[] = {
+    "usage: sumseal_0r92 -input <file.ext> -output <file.ext> [-v]",
+    " -input : [Path\\]Filename.Ext of CM3-Binary",
+    " -output: [Path\\]Filename.Ext of Linker-Script",
+    " -v     : Verbose Mode",
+    "Parameter Order is significant!",
+};
 
-constexpr size_t MAX_FILNAM_LEN = 250;
+constexpr size_t MAX_FILE_NAME_LENGTH = 250;
 const char* const KEYWORD_INPUT = "-input";
 const char* const KEYWORD_OUTPUT = "-output";
 const char* const KEYWORD_VERBOSE = "-v";
 
-constexpr uint16_t ERROR_MASK = 0xFF00;
-constexpr uint16_t FLOW_MASK = 0x00FF;
-
+// Error bits (high byte of the state word) and flow states (low byte).
 constexpr uint8_t ERR_NOERR = 0;
 constexpr uint8_t ERR_CMDLINE = 1;
 constexpr uint8_t ERR_FILEEX = 2;
-[[maybe_unused]] constexpr uint8_t ERR_FILEIO = 4;  // a bit of the error byte; no path sets it
 constexpr uint8_t ERR_HEADER = 8;
 constexpr uint8_t ERR_MODULO4 = 16;
 
@@ -48,175 +49,44 @@ constexpr uint8_t STATE_OPENCRCFILE = 4;
 constexpr uint8_t STATE_PROCINDATA = 5;
 constexpr uint8_t STATE_FINAL = 6;
 
-constexpr uint16_t ANZAHL = 32768;  // bytes asked for per read
+constexpr size_t BLOCK_SIZE = 32768;           // bytes asked for per read
+constexpr size_t READ_BUFFER_SIZE = 1 << 17;   // the system's reads: 128 KiB stay in the cache
 
-// Program state, living for the whole run.
-std::string IN_FILENAME, CRC_FILENAME;
-std::FILE* INFILE = nullptr;
-std::FILE* CRCFILE = nullptr;
-bool END_INFILE = false;
-bool HAS_INPUT_PARAM = false, HAS_OUTPUT_PARAM = false, HAS_VERBOSE_PARAM = false;
-bool SHOW_USAGE = true;
-bool SKIP_HEADER = true;
-uint16_t R_GELESEN = 0;
-uint16_t DW_GELESEN = 0;
-// 64 bits, so images beyond 2 GiB are counted correctly.
-int64_t TOTAL_COUNT = 0;
-uint8_t BIN_BUFFER[ANZAHL];  // zero-filled at start: a short first block reads as zeros
-// The image is read from the system in pieces of 128 KiB, which stay in the
-// processor's cache while their blocks are taken from them.
-char READ_BUFFER[1 << 17];
-uint32_t CRC_START = word_crc::CRC_START_CM3;
-uint32_t CRC_TEMP = 0;
-int16_t J_START = 0;
-uint16_t PROG_STATE = 0;
-uint8_t FLOW_STATE = STATE_INIT;
-uint8_t ERR_CODE = ERR_NOERR;
+// Console output; false when the console cannot be written, which ends the run.
+bool say(const std::string& text) { return std::fputs(text.c_str(), stdout) != EOF && std::fflush(stdout) == 0; }
+bool say_line(const std::string& text = "") { return say(text + "\n"); }
 
-// Console output; a console that cannot be written ends the run at once.
-void WRITE(const std::string& text) {
-    if (std::fputs(text.c_str(), stdout) == EOF || std::fflush(stdout) != 0) std::_Exit(1);
-}
-void WRITELN(const std::string& text = "") { WRITE(text + "\n"); }
+// The command line as the fixed argument order gives it.
+struct command_line {
+    std::string image, script;
+    std::string image_argument, script_argument;  // as given, for the verbose listing
+    bool has_image = false, has_script = false, verbose = false;
+};
 
-void SET_PROGSTATE(uint8_t ERR_BYTE, uint8_t FLOW_BYTE) {
-    PROG_STATE = uint16_t((PROG_STATE & ERROR_MASK) | (ERR_BYTE << 8) | FLOW_BYTE);
-}
-uint8_t flow_byte() { return uint8_t(PROG_STATE & FLOW_MASK); }
-uint8_t error_byte() { return uint8_t((PROG_STATE & ERROR_MASK) >> 8); }
-
-void HEX_TO_STRING(uint8_t BYTE_HEX, std::string& BYTE_STR) {
-    static const char HEX_ZIFFERN[] = "0123456789ABCDEF";
-    BYTE_STR = {HEX_ZIFFERN[BYTE_HEX / 16], HEX_ZIFFERN[BYTE_HEX % 16]};
-}
-
-void DWORD_TO_STRING(uint32_t ADDR_DW, std::string& DW_STR) {
-    DW_STR.clear();
-    for (int i = 0; i < 4; ++i) {
-        std::string byte_str;
-        HEX_TO_STRING(uint8_t(ADDR_DW & 0xFF), byte_str);
-        DW_STR = byte_str + DW_STR;
-        ADDR_DW >>= 8;
-    }
-}
-
-// The running CRC over DWORDS little-endian words of BUFFER, each fed from its
-// bit 31 down, starting from INITIAL.
-uint32_t CRC32_CM3(const uint8_t* BUFFER, uint16_t DWORDS, uint32_t INITIAL) {
-    return word_crc::feed_words(INITIAL, BUFFER, DWORDS);
-}
-
-[[noreturn]] void read_failed() {
-    std::fprintf(stderr, "Cannot read file : %s: %s\n", IN_FILENAME.c_str(), std::strerror(errno));
-    std::_Exit(1);
-}
-
-void parse_command_line(int argc, char** argv) {
+command_line parse_command_line(int argc, char** argv) {
+    command_line cl;
     const int count = argc - 1;
-    if (count != 4 && count != 5) return;
+    if (count != 4 && count != 5) return cl;
     if (std::strcmp(argv[1], KEYWORD_INPUT) == 0) {
-        HAS_INPUT_PARAM = true;
-        IN_FILENAME = std::string(argv[2]).substr(0, MAX_FILNAM_LEN);
+        cl.has_image = true;
+        cl.image = std::string(argv[2]).substr(0, MAX_FILE_NAME_LENGTH);
     }
     if (std::strcmp(argv[3], KEYWORD_OUTPUT) == 0) {
-        HAS_OUTPUT_PARAM = true;
-        CRC_FILENAME = std::string(argv[4]).substr(0, MAX_FILNAM_LEN);
+        cl.has_script = true;
+        cl.script = std::string(argv[4]).substr(0, MAX_FILE_NAME_LENGTH);
     }
-    if (count == 5 && std::strcmp(argv[5], KEYWORD_VERBOSE) == 0) HAS_VERBOSE_PARAM = true;
-    if (HAS_INPUT_PARAM && HAS_OUTPUT_PARAM) {
-        ERR_CODE = ERR_NOERR;
-        FLOW_STATE = STATE_CMDSDECODED;
-        SHOW_USAGE = false;
-    }
+    if (count == 5 && std::strcmp(argv[5], KEYWORD_VERBOSE) == 0) cl.verbose = true;
+    cl.image_argument = argv[2];
+    cl.script_argument = argv[4];
+    return cl;
 }
 
-// One block of the processing phase.
-void process_block() {
-    const size_t got = std::fread(BIN_BUFFER, 1, ANZAHL, INFILE);
-    if (std::ferror(INFILE)) read_failed();
-    R_GELESEN = uint16_t(got);
-    TOTAL_COUNT += R_GELESEN;
-    if (HAS_VERBOSE_PARAM) WRITELN("Read Bytes: " + std::to_string(R_GELESEN));
-
-    // The end counts as reached when nothing follows the block, so an image
-    // of whole blocks needs no further, empty read.
-    const int next = std::getc(INFILE);
-    if (next == EOF) {
-        if (std::ferror(INFILE)) read_failed();
-        END_INFILE = true;
-    } else {
-        std::ungetc(next, INFILE);
-    }
-    if (R_GELESEN < ANZAHL || END_INFILE) {
-        ERR_CODE = ERR_NOERR;
-        FLOW_STATE = STATE_FINAL;
-        SET_PROGSTATE(ERR_CODE, FLOW_STATE);
-    }
-    if (R_GELESEN == 0) {
-        // An empty image has no header word either.
-        if (SKIP_HEADER) {
-            WRITELN("-- Error: Header mismatch in input file !!");
-            SET_PROGSTATE(ERR_HEADER, FLOW_STATE);
-        }
-        return;
-    }
-
-    if (SKIP_HEADER) {
-        if (BIN_BUFFER[0] != 0xFF || BIN_BUFFER[1] != 0xFF || BIN_BUFFER[2] != 0xFF ||
-            BIN_BUFFER[3] != 0xFF) {
-            WRITELN("-- Error: Header mismatch in input file !!");
-            SET_PROGSTATE(ERR_HEADER, FLOW_STATE);
-        }
-        J_START = 1;
-        SKIP_HEADER = false;
-    } else {
-        J_START = 0;
-    }
-
-    if (HAS_VERBOSE_PARAM) WRITE(" -> Processed Bytes: " + std::to_string(R_GELESEN));
-    DW_GELESEN = uint16_t(R_GELESEN / 4);
-    if (HAS_VERBOSE_PARAM) WRITELN(" (" + std::to_string(DW_GELESEN) + " dwords)");
-    if (DW_GELESEN * 4 != R_GELESEN) {
-        WRITELN("-- Error: Byte count modulo-4 mismatch in input file !!");
-        SET_PROGSTATE(ERR_MODULO4, FLOW_STATE);
-    }
-
-    if (DW_GELESEN > J_START) {
-        CRC_TEMP = CRC32_CM3(BIN_BUFFER + 4 * J_START, uint16_t(DW_GELESEN - J_START), CRC_START);
-        CRC_START = CRC_TEMP;
-    }
-}
-
-// A linker script cut short must not reach the link step: report, remove it
-// (when it is a plain file) and end at once.
-[[noreturn]] void write_failed() {
-    const int error = errno;
-    std::fprintf(stderr, "Cannot write file : %s: %s\n", CRC_FILENAME.c_str(), std::strerror(error));
-    if (CRCFILE != nullptr) std::fclose(CRCFILE);
-    std::error_code ignored;
-    if (std::filesystem::is_regular_file(CRC_FILENAME, ignored)) std::remove(CRC_FILENAME.c_str());
-    std::_Exit(1);
-}
-
-// The ten lines of the linker script, CR LF ended on every platform.
-void write_linker_script(const std::string& CRC_STRING) {
-    const std::string script =
-        "/**\r\n"
-        " * @file MY_CRC.LD\r\n"
-        " * STM CRC-32 der Applikation\r\n"
-        " * DIESE DATEI WURDE AUTOMATISCH GENERIERT VON SUMSEAL 0R92\r\n"
-        " *\r\n"
-        " */\r\n"
-        "\r\n"
-        "MY_CRC = 0x" + CRC_STRING + ";\r\n"
-        "\r\n"
-        "/* EOF */\r\n";
-    const bool written = std::fwrite(script.data(), 1, script.size(), CRCFILE) == script.size() &&
-                         std::fflush(CRCFILE) == 0;
-    if (!written) {
-        // A script cut short must not reach the link step.
-        write_failed();
-    }
+// "%08X" without printf.
+std::string hex_word(uint32_t value) {
+    static const char DIGITS[] = "0123456789ABCDEF";
+    std::string text(8, '0');
+    for (int i = 7; i >= 0; --i, value >>= 4) text[size_t(i)] = DIGITS[value & 15];
+    return text;
 }
 
 // Whether two names lead to one file (through another path or a link).
@@ -225,140 +95,238 @@ bool same_file(const std::string& a, const std::string& b) {
     return std::filesystem::equivalent(a, b, ignored);
 }
 
-// The program state as a run starts with it, so that the program can run more than once in one process.
-void reset_program_state() {
-    IN_FILENAME.clear();
-    CRC_FILENAME.clear();
-    INFILE = nullptr;
-    CRCFILE = nullptr;
-    END_INFILE = false;
-    HAS_INPUT_PARAM = HAS_OUTPUT_PARAM = HAS_VERBOSE_PARAM = false;
-    SHOW_USAGE = true;
-    SKIP_HEADER = true;
-    R_GELESEN = DW_GELESEN = 0;
-    std::memset(BIN_BUFFER, 0, sizeof BIN_BUFFER);
-    CRC_START = word_crc::CRC_START_CM3;
-    CRC_TEMP = 0;
-    J_START = 0;
+// The ten lines of the linker script, CR LF ended on every platform.
+std::string linker_script(uint32_t crc) {
+    return "/**\r\n"
+           " * @file MY_CRC.LD\r\n"
+           " * STM CRC-32 der Applikation\r\n"
+           " * DIESE DATEI WURDE AUTOMATISCH GENERIERT VON SUMSEAL 0R92\r\n"
+           " *\r\n"
+           " */\r\n"
+           "\r\n"
+           "MY_CRC = 0x" + hex_word(crc) + ";\r\n"
+           "\r\n"
+           "/* EOF */\r\n";
+}
+
+struct closes_file {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using file_handle = std::unique_ptr<std::FILE, closes_file>;
+
+// One run over one image.
+class stamp_run {
+public:
+    explicit stamp_run(const command_line& cl) : cl_(cl) {}
+    int run(const char* program);
+
+private:
+    enum class step { go_on, failed };  // failed: reported, the run ends with 1 at once
+
+    void set_state(uint8_t error, uint8_t flow) {
+        state_word_ = uint16_t((state_word_ & 0xFF00) | (error << 8) | flow);
+    }
+    uint8_t flow_byte() const { return uint8_t(state_word_ & 0xFF); }
+    uint8_t error_byte() const { return uint8_t(state_word_ >> 8); }
+    bool clean_at(uint8_t flow) const { return flow_byte() == flow && error_byte() == 0; }
+
+    step open_files();
+    step read_image();
+    step read_block(bool& at_end);
+    step read_failed();
+    step write_failed();
+    step write_script();
+
+    const command_line& cl_;
+    uint16_t state_word_ = 0;
+    uint8_t flow_ = STATE_INIT;  // the flow state the last step set
+    file_handle image_, script_;
+    std::unique_ptr<char[]> read_buffer_;
+    std::unique_ptr<uint8_t[]> block_ = std::make_unique<uint8_t[]>(BLOCK_SIZE);  // zeros: a short block reads as zeros
+    uint32_t crc_ = word_crc::CRC_START_CM3;
+    int64_t total_bytes_ = 0;  // 64 bits: images beyond 2 GiB are counted correctly
+    bool console_ok_ = true;
+
+    bool line(const std::string& text = "") { return console_ok_ = console_ok_ && say_line(text); }
+    bool text(const std::string& t) { return console_ok_ = console_ok_ && say(t); }
+};
+
+stamp_run::step stamp_run::read_failed() {
+    std::fprintf(stderr, "Cannot read file : %s: %s\n", cl_.image.c_str(), std::strerror(errno));
+    return step::failed;
+}
+
+// A linker script cut short must not reach the link step: report it and
+// remove it (when it is a plain file).
+stamp_run::step stamp_run::write_failed() {
+    const int error = errno;
+    std::fprintf(stderr, "Cannot write file : %s: %s\n", cl_.script.c_str(), std::strerror(error));
+    script_.reset();
+    std::error_code ignored;
+    if (std::filesystem::is_regular_file(cl_.script, ignored)) std::remove(cl_.script.c_str());
+    return step::failed;
+}
+
+stamp_run::step stamp_run::open_files() {
+    if (clean_at(STATE_CMDSDECODED)) {
+        if (!line("Binary file name is " + cl_.image) || !line("CRC file name is " + cl_.script)) return step::failed;
+        image_.reset(std::fopen(cl_.image.c_str(), "rb"));
+        if (image_) {
+            read_buffer_ = std::make_unique<char[]>(READ_BUFFER_SIZE);
+            std::setvbuf(image_.get(), read_buffer_.get(), _IOFBF, READ_BUFFER_SIZE);
+            flow_ = STATE_OPENINFILE;
+            set_state(ERR_NOERR, flow_);
+        } else {
+            if (!line() || !line("Cannot open file : " + cl_.image)) return step::failed;
+            flow_ = STATE_INIT;
+            set_state(ERR_FILEEX, flow_);
+        }
+    }
+    // The linker script must never replace the image it is computed from.
+    if (clean_at(STATE_OPENINFILE) && same_file(cl_.image, cl_.script)) {
+        if (!line("-- Error: output file is the input file : " + cl_.script)) return step::failed;
+        set_state(ERR_FILEEX, flow_);
+    }
+    if (clean_at(STATE_OPENINFILE)) {
+        script_.reset(std::fopen(cl_.script.c_str(), "wb"));
+        if (script_) {
+            flow_ = STATE_OPENCRCFILE;
+            set_state(ERR_NOERR, flow_);
+        } else {
+            if (!line("Cannot open file : " + cl_.script)) return step::failed;
+            set_state(ERR_FILEEX, flow_);
+        }
+    }
+    return step::go_on;
+}
+
+// One block: its bytes, the header word of the first, the CRC of its words.
+stamp_run::step stamp_run::read_block(bool& first_block) {
+    std::FILE* in = image_.get();
+    const size_t got = std::fread(block_.get(), 1, BLOCK_SIZE, in);
+    if (std::ferror(in)) return read_failed();
+    total_bytes_ += int64_t(got);
+    if (cl_.verbose && !line("Read Bytes: " + std::to_string(got))) return step::failed;
+
+    // The end counts as reached when nothing follows the block, so an image
+    // of whole blocks needs no further, empty read.
+    bool at_end = false;
+    const int next = std::getc(in);
+    if (next == EOF) {
+        if (std::ferror(in)) return read_failed();
+        at_end = true;
+    } else {
+        std::ungetc(next, in);
+    }
+    if (got < BLOCK_SIZE || at_end) {
+        flow_ = STATE_FINAL;
+        set_state(ERR_NOERR, flow_);
+    }
+    if (got == 0) {
+        // An empty image has no header word either.
+        if (first_block) {
+            if (!line("-- Error: Header mismatch in input file !!")) return step::failed;
+            set_state(ERR_HEADER, flow_);
+        }
+        return step::go_on;
+    }
+
+    size_t first_word = 0;
+    if (first_block) {
+        const uint8_t* b = block_.get();
+        if (b[0] != 0xFF || b[1] != 0xFF || b[2] != 0xFF || b[3] != 0xFF) {
+            if (!line("-- Error: Header mismatch in input file !!")) return step::failed;
+            set_state(ERR_HEADER, flow_);
+        }
+        first_word = 1;
+        first_block = false;
+    }
+    const size_t words = got / 4;
+    if (cl_.verbose && (!text(" -> Processed Bytes: " + std::to_string(got)) ||
+                        !line(" (" + std::to_string(words) + " dwords)"))) {
+        return step::failed;
+    }
+    if (words * 4 != got) {
+        if (!line("-- Error: Byte count modulo-4 mismatch in input file !!")) return step::failed;
+        set_state(ERR_MODULO4, flow_);
+    }
+    if (words > first_word) crc_ = word_crc::feed_words(crc_, block_.get() + 4 * first_word, words - first_word);
+    return step::go_on;
+}
+
+stamp_run::step stamp_run::read_image() {
+    if (!clean_at(STATE_OPENCRCFILE)) return step::go_on;
+    if (!line() || !line("Begin processing ...")) return step::failed;
+    flow_ = STATE_PROCINDATA;
+    set_state(ERR_NOERR, flow_);
+    // An image without a word after its header keeps the start value.
+    crc_ = word_crc::CRC_START_CM3;
+    bool first_block = true;
+    do {
+        if (read_block(first_block) == step::failed) return step::failed;
+    } while (flow_byte() != STATE_FINAL && error_byte() == 0);
+    return step::go_on;
+}
+
+stamp_run::step stamp_run::write_script() {
+    if (clean_at(STATE_FINAL)) {
+        if (!line("CRC=0x" + hex_word(crc_))) return step::failed;
+        const std::string script = linker_script(crc_);
+        if (std::fwrite(script.data(), 1, script.size(), script_.get()) != script.size() ||
+            std::fflush(script_.get()) != 0) {
+            return write_failed();
+        }
+    }
+    image_.reset();
+    if (script_ && std::fclose(script_.release()) != 0) return write_failed();
+    return step::go_on;
+}
+
+int stamp_run::run(const char* program) {
+    const bool decoded = cl_.has_image && cl_.has_script;
+    if (!decoded) {
+        for (const char* usage : USAGE)
+            if (!line(usage)) return 1;
+    }
+    if (cl_.verbose) {
+        if (!line(std::string("Param#0=") + program) || !line("Param#1=" + cl_.image_argument) ||
+            !line("Param#2=" + cl_.script_argument) || !line()) {
+            return 1;
+        }
+    }
+    flow_ = decoded ? STATE_CMDSDECODED : STATE_INIT;
+    set_state(decoded ? ERR_NOERR : ERR_CMDLINE, flow_);
+
+    if (open_files() == step::failed || read_image() == step::failed || write_script() == step::failed) return 1;
+
+    const bool clean = error_byte() == 0;
+    if (clean) {
+        line("(no errors) ");
+    } else {
+        line("(errors occured during execution !!) ");
+        if (cl_.verbose) {
+            line("Flow-State=" + std::to_string(flow_byte()) + " ");
+            text("Error-Code=" + std::to_string(error_byte()) + " ");
+        }
+    }
+    if (cl_.verbose) {
+        line("Totally " + std::to_string(total_bytes_) + " bytes processed");
+        line(SIGNOFF);
+    }
+    return clean && console_ok_ ? 0 : 1;
 }
 
 }  // namespace
 
 int sumseal_main(int argc, char** argv) {
-    reset_program_state();
     // --help, -h and --version alone answer and end the run at once.
     if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-        for (const char* line : {USAGE_1, USAGE_2, USAGE_3, USAGE_4, USAGE_5}) WRITELN(line);
+        for (const char* usage : USAGE)
+            if (!say_line(usage)) return 1;
         return 0;
     }
-    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
-        WRITELN(SIGNON_1);
-        WRITELN(SIGNON_2);
-        return 0;
-    }
-    WRITELN(SIGNON_1);
-    WRITELN(SIGNON_2);
-    WRITELN();
-
-    PROG_STATE = 0;
-    FLOW_STATE = STATE_INIT;
-    ERR_CODE = ERR_NOERR;
-    TOTAL_COUNT = 0;
-    parse_command_line(argc, argv);
-
-    if (SHOW_USAGE) {
-        for (const char* line : {USAGE_1, USAGE_2, USAGE_3, USAGE_4, USAGE_5}) WRITELN(line);
-        ERR_CODE = ERR_CMDLINE;
-        FLOW_STATE = STATE_INIT;
-    }
-    if (HAS_VERBOSE_PARAM) {
-        WRITELN(std::string("Param#0=") + argv[0]);
-        WRITELN(std::string("Param#1=") + argv[2]);
-        WRITELN(std::string("Param#2=") + argv[4]);
-        WRITELN();
-    }
-    SET_PROGSTATE(ERR_CODE, FLOW_STATE);
-
-    if (flow_byte() == STATE_CMDSDECODED && error_byte() == 0) {
-        WRITELN("Binary file name is " + IN_FILENAME);
-        WRITELN("CRC file name is " + CRC_FILENAME);
-        INFILE = std::fopen(IN_FILENAME.c_str(), "rb");
-        if (INFILE != nullptr) std::setvbuf(INFILE, READ_BUFFER, _IOFBF, sizeof READ_BUFFER);
-        if (INFILE != nullptr) {
-            ERR_CODE = ERR_NOERR;
-            FLOW_STATE = STATE_OPENINFILE;
-        } else {
-            WRITELN();
-            WRITELN("Cannot open file : " + IN_FILENAME);
-            ERR_CODE = ERR_FILEEX;
-            FLOW_STATE = STATE_INIT;
-        }
-        SET_PROGSTATE(ERR_CODE, FLOW_STATE);
-    }
-
-    // The linker script must never replace the image it is computed from.
-    if (flow_byte() == STATE_OPENINFILE && error_byte() == 0 && same_file(IN_FILENAME, CRC_FILENAME)) {
-        WRITELN("-- Error: output file is the input file : " + CRC_FILENAME);
-        ERR_CODE = ERR_FILEEX;
-        SET_PROGSTATE(ERR_CODE, FLOW_STATE);
-    }
-
-    if (flow_byte() == STATE_OPENINFILE && error_byte() == 0) {
-        CRCFILE = std::fopen(CRC_FILENAME.c_str(), "wb");
-        if (CRCFILE != nullptr) {
-            ERR_CODE = ERR_NOERR;
-            FLOW_STATE = STATE_OPENCRCFILE;
-        } else {
-            WRITELN("Cannot open file : " + CRC_FILENAME);
-            ERR_CODE = ERR_FILEEX;
-            FLOW_STATE = STATE_OPENINFILE;
-        }
-        SET_PROGSTATE(ERR_CODE, FLOW_STATE);
-    }
-
-    if (flow_byte() == STATE_OPENCRCFILE && error_byte() == 0) {
-        WRITELN();
-        WRITELN("Begin processing ...");
-        ERR_CODE = ERR_NOERR;
-        FLOW_STATE = STATE_PROCINDATA;
-        SET_PROGSTATE(ERR_CODE, FLOW_STATE);
-        CRC_START = word_crc::CRC_START_CM3;
-        // An image without a word after its header keeps the start value.
-        CRC_TEMP = CRC_START;
-        SKIP_HEADER = true;
-        do {
-            process_block();
-        } while (flow_byte() != STATE_FINAL && error_byte() == 0);
-    }
-
-    if (flow_byte() == STATE_FINAL && error_byte() == 0) {
-        std::string CRC_STRING;
-        DWORD_TO_STRING(CRC_TEMP, CRC_STRING);
-        WRITELN("CRC=0x" + CRC_STRING);
-        write_linker_script(CRC_STRING);
-    }
-
-    if (FLOW_STATE >= STATE_OPENINFILE) std::fclose(INFILE);
-    if (FLOW_STATE >= STATE_OPENCRCFILE && std::fclose(CRCFILE) != 0) {
-        CRCFILE = nullptr;
-        write_failed();
-    }
-
-    int EXIT_VALUE;
-    if (error_byte() == 0) {
-        WRITELN("(no errors) ");
-        EXIT_VALUE = 0;
-    } else {
-        WRITELN("(errors occured during execution !!) ");
-        if (HAS_VERBOSE_PARAM) {
-            WRITELN("Flow-State=" + std::to_string(flow_byte()) + " ");
-            WRITE("Error-Code=" + std::to_string(error_byte()) + " ");
-        }
-        EXIT_VALUE = 1;
-    }
-    if (HAS_VERBOSE_PARAM) {
-        WRITELN("Totally " + std::to_string(TOTAL_COUNT) + " bytes processed");
-        WRITELN(SIGNOFF);
-    }
-    return EXIT_VALUE;
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) return say_line(SIGNON_1) && say_line(SIGNON_2) ? 0 : 1;
+    if (!say_line(SIGNON_1) || !say_line(SIGNON_2) || !say_line()) return 1;
+    const command_line cl = parse_command_line(argc, argv);
+    return stamp_run(cl).run(argc > 0 ? argv[0] : "");
 }

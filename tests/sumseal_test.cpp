@@ -210,6 +210,11 @@ TEST(Sumseal, ReadAndWriteErrorsEndAtOnce) {
     EXPECT_EQ(run.exit_code, 1);
     EXPECT_EQ(run.err, "Cannot read file : dir.bin: Is a directory\n");
     EXPECT_EQ(run.out, HEAD + "Binary file name is dir.bin\nCRC file name is out.ld\n" + BEGIN);
+
+    // A console that cannot be written ends the run with 1.
+    run = run_program("/bin/sh", {"-c", std::string(SUMSEAL_EXE) + " -input img.bin -output out.ld > /dev/full"},
+                      dir.path());
+    EXPECT_EQ(run.exit_code, 1);
 }
 
 TEST(Sumseal, LongNamesAreCutTo250Characters) {
