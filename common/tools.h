@@ -1,5 +1,5 @@
 // Console and text utilities shared by Glyphwerk and Zeichenwandler. Each
-// converter adds its own version of the rest (tools_glyphwerk.h,
+// converter adds its own version of the rest in its folder (tools_glyphwerk.h,
 // tools_zeichenwandler.h).
 #pragma once
 

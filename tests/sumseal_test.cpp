@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "test_support.h"
-#include "tools_glyphwerk.h"
+#include "word_crc.h"
 
 namespace {
 
@@ -237,7 +237,7 @@ TEST(Sumseal, LargeImageEqualsTheAddOnCrc) {
     const auto run = run_program(SUMSEAL_EXE, {"-input", "img.bin", "-output", "out.ld"}, dir.path());
     ASSERT_EQ(run.exit_code, 0);
     char digits[9];
-    std::snprintf(digits, sizeof digits, "%08X", glyphwerk::crc32_CM3(dir.file("img.bin")));
+    std::snprintf(digits, sizeof digits, "%08X", word_crc::crc_after_first_word(bytes.data(), bytes.size()));
     EXPECT_EQ(read_file(dir.file("out.ld")), script_for(digits));
     EXPECT_NE(run.out.find(std::string("CRC=0x") + digits + "\n"), std::string::npos);
 }

@@ -53,8 +53,6 @@ TEST(Tools, ByteExtraction) {
     const uint32_t value = 0x12345678;
     EXPECT_EQ(lo(uint16_t(value)), 0x78);
     EXPECT_EQ(hi(uint16_t(value)), 0x56);
-    EXPECT_EQ(zeichenwandler::lo32(value), 0x34);
-    EXPECT_EQ(zeichenwandler::hi32(value), 0x12);
 }
 
 TEST(Tools, WordAlignSpare) {
@@ -86,12 +84,6 @@ TEST(Tools, PrintSizeStatistics) {
     EXPECT_EQ(captured_print_size(1000, 0, 0, 250, 1), "    Groesse in Bytes:      250\n");
     EXPECT_NE(captured_print_size(0, 0, 0, 5, 0).find("inf%"), std::string::npos);
     EXPECT_NE(captured_print_size(0, 0, 0, 0, 0).find("nan%"), std::string::npos);
-}
-
-TEST(Tools, GlyphwerkPrintSizeIsSilent) {
-    testing::internal::CaptureStdout();
-    glyphwerk::print_size(1000, 0, 0, 250, "Flash", 0);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "addon_crc.h"
 #include "test_support.h"
-#include "tools_glyphwerk.h"
 #include "word_crc.h"
 #include "word_crc_clmul.h"
 
@@ -40,10 +40,8 @@ TEST(WordCrc, KnownFileValues) {
         {{9, 9, 9, 9, 0x78, 0x56, 0x34, 0x12, 0xAA}, 0xDF8A8A2B},
         {{9, 9, 9, 9, 0x78, 0x56, 0x34, 0x12, 0xAA, 0xBB, 0xCC}, 0xDF8A8A2B},
     };
-    TempDir dir;
     for (const Case& c : cases) {
-        write_file(dir.file("f.addon"), c.bytes);
-        EXPECT_EQ(glyphwerk::crc32_CM3(dir.file("f.addon")), c.crc) << c.bytes.size();
+        EXPECT_EQ(word_crc::crc_after_first_word(c.bytes.data(), c.bytes.size()), c.crc) << c.bytes.size();
         EXPECT_EQ(reference_file_crc(c.bytes), c.crc);
     }
 }
@@ -91,7 +89,13 @@ TEST(WordCrc, LargeRandomFileAcrossReadBlocks) {
     // Odd length, so words straddle the reader's block boundaries and 3 bytes trail.
     const std::vector<uint8_t> file = random_bytes(3 * 65536 + 4 * 1234 + 7, 42);
     write_file(dir.file("big.addon"), file);
-    EXPECT_EQ(glyphwerk::crc32_CM3(dir.file("big.addon")), reference_file_crc(file));
+    std::FILE* f = std::fopen(dir.file("big.addon").c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    uint32_t crc = 0;
+    EXPECT_TRUE(word_crc::crc_of_stream_after_first_word(f, crc));
+    std::fclose(f);
+    EXPECT_EQ(crc, reference_file_crc(file));
+    EXPECT_EQ(word_crc::crc_after_first_word(file.data(), file.size()), crc);
 }
 
 TEST(WordCrc, GenerateStoresWhatReadReturns) {

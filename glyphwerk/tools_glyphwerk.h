@@ -10,10 +10,6 @@ namespace glyphwerk {
 
 inline std::string hex(uint32_t hexval, int width) { return hex_text(hexval, width); }
 
-// Glyphwerk prints no area statistics; the call is kept where Zeichenwandler prints them.
-inline void print_size(int /*brutto*/, int /*start*/, int /*end*/, int /*netto*/,
-                       const char* /*s*/, int /*small_output*/) {}
-
 // A blank for bytes that would break a one-line console display (0, TAB, LF, CR, SUB).
 inline char printChar(char c) {
     switch (static_cast<unsigned char>(c)) {
@@ -26,9 +22,5 @@ inline char printChar(char c) {
 inline uint8_t getWordAlignSpare(uint32_t address) {
     return uint8_t((4 - (address & 3)) & 3);
 }
-
-// The word CRC of a file (everything after its first 4 bytes, whole words).
-// A file that cannot be opened or read gives the start value 0xFFFFFFFF.
-uint32_t crc32_CM3(const std::string& crc_fileName);
 
 }  // namespace glyphwerk
