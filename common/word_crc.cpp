@@ -54,7 +54,7 @@ uint32_t feed_bytes(uint32_t crc, const uint8_t* bytes, size_t count) {
 
 uint32_t feed_words(uint32_t crc, const uint8_t* data, size_t word_count) {
     // Long runs fold with carry-less multiplication where the processor has it.
-    if (word_count >= 64 && clmul_available()) {
+    if (word_count >= 64 && current_crc_path() != crc_path::table && clmul_available()) {
         const size_t blocks = word_count / 4;
         crc = feed_blocks_clmul(crc, data, blocks);
         data += 16 * blocks;

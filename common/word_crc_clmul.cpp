@@ -7,14 +7,30 @@
 // loaded block only change places, their bits stay as they are.
 #include "word_crc_clmul.h"
 
-#if defined(__x86_64__) || defined(__i386__)
-// GCC 12's AVX-512 intrinsics start from an "undefined" register that its own
-// -Wuninitialized then reports; the values are never read.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wuninitialized"
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#endif
+namespace word_crc {
+namespace {
+crc_path chosen_path = crc_path::fastest;
+}  // namespace
+
+crc_path current_crc_path() { return chosen_path; }
+
+bool use_crc_path(crc_path path) {
+    if (!crc_path_available(path)) return false;
+    chosen_path = path;
+    return true;
+}
+}  // namespace word_crc
+
+// The folding uses 64-bit moves between general and vector registers, which
+// only x86-64 has.
+#if defined(__x86_64__)
 #include <immintrin.h>
+
+// The 512-bit folding stays off on Windows: GCC cannot align the stack to 64
+// bytes there, and a spilled 512-bit register may fault.
+#if !defined(_WIN32)
+#define WORD_CRC_WIDE 1
+#endif
 
 namespace word_crc {
 namespace {
@@ -128,6 +144,7 @@ __attribute__((target("pclmul,sse2"))) uint32_t reduce(__m128i a) {
     return uint32_t(T ^ clmul64(q, P));
 }
 
+#if WORD_CRC_WIDE
 bool vpclmul_available() {
     static const bool available = [] {
         __builtin_cpu_init();
@@ -137,6 +154,13 @@ bool vpclmul_available() {
     return available;
 }
 
+// GCC 12's AVX-512 intrinsics start from an "undefined" register that its own
+// -Wuninitialized then reports; the values are never read.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
 #define WIDE_TARGET __attribute__((target("avx512f,vpclmulqdq,pclmul")))
 
 // Four blocks in one register, each with its words in polynomial order.
@@ -180,6 +204,13 @@ WIDE_TARGET __m128i fold_wide(uint32_t crc, const uint8_t* data, size_t blocks,
     return r;
 }
 
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+#else
+bool vpclmul_available() { return false; }
+#endif
+
 }  // namespace
 
 bool clmul_available() {
@@ -193,17 +224,29 @@ bool clmul_available() {
 __attribute__((target("pclmul,sse2"))) uint32_t feed_blocks_clmul(uint32_t crc, const uint8_t* data, size_t blocks) {
     if (blocks == 0) return crc;
     __m128i a;
-    if (blocks >= 32 && vpclmul_available()) {
+#if WORD_CRC_WIDE
+    if (blocks >= 32 && vpclmul_available() && current_crc_path() != crc_path::clmul) {
         size_t taken = 0;
         a = fold_wide(crc, data, blocks, &taken);
         data += 16 * taken;
         blocks -= taken;
-    } else {
-        a = first_block(crc, data);
-        data += 16;
-        --blocks;
+        return reduce(fold_blocks(a, data, blocks));
     }
+#endif
+    a = first_block(crc, data);
+    data += 16;
+    --blocks;
     return reduce(fold_blocks(a, data, blocks));
+}
+
+bool crc_path_available(crc_path path) {
+    switch (path) {
+        case crc_path::fastest:
+        case crc_path::table: return true;
+        case crc_path::clmul: return clmul_available();
+        case crc_path::clmul_wide: return clmul_available() && vpclmul_available();
+    }
+    return false;
 }
 
 }  // namespace word_crc
@@ -213,6 +256,7 @@ __attribute__((target("pclmul,sse2"))) uint32_t feed_blocks_clmul(uint32_t crc, 
 namespace word_crc {
 bool clmul_available() { return false; }
 uint32_t feed_blocks_clmul(uint32_t crc, const uint8_t*, size_t) { return crc; }
+bool crc_path_available(crc_path path) { return path == crc_path::fastest || path == crc_path::table; }
 }  // namespace word_crc
 
 #endif

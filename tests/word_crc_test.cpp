@@ -58,6 +58,30 @@ TEST(WordCrc, FastPathsEqualTheBitwiseDefinition) {
     }
 }
 
+// Each way of computing, where this processor has it, gives the tables' CRC for
+// every length and alignment through feed_words itself.
+TEST(WordCrc, EveryPathTheProcessorHasEqualsTheTables) {
+    const std::vector<uint8_t> data = random_bytes((1 << 16) + 16, 11);
+    int paths = 0;
+    for (const word_crc::crc_path path : {word_crc::crc_path::table, word_crc::crc_path::clmul,
+                                          word_crc::crc_path::clmul_wide}) {
+        if (!word_crc::use_crc_path(path)) continue;  // this processor or build lacks it
+        ++paths;
+        for (size_t words : {size_t(0), size_t(5), size_t(63), size_t(64), size_t(127), size_t(128), size_t(129),
+                             size_t(1000), size_t(4097), size_t(16383)}) {
+            for (size_t align : {size_t(0), size_t(1), size_t(6)}) {
+                EXPECT_EQ(word_crc::feed_words(0xFFFFFFFF, data.data() + align, words),
+                          word_crc::feed_words_table(0xFFFFFFFF, data.data() + align, words))
+                    << int(path) << " " << words << " " << align;
+            }
+        }
+    }
+    word_crc::use_crc_path(word_crc::crc_path::fastest);
+    EXPECT_EQ(word_crc::current_crc_path(), word_crc::crc_path::fastest);
+    EXPECT_GE(paths, 1);
+    EXPECT_TRUE(word_crc::crc_path_available(word_crc::crc_path::table));
+}
+
 TEST(WordCrc, CarrylessFoldingEqualsTheTables) {
     if (!word_crc::clmul_available()) GTEST_SKIP() << "no PCLMULQDQ on this processor";
     const std::vector<uint8_t> data = random_bytes(1 << 16, 5);
