@@ -65,3 +65,35 @@ std::vector<uint8_t> exp_font_bytes(const exp_font& font) {
     });
     return out;
 }
+
+exp_underline read_underline(const uint8_t* header) {
+    exp_underline u;
+    u.plain = header[FNT_UNDERLINE_STYLE] >> 4 == 1;
+    u.position = header[EXP_FNT_UNDERLINE];
+    u.thickness = header[FNT_UNDERLINE_STYLE] & 15;
+    return u;
+}
+
+void write_underline(uint8_t* header, int position, int thickness) {
+    header[EXP_FNT_UNDERLINE] = uint8_t(position < 0 ? 0 : position > 255 ? 255 : position);
+    header[FNT_UNDERLINE_STYLE] = uint8_t(0x10 | (thickness < 0 ? 0 : thickness > 15 ? 15 : thickness));
+}
+
+underline_rows printer_underline_rows(const uint8_t* header) {
+    const uint8_t baseline = header[EXP_FNT_BASELINE];
+    const exp_underline u = read_underline(header);
+    if (u.plain && u.position != 0) {
+        const uint8_t start = uint8_t(baseline + u.position + 1);
+        return {start, uint8_t(start + u.thickness)};
+    }
+    // The default: one row right below the baseline, whatever the height.
+    return {uint8_t(baseline + 1), uint8_t(baseline + 2)};
+}
+
+bool bdf_underline(const uint8_t* header, int& position, int& thickness) {
+    const exp_underline u = read_underline(header);
+    if (!u.plain) return false;
+    position = u.position == 0 ? 1 : u.position + 1;
+    thickness = u.position == 0 ? 1 : u.thickness;
+    return true;
+}

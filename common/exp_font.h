@@ -34,6 +34,30 @@ struct exp_font {
     std::vector<exp_font_block> blocks;  // in file order; the first gives the metrics
 };
 
+// The underline a block header describes (byte 5, its position below the
+// baseline, and byte 6, style in the high and thickness in the low nibble).
+// Only style 1 ("plain") describes one; with position 0 it asks for the default.
+struct exp_underline {
+    bool plain = false;   // style 1
+    int position = 0;     // rows below the baseline row to the underline's first row, minus 1; 0 = default
+    int thickness = 0;    // rows, when plain and positioned
+};
+exp_underline read_underline(const uint8_t* header);
+// Writes a plain underline: its first row `position` + 1 rows below the baseline row, `thickness` rows.
+void write_underline(uint8_t* header, int position, int thickness);
+
+// The rows the printers underline with (first row, and the row behind the
+// last, counted from the top in 8-bit sums): a plain, positioned underline
+// where the header places it, else the one row right below the baseline.
+struct underline_rows {
+    uint8_t start, end;
+};
+underline_rows printer_underline_rows(const uint8_t* header);
+
+// A plain underline in BDF terms (UNDERLINE_POSITION, UNDERLINE_THICKNESS:
+// rows below the baseline to its top row, and its rows); false for another style.
+bool bdf_underline(const uint8_t* header, int& position, int& thickness);
+
 // Reads the blocks the first block announces from data; false with a message
 // (naming the part that lies outside the data) when the data end too early.
 // Bytes behind the last block are not looked at.

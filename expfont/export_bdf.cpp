@@ -110,10 +110,10 @@ std::string bdf_text(const exp_font& font, const export_options& options, const 
         const auto space = std::find_if(chars.begin(), chars.end(), [](const character& c) { return c.encoding == 0x20; });
         property(formatf("DEFAULT_CHAR %u", (space != chars.end() ? *space : chars.front()).encoding));
     }
-    const int style = first.header[FNT_UNDERLINE_STYLE], underline = first.header[EXP_FNT_UNDERLINE];
-    if (style >> 4 == 1) {
-        property(formatf("UNDERLINE_POSITION %d", underline == 0 ? 1 : underline + 1));
-        property(formatf("UNDERLINE_THICKNESS %d", underline == 0 ? 1 : style & 15));
+    int underline_position = 0, underline_thickness = 0;
+    if (bdf_underline(first.header, underline_position, underline_thickness)) {
+        property(formatf("UNDERLINE_POSITION %d", underline_position));
+        property(formatf("UNDERLINE_THICKNESS %d", underline_thickness));
     }
     property("_EXP_CODES " + quoted(codes));
     std::string pages;

@@ -148,8 +148,7 @@ std::vector<chosen_char> asked_chars(const import_options& options, const std::v
 
 void set_underline(exp_font_block& block, const source_font& font) {
     if (!font.underline_position) return;
-    block.header[EXP_FNT_UNDERLINE] = uint8_t(std::clamp(*font.underline_position - 1, 0, 255));
-    block.header[FNT_UNDERLINE_STYLE] = uint8_t(0x10 | std::clamp(font.underline_thickness.value_or(1), 0, 15));
+    write_underline(block.header, *font.underline_position - 1, font.underline_thickness.value_or(1));
 }
 
 std::string default_name(const source_font& font) {

@@ -14,11 +14,10 @@ bool read_exp_source(byte_view data, source_font& font, std::string& error) {
     font.pixel_size = first.height();
     font.ascent = first.header[EXP_FNT_BASELINE];
     font.descent = first.height() - font.ascent;
-    const int style = first.header[FNT_UNDERLINE_STYLE];
-    if (style >> 4 == 1) {
-        const int underline = first.header[EXP_FNT_UNDERLINE];
-        font.underline_position = underline == 0 ? 1 : underline + 1;
-        font.underline_thickness = underline == 0 ? 1 : style & 15;
+    int position = 0, thickness = 0;
+    if (bdf_underline(first.header, position, thickness)) {
+        font.underline_position = position;
+        font.underline_thickness = thickness;
     }
     font.keys = key_kind::native;
     exp_layout layout;

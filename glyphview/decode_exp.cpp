@@ -16,17 +16,11 @@ decoded_file decode_exp(const std::vector<uint8_t>& data) {
     font.name = first.name();
     font.sixteen_bit = exp.blocks.size() > 1;
     const int baseline = first.header[EXP_FNT_BASELINE];
-    const int underline = first.header[EXP_FNT_UNDERLINE];
-    const int style = first.header[FNT_UNDERLINE_STYLE];
     font.height = first.height();
     font.baseline = baseline - 1;
-    if (style >> 4 == 1 && underline != 0) {
-        font.underline_start = (baseline + underline + 1) & 0xFF;
-        font.underline_end = (font.underline_start + (style & 15)) & 0xFF;
-    } else {
-        font.underline_start = (baseline + 1) & 0xFF;
-        font.underline_end = (baseline + 2) & 0xFF;
-    }
+    const underline_rows rows = printer_underline_rows(first.header);
+    font.underline_start = rows.start;
+    font.underline_end = rows.end;
     for (const exp_font_block& block : exp.blocks) {
         const int B = block.byte_width(), H = block.height();
         for (int code = 0; code < 256; ++code) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "exp_font.h"
 #include "exp_reader.h"
 #include "tools.h"
 #include "trim_pack.h"
@@ -11,18 +12,10 @@ namespace glyphwerk {
 namespace {
 
 void read_underline(fnt_typ& f, const uint8_t* descr, const options_typ& options, bool first_block) {
-    const uint8_t baseline = descr[EXP_FNT_BASELINE];
-    const uint8_t underline = descr[EXP_FNT_UNDERLINE];
     const uint8_t uStyle = descr[FNT_UNDERLINE_STYLE] >> 4;
-    const uint8_t uWidth = descr[FNT_UNDERLINE_STYLE] & 15;
-    if (uStyle == 1 && underline != 0) {
-        f.bUnderliningStart = uint8_t(baseline + underline + 1);
-        f.bUnderliningEnded = uint8_t(f.bUnderliningStart + uWidth);
-    } else {
-        // The default: one row right below the baseline, whatever the height.
-        f.bUnderliningStart = uint8_t(baseline + 1);
-        f.bUnderliningEnded = uint8_t(baseline + 2);
-    }
+    const underline_rows rows = printer_underline_rows(descr);
+    f.bUnderliningStart = rows.start;
+    f.bUnderliningEnded = rows.end;
     if (!options.quiet && first_block) {
         std::printf("font underline: style=%s(%d), start=%d, width=%d\n",
                     uStyle == 1 ? "plain" : "undefined", uStyle, f.bUnderliningStart,
