@@ -14,7 +14,7 @@ std::string hex_text(uint32_t value, int width) {
     return s;
 }
 
-void my_exit(uint8_t force_pause) {
+void pause_before_exit(uint8_t force_pause) {
     if (force_pause != 0) wait_for_key_press();
 }
 

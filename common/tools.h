@@ -13,7 +13,7 @@
 std::string hex_text(uint32_t value, int width);
 
 // Waits for a key press when force_pause is not 0; the caller ends the run.
-void my_exit(uint8_t force_pause);
+void pause_before_exit(uint8_t force_pause);
 
 // The part of source_str_with_ext before its first '.', or all of it.
 std::string strip_extension(const std::string& source_str_with_ext);

@@ -142,7 +142,7 @@ int run_glyphwerk(const std::vector<std::string>& args, options_typ& options, fl
     if (answered_help_or_version(args, help, BANNER, version_string)) return 0;
     if (args.empty()) {
         help();
-        my_exit(1);
+        pause_before_exit(1);
         std::fflush(stdout);
         return 0;
     }
@@ -165,7 +165,7 @@ int run_glyphwerk(const std::vector<std::string>& args, options_typ& options, fl
             break;
     }
     if (exit_code != 0) std::printf("\nExit-Code: %d\n\n", exit_code);
-    my_exit(options.halt_on_exit);
+    pause_before_exit(options.halt_on_exit);
     std::fflush(stdout);
     return exit_code;
 }

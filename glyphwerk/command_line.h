@@ -39,7 +39,7 @@ command_line parse_command_line(const std::vector<std::string>& args, options_ty
 void help();
 
 // The whole program: banner, parsing, the chosen mode, the exit-code line and
-// my_exit. Returns the exit code.
+// pause_before_exit. Returns the exit code.
 int run_glyphwerk(const std::vector<std::string>& args, options_typ& options, flash_typ& flash);
 
 }  // namespace glyphwerk

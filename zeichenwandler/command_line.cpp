@@ -164,7 +164,7 @@ int run_zeichenwandler(const std::vector<std::string>& argv, options_typ& option
         return 0;
     if (argv.size() <= 1) {
         help();
-        my_exit(1);
+        pause_before_exit(1);
         std::fflush(stdout);
         return 0;
     }
@@ -175,7 +175,7 @@ int run_zeichenwandler(const std::vector<std::string>& argv, options_typ& option
         std::fputs("Warnung: kein Font (.exp) und kein Text (.prn) angegeben; das Paket bleibt leer\n", stderr);
     if (!cl.overflow.empty()) {
         std::puts(cl.overflow.c_str());
-        my_exit(options.halt_on_exit);
+        pause_before_exit(options.halt_on_exit);
         std::fflush(stdout);
         return 1;
     }
@@ -196,7 +196,7 @@ int run_zeichenwandler(const std::vector<std::string>& argv, options_typ& option
         error = convert(cl.fonts, cl.texts, cl.output_name, zk, &options, flash.get());
     }
     if (error != 0) std::printf("\nExit-Code: %d\n\n", error);
-    my_exit(options.halt_on_exit);
+    pause_before_exit(options.halt_on_exit);
     std::fflush(stdout);
     return error;
 }

@@ -30,7 +30,7 @@ command_line parse_command_line(const std::vector<std::string>& argv, options_ty
 void help();
 
 // The whole program: banner, parsing, the target's driver, the exit-code
-// line and my_exit. Returns the exit code.
+// line and pause_before_exit. Returns the exit code.
 int run_zeichenwandler(const std::vector<std::string>& argv, options_typ& options);
 
 }  // namespace zeichenwandler
