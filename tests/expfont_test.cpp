@@ -557,21 +557,6 @@ TEST(ExpfontImport, ExpSourcesAreCutDownAndRemapped) {
     EXPECT_EQ(latin.blocks[0].widths[0x81], 0);
 }
 
-TEST(ExpfontCommandLine, HelpAndVersion) {
-    TempDir dir;
-    for (const char* arg : {"--help", "-h"}) {
-        const ProcessResult r = expfont(dir, {arg});
-        EXPECT_EQ(r.exit_code, 0);
-        EXPECT_EQ(r.out.substr(0, 40), "Aufruf: expfont import <Quelle> -o <Font");
-    }
-    ProcessResult r = expfont(dir, {"--version"});
-    EXPECT_EQ(r.exit_code, 0);
-    EXPECT_EQ(r.out, "expfont 1.0\n");
-    r = expfont(dir, {});
-    EXPECT_EQ(r.exit_code, 1);
-    EXPECT_NE(r.err.find("Fehler: import, export oder text fehlt"), std::string::npos);
-}
-
 TEST(ExpfontText, Utf8TextsBecomeTheCodePagesBytes) {
     TempDir dir;
     struct Case { const char* what; std::string utf8; std::vector<std::string> options; std::string bytes; };

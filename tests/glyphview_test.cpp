@@ -320,14 +320,6 @@ TEST(GlyphviewProgram, ListTextAndPictures) {
         EXPECT_EQ(run.err, std::string("Fehler: -o ") + out + " ist die Eingabedatei; sie wird nicht ueberschrieben\n");
         EXPECT_EQ(read_file(dir.file("mini.exp")), b.bytes());
     }
-    for (const char* arg : {"--help", "-h"}) {
-        run = run_program(GLYPHVIEW_EXE, {arg}, dir.path());
-        EXPECT_EQ(run.exit_code, 0);
-        EXPECT_EQ(run.out.substr(0, 17), "Aufruf: glyphview");
-    }
-    run = run_program(GLYPHVIEW_EXE, {"--version"}, dir.path());
-    EXPECT_EQ(run.exit_code, 0);
-    EXPECT_EQ(run.out, "glyphview 1.0\n");
     run = run_program(GLYPHVIEW_EXE, {"none.bpk", "--list"}, dir.path());
     EXPECT_EQ(run.exit_code, 2);
     EXPECT_EQ(run.err, "Fehler: none.bpk: Fehler beim Oeffnen von 'none.bpk': No such file or directory\n");

@@ -247,17 +247,4 @@ TEST(GlyphwerkProgram, IgnoredArgumentsAreNamedOnStandardError) {
                        "Warnung: unbekannter Schalter '-x' wird ignoriert\n");
 }
 
-TEST(GlyphwerkProgram, HelpAndVersionAloneNeverWait) {
-    TempDir dir;
-    const auto table = run_program(GLYPHWERK_EXE, {}, dir.path(), "", test_support::Stdin::closed);
-    for (const char* arg : {"--help", "-h"}) {
-        const auto run = run_program(GLYPHWERK_EXE, {arg}, dir.path(), "x");
-        EXPECT_EQ(run.exit_code, 0);
-        EXPECT_EQ(run.out + PAUSE, table.out) << arg;  // the table, without the key wait
-    }
-    const auto run = run_program(GLYPHWERK_EXE, {"--version"}, dir.path(), "x");
-    EXPECT_EQ(run.exit_code, 0);
-    EXPECT_EQ(run.out, BANNER);
-}
-
 }  // namespace

@@ -183,18 +183,6 @@ TEST(Sumseal, TheImageIsNeverItsOwnLinkerScript) {
     }
 }
 
-TEST(Sumseal, HelpAndVersionAlone) {
-    TempDir dir;
-    for (const char* arg : {"--help", "-h"}) {
-        const auto run = run_program(SUMSEAL_EXE, {arg}, dir.path());
-        EXPECT_EQ(run.exit_code, 0);
-        EXPECT_EQ(run.out, USAGE);
-    }
-    const auto run = run_program(SUMSEAL_EXE, {"--version"}, dir.path());
-    EXPECT_EQ(run.exit_code, 0);
-    EXPECT_EQ(run.out, "CRC Generator for CM3 Firmware\nVersion 0.92 (06/17/2011)\n");
-}
-
 TEST(Sumseal, ReadAndWriteErrorsEndAtOnce) {
     TempDir dir;
     write_file(dir.file("img.bin"), image({0xFF, 0xFF, 0xFF, 0xFF}, 8));

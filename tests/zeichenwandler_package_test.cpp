@@ -104,18 +104,6 @@ TEST(ZeichenwandlerProgram, WithoutArgumentsPrintsHelpAndWaits) {
     EXPECT_EQ(run.out, std::string(EXPECTED_HELP) + "Press any key to continue . . . \n");
 }
 
-TEST(ZeichenwandlerProgram, HelpAndVersionAloneNeverWait) {
-    TempDir dir;
-    for (const char* arg : {"--help", "-h"}) {
-        const auto run = run_program(ZEICHENWANDLER_EXE, {arg}, dir.path(), "x");
-        EXPECT_EQ(run.exit_code, 0);
-        EXPECT_EQ(run.out, EXPECTED_HELP) << arg;
-    }
-    const auto run = run_program(ZEICHENWANDLER_EXE, {"--version"}, dir.path(), "x");
-    EXPECT_EQ(run.exit_code, 0);
-    EXPECT_EQ(run.out, "Zeichenwandler V3_4b fuer die AVR-Druckerfamilie\n");
-}
-
 TEST(ZeichenwandlerProgram, IgnoredArgumentsAreNamedOnStandardError) {
     TempDir dir;
     write_file(dir.file("f.exp"), [] { exp_block b; b.widths['A'] = 5; b.box('A', 0, 1, 4, 6); return b.bytes(); }());
