@@ -366,7 +366,8 @@ bool build_exp(const import_options& options, const std::vector<source_font>& so
         }
         monospace_width = std::max(monospace_width, c.glyph->advance);
         // One width for all holds every character's dots, so that none has to widen.
-        if (!options.overhang_clip) monospace_width = std::max(monospace_width, fit_within_width(*c.source, *c.glyph, 0).width);
+        if (options.monospace && !options.overhang_clip)
+            monospace_width = std::max(monospace_width, fit_within_width(*c.source, *c.glyph, 0).width);
     }
     auto width_of = [&](const chosen_char& c) {
         return options.monospace ? monospace_width : std::max(c.glyph->advance, 0);

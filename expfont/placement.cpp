@@ -101,6 +101,7 @@ bool dot_columns(const source_font& font, const source_glyph& g, int& first, int
 glyph_fit fit_within_width(const source_font& font, const source_glyph& g, int width) {
     glyph_fit fit;
     fit.width = width;
+    if (g.left >= 0 && g.left + g.width <= width) return fit;  // the bitmap, and so every dot, is within
     int first = 0, end = 0;
     if (!dot_columns(font, g, first, end)) return fit;
     if (end - first > width) {
