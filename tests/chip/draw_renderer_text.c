@@ -1,0 +1,71 @@
+/* Draws the test text with a renderer font twice, from the arrays of its
+ * linked .font and from its add-on image, each plainly and underlined, and
+ * hands every row to emit() as '#' and '.' characters:
+ *   "<source> <underline> width <advance>" and then the cell's rows.
+ * Built with -DFONT=<name> (the font's base name), -DTEXT_CODES=<codes> and
+ * -DFONT_SOURCE=\"<name>.font\"; the caller supplies emit() and the image. */
+#include <font_toolchain/renderer_reader.h>
+
+#include FONT_SOURCE
+
+#define JOIN3_(a, b, c) a##b##c
+#define JOIN3(a, b, c) JOIN3_(a, b, c)
+#define ARRAY(prefix, suffix) JOIN3(prefix, FONT, suffix)
+
+void emit(const char* text);
+const uint8_t* addon_image(size_t* size);
+
+static const uint16_t TEXT[] = {TEXT_CODES};
+enum { STRIDE = 64, ROWS = 64 };
+static uint8_t buffer[STRIDE * ROWS];
+
+static void put_number(char* at, unsigned value) {
+    char digits[12];
+    int n = 0;
+    do {
+        digits[n++] = (char)('0' + value % 10);
+        value /= 10;
+    } while (value != 0);
+    while (n > 0) *at++ = digits[--n];
+    *at = '\0';
+}
+
+static void show(const renderer_font_view* font, const char* source, int underline) {
+    for (unsigned i = 0; i < sizeof buffer; ++i) buffer[i] = 0;
+    const size_t count = sizeof TEXT / sizeof TEXT[0];
+    const unsigned width = renderer_draw_text(font, TEXT, count, buffer, STRIDE, 8 * STRIDE, ROWS, 0, 0, underline);
+    char line[8 * STRIDE + 2];
+    unsigned at = 0;
+    for (const char* s = source; *s != '\0'; ++s) line[at++] = *s;
+    for (const char* s = underline ? " underlined width " : " plain width "; *s != '\0'; ++s) line[at++] = *s;
+    put_number(line + at, width);
+    emit(line);
+    emit("\n");
+    if (renderer_text_width(font, TEXT, count) != width) emit("renderer_text_width differs\n");
+    for (unsigned r = 0; r < font->descr->bHeightTotal && r < ROWS; ++r) {
+        unsigned c = 0;
+        for (; c < width && c < 8 * STRIDE; ++c) line[c] = (buffer[r * STRIDE + c / 8] >> (7 - c % 8) & 1) ? '#' : '.';
+        line[c++] = '\n';
+        line[c] = '\0';
+        emit(line);
+    }
+}
+
+int draw_all(void) {
+    const renderer_font_view linked = renderer_font_from_arrays(
+        &ARRAY(xRendererSysFont_, ), ARRAY(xRendererSysFont_, _PotpourriMargins),
+        &ARRAY(xRendererSysFont_, _FontScopeDescriptor), ARRAY(xRendererSysFont_, _PotpourriCharDescr),
+        ARRAY(bRendererSysFont_, _font_grafik));
+    show(&linked, "arrays", 0);
+    show(&linked, "arrays", 1);
+    size_t size = 0;
+    const uint8_t* image = addon_image(&size);
+    renderer_font_view loaded;
+    if (!renderer_font_from_image(&loaded, image, size)) {
+        emit("the add-on image is refused\n");
+        return 1;
+    }
+    show(&loaded, "image", 0);
+    show(&loaded, "image", 1);
+    return 0;
+}

@@ -1,0 +1,150 @@
+// The firmware's renderer font reader (firmware/renderer_reader.c) compiled
+// with the build machine's C compiler beside a Glyphwerk .font: the rows it
+// draws, from the linked arrays and from the add-on image, against the EXP
+// glyphs the test made, drawn here by hand.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "addon_decoder.h"
+#include "exp_builder.h"
+#include "exp_font.h"
+#include "font_fixtures.h"
+#include "test_support.h"
+
+namespace {
+
+using test_support::exp_block;
+using test_support::run_program;
+using test_support::TempDir;
+using test_support::write_file;
+
+// What the printer shows for a string of codes, from the EXP blocks as the test built them.
+struct expected_drawing {
+    std::vector<exp_block> blocks;
+    bool monospaced = false;
+    int mono_width = 0;
+
+    const exp_block* block_of(uint32_t code) const {
+        for (const exp_block& b : blocks)
+            if (b.code_page == code >> 8 && (blocks.size() > 1 || code < 256)) return &b;
+        return nullptr;
+    }
+    // The range of codes a block puts into the image.
+    static void range(const exp_block& b, int& first, int& last) {
+        first = 0;
+        for (int i = b.code_page == 0 ? 32 : 0; i < 256; ++i)
+            if (b.widths[i] != 0) { first = i; break; }
+        last = 255;
+        for (int i = 255; i >= 0; --i)
+            if (b.widths[i] != 0) { last = i; break; }
+    }
+    bool in_image(uint32_t code) const {
+        const exp_block* b = block_of(code);
+        if (b == nullptr) return false;
+        int first, last;
+        range(*b, first, last);
+        return int(code & 0xFF) >= first && int(code & 0xFF) <= last;
+    }
+    uint32_t substitute() const {
+        int first, last;
+        range(blocks.front(), first, last);
+        return uint32_t(blocks.front().code_page) * 256 + uint32_t(first);
+    }
+    // The rows of the string, '#' a dot.
+    std::vector<std::string> rows(const std::vector<uint32_t>& codes, bool underline) const {
+        const int height = blocks.front().height;
+        std::vector<std::string> out(static_cast<size_t>(height), std::string());
+        for (uint32_t code : codes) {
+            if (!in_image(code)) code = substitute();
+            const exp_block& b = *block_of(code);
+            const int own = std::min<int>(b.widths[code & 0xFF], 8 * b.byte_width);
+            const int advance = monospaced ? mono_width : own;
+            exp_block copy = b;
+            const uint8_t* cell = copy.glyph(int(code & 0xFF));
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < advance; ++x)
+                    out[size_t(y)] += x < own && (cell[y * b.byte_width + x / 8] >> (7 - x % 8) & 1) ? '#' : '.';
+        }
+        if (underline) {
+            const exp_font_block head = blocks.front().block();
+            const underline_rows u = printer_underline_rows(head.header);
+            for (int y = u.start; y < u.end && y < height; ++y)
+                for (char& c : out[size_t(y)]) c = '#';
+        }
+        return out;
+    }
+};
+
+std::string drawing_text(const char* source, bool underline, const std::vector<std::string>& rows) {
+    std::string text = std::string(source) + (underline ? " underlined width " : " plain width ") +
+                       std::to_string(rows.empty() ? 0 : rows.front().size()) + "\n";
+    for (const std::string& r : rows) text += r + "\n";
+    return text;
+}
+
+}  // namespace
+
+TEST(RendererReader, DrawsWhatTheExpGlyphsShow) {
+    struct Case {
+        const char* name;
+        expected_drawing font;
+        std::vector<uint32_t> text;
+    };
+    std::vector<Case> cases;
+    {
+        expected_drawing golden;  // 16-bit, code pages 0, 1 and 3 (2 is a gap), proportional
+        golden.blocks = test_support::golden_font();
+        cases.push_back({"Golden", golden, {'A', 'C', 'D', 0x110, 0x111, 'E', 0x341, 0x222, 'B', 'A'}});
+    }
+    {
+        expected_drawing mono;  // monospaced, a code without character inside the range, a missing one
+        exp_block b(1, 7);
+        b.baseline = 6;
+        b.underline = 0;
+        for (int c : {'1', '2', '4'}) {
+            b.widths[c] = 6;
+            b.box(c, 1, c - '0', 4, 2);
+            b.dot(c, 7, 0);  // beyond the width: never drawn
+        }
+        mono.blocks = {b};
+        mono.monospaced = true;
+        mono.mono_width = 6;
+        cases.push_back({"Mono", mono, {'1', '3', '2', '4', 'z', '1'}});
+    }
+    {
+        expected_drawing controls;  // control codes only in code page 0: they are characters of the font
+        exp_block b(2, 12);
+        for (int c = 1; c < 20; ++c) {
+            b.widths[c] = uint8_t(3 + c % 9);
+            b.box(c, c % 4, 2, 4, 1 + c % 8);
+        }
+        b.underline = 2;
+        b.underline_style = 0x12;
+        controls.blocks = {b};
+        cases.push_back({"Controls", controls, {1, 2, 3, 9, 10, 13, 19, 5, 0}});
+    }
+    for (const Case& c : cases) {
+        TempDir dir;
+        write_file(dir.file(std::string(c.name) + ".exp"), test_support::exp_file(c.font.blocks));
+        ASSERT_EQ(run_program("/bin/sh", {"-c", "mkdir out"}, dir.path()).exit_code, 0);
+        const auto made = run_program(GLYPHWERK_EXE, {"-I", std::string(c.name) + ".exp", "-O", "out", "-F", "QUIET"},
+                                      dir.path());
+        ASSERT_EQ(made.exit_code, 0) << c.name << made.out;
+        const auto addon = test_support::decode_addon(test_support::read_file(dir.file("out/" + std::string(c.name) + ".addon")));
+        write_file(dir.file("image.bin"), std::string(addon.image.begin(), addon.image.end()));
+        std::string codes;
+        for (uint32_t code : c.text) codes += (codes.empty() ? "" : ",") + std::to_string(code);
+        const std::string build = std::string("cc -std=c99 -Wall -Wextra -Werror -I" REFERENCE_INCLUDE_DIR " -Iout") +
+                                  " -DFONT=" + c.name + " '-DFONT_SOURCE=\"" + c.name + ".font\"' -DTEXT_CODES=" + codes +
+                                  " " CHIP_DIR "/draw_renderer_text.c " CHIP_DIR "/host_main.c " FIRMWARE_DIR
+                                  "/renderer_reader.c -o draw && ./draw image.bin";
+        const auto drawn = run_program("/bin/sh", {"-c", build}, dir.path());
+        ASSERT_EQ(drawn.exit_code, 0) << c.name << "\n" << drawn.err;
+        std::string expected;
+        for (const char* source : {"arrays", "image"})
+            for (bool underline : {false, true}) expected += drawing_text(source, underline, c.font.rows(c.text, underline));
+        EXPECT_EQ(drawn.out, expected) << c.name;
+    }
+}
