@@ -36,6 +36,9 @@ check binutils-avr avr-objcopy
 check avr-libc /usr/lib/avr/include/stdint.h
 check gcc-arm-none-eabi arm-none-eabi-gcc
 check binutils-arm-none-eabi arm-none-eabi-objcopy
+# The emulated controllers that run firmware reading the generated fonts.
+check qemu-system-arm qemu-system-arm
+check simavr simavr
 for extra in "$@"; do check "${extra%%:*}" "${extra#*:}"; done
 [ -z "$need" ] && exit 0
 if [ "$(id -u)" -ne 0 ] || ! command -v apt-get >/dev/null 2>&1; then

@@ -84,15 +84,14 @@ std::string drawing_text(const char* source, bool underline, const std::vector<s
     return text;
 }
 
-}  // namespace
+struct reader_case {
+    const char* name;
+    expected_drawing font;
+    std::vector<uint32_t> text;
+};
 
-TEST(RendererReader, DrawsWhatTheExpGlyphsShow) {
-    struct Case {
-        const char* name;
-        expected_drawing font;
-        std::vector<uint32_t> text;
-    };
-    std::vector<Case> cases;
+std::vector<reader_case> reader_cases() {
+    std::vector<reader_case> cases;
     {
         expected_drawing golden;  // 16-bit, code pages 0, 1 and 3 (2 is a gap), proportional
         golden.blocks = test_support::golden_font();
@@ -125,26 +124,66 @@ TEST(RendererReader, DrawsWhatTheExpGlyphsShow) {
         controls.blocks = {b};
         cases.push_back({"Controls", controls, {1, 2, 3, 9, 10, 13, 19, 5, 0}});
     }
-    for (const Case& c : cases) {
+    return cases;
+}
+
+// Converts the case's font with Glyphwerk into dir/out and writes its add-on image as dir/image.bin;
+// returns the compiler options that name the font and the text.
+std::string prepare(const TempDir& dir, const reader_case& c) {
+    write_file(dir.file(std::string(c.name) + ".exp"), test_support::exp_file(c.font.blocks));
+    EXPECT_EQ(run_program("/bin/sh", {"-c", "mkdir -p out"}, dir.path()).exit_code, 0);
+    const auto made = run_program(GLYPHWERK_EXE, {"-I", std::string(c.name) + ".exp", "-O", "out", "-F", "QUIET"},
+                                  dir.path());
+    EXPECT_EQ(made.exit_code, 0) << c.name << made.out;
+    const auto addon = test_support::decode_addon(test_support::read_file(dir.file("out/" + std::string(c.name) + ".addon")));
+    write_file(dir.file("image.bin"), std::string(addon.image.begin(), addon.image.end()));
+    std::string codes;
+    for (uint32_t code : c.text) codes += (codes.empty() ? "" : ",") + std::to_string(code);
+    return std::string(" -std=c99 -Wall -Wextra -Werror -I" REFERENCE_INCLUDE_DIR " -Iout -I. -DFONT=") + c.name +
+           " '-DFONT_SOURCE=\"" + c.name + ".font\"' -DTEXT_CODES=" + codes + " " CHIP_DIR "/draw_renderer_text.c " FIRMWARE_DIR
+           "/renderer_reader.c ";
+}
+
+std::string expected_rows(const reader_case& c) {
+    std::string expected;
+    for (const char* source : {"arrays", "image"})
+        for (bool underline : {false, true}) expected += drawing_text(source, underline, c.font.rows(c.text, underline));
+    return expected;
+}
+
+}  // namespace
+
+TEST(RendererReader, DrawsWhatTheExpGlyphsShow) {
+    for (const reader_case& c : reader_cases()) {
         TempDir dir;
-        write_file(dir.file(std::string(c.name) + ".exp"), test_support::exp_file(c.font.blocks));
-        ASSERT_EQ(run_program("/bin/sh", {"-c", "mkdir out"}, dir.path()).exit_code, 0);
-        const auto made = run_program(GLYPHWERK_EXE, {"-I", std::string(c.name) + ".exp", "-O", "out", "-F", "QUIET"},
-                                      dir.path());
-        ASSERT_EQ(made.exit_code, 0) << c.name << made.out;
-        const auto addon = test_support::decode_addon(test_support::read_file(dir.file("out/" + std::string(c.name) + ".addon")));
-        write_file(dir.file("image.bin"), std::string(addon.image.begin(), addon.image.end()));
-        std::string codes;
-        for (uint32_t code : c.text) codes += (codes.empty() ? "" : ",") + std::to_string(code);
-        const std::string build = std::string("cc -std=c99 -Wall -Wextra -Werror -I" REFERENCE_INCLUDE_DIR " -Iout") +
-                                  " -DFONT=" + c.name + " '-DFONT_SOURCE=\"" + c.name + ".font\"' -DTEXT_CODES=" + codes +
-                                  " " CHIP_DIR "/draw_renderer_text.c " CHIP_DIR "/host_main.c " FIRMWARE_DIR
-                                  "/renderer_reader.c -o draw && ./draw image.bin";
+        const std::string build = "cc" + prepare(dir, c) + CHIP_DIR "/host_main.c -o draw && ./draw image.bin";
         const auto drawn = run_program("/bin/sh", {"-c", build}, dir.path());
         ASSERT_EQ(drawn.exit_code, 0) << c.name << "\n" << drawn.err;
-        std::string expected;
-        for (const char* source : {"arrays", "image"})
-            for (bool underline : {false, true}) expected += drawing_text(source, underline, c.font.rows(c.text, underline));
-        EXPECT_EQ(drawn.out, expected) << c.name;
+        EXPECT_EQ(drawn.out, expected_rows(c)) << c.name;
+    }
+}
+
+// The same firmware on an emulated Cortex-M3 (QEMU's lm3s6965evb), built for speed and for size: the
+// rows come through semihosting, the run ends itself and is bounded in time.
+TEST(RendererReaderOnTheChip, QemuCortexM3DrawsTheSameRows) {
+    for (const reader_case& c : reader_cases()) {
+        for (const char* optimise : {"-O2", "-Os"}) {
+            TempDir dir;
+            const std::string build = std::string("arm-none-eabi-gcc -mcpu=cortex-m3 -mthumb -ffreestanding -nostdlib "
+                                                  "-nostartfiles -T " CHIP_DIR "/cortex_m3.ld ") + optimise +
+                                      prepare(dir, c) + CHIP_DIR "/cortex_m3_main.c " CHIP_DIR "/font_image.S -lgcc -o fw.elf";
+            const auto built = run_program("/bin/sh", {"-c", build}, dir.path());
+            ASSERT_EQ(built.exit_code, 0) << c.name << " " << optimise << "\n" << built.err;
+            const auto ran = run_program("/bin/sh", {"-c", "timeout 60 qemu-system-arm -M lm3s6965evb -nographic "
+                                                           "-monitor none -serial none -semihosting-config "
+                                                           "enable=on,target=native -kernel fw.elf"},
+                                         dir.path());
+            ASSERT_EQ(ran.exit_code, 0) << c.name << " " << optimise << "\n" << ran.err;
+            // QEMU's own notes about the board come first.
+            std::string rows = ran.err;
+            const size_t first = rows.find("arrays plain width");
+            ASSERT_NE(first, std::string::npos) << rows;
+            EXPECT_EQ(rows.substr(first), expected_rows(c)) << c.name << " " << optimise;
+        }
     }
 }
