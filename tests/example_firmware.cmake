@@ -111,7 +111,14 @@ file(WRITE "${avr}/CMakeLists.txt" "cmake_minimum_required(VERSION 3.16)\nprojec
      "add_library(package STATIC \"\${pkg_C}\")\n"
      "target_compile_options(package PRIVATE -Wall -Wextra -Werror -fno-toplevel-reorder)\n"
      "target_include_directories(package PRIVATE \"${SOURCE_DIR}/tests/avr_firmware\")\n"
-     "target_link_libraries(package PRIVATE FontToolchain::headers)\n")
+     "target_link_libraries(package PRIVATE FontToolchain::headers)\n"
+     "add_library(reader STATIC reader.c)\n"
+     "target_compile_options(reader PRIVATE -Wall -Wextra -Werror)\n"
+     "target_link_libraries(reader PRIVATE FontToolchain::avr_package_reader)\n")
+file(WRITE "${avr}/reader.c" "#include <font_toolchain/avr_package_reader.h>\n"
+           "unsigned first_font_height(void) {\n"
+           "    const avr_package p = avr_package_at(0x6000, 0);\n"
+           "    return avr_font_height(avr_package_font(&p, 0));\n}\n")
 run("${CMAKE_COMMAND}" -S "${avr}" -B "${avr}/build" "-DCMAKE_PREFIX_PATH=${prefix}"
     "-DCMAKE_TOOLCHAIN_FILE=${avr}/avr-gcc.cmake")
 run("${CMAKE_COMMAND}" --build "${avr}/build")
