@@ -91,10 +91,14 @@ TEST(AvrPackageReaderOnTheChip, SimavrDrawsThePackagesFontsAndTexts) {
         // 16 KiB a font: the first moves below 64 KiB, the others stay above it.
         {"ATMEGA_128", "atmega128", "atmega128", 0xA000, 81664,
          {random_font(2, 32, 24, 5), random_font(2, 32, 20, 6), random_font(2, 30, 22, 7)}},
+        {"ATMEGA_128", "atmega128", "atmega128", 0xA000, 81664, {}},  // 14 fonts, below and above 64 KiB
     };
     const std::string codes = "AZ\x01\x80\xFFq";
     const std::vector<std::string> texts = {"Gr\xFC\xDF" "e\r\n", "1234"};
-    for (const Target& t : targets) {
+    for (const Target& given : targets) {
+        Target t = given;
+        if (t.fonts.empty())
+            for (uint32_t i = 0; i < 14; ++i) t.fonts.push_back(random_font(1, uint8_t(8 + i), uint8_t(6 + i / 2), 10 + i));
         TempDir dir;
         std::vector<std::string> args = {"-I"};
         for (size_t i = 0; i < t.fonts.size(); ++i) {
@@ -121,9 +125,10 @@ TEST(AvrPackageReaderOnTheChip, SimavrDrawsThePackagesFontsAndTexts) {
                 for (int i = 3; i >= 0; --i) v = v << 8 | uint8_t(region_bytes.at(address - t.region + uint32_t(i)));
                 return v;
             };
-            int high = 0;
-            for (uint32_t at = u32(t.region); u32(at) != 0; at += 4) high += u32(at) >= 0x10000 ? 1 : 0;
-            EXPECT_EQ(high, 2);
+            int low = 0, high = 0;
+            for (uint32_t at = u32(t.region); u32(at) != 0; at += 4) (u32(at) >= 0x10000 ? high : low) += 1;
+            EXPECT_GT(low, 0);
+            EXPECT_GT(high, 0);
         }
 
         std::string text_codes;
@@ -149,5 +154,28 @@ TEST(AvrPackageReaderOnTheChip, SimavrDrawsThePackagesFontsAndTexts) {
         for (size_t i = 0; i < texts.size(); ++i) expected += drawing("text", i, package_rows(t.fonts[0], texts[i], false));
         expected += "zk ZK-4711\nend\n";
         EXPECT_EQ(uart_lines(ran.err), expected) << t.flag;
+
+        if (t.region == 0xA000) continue;  // an ATmega128 package's C cannot be placed like its image
+        // The firmware that links the package's C source, its sections where the package format puts them.
+        args.push_back("EN_C");
+        ASSERT_EQ(run_program(ZEICHENWANDLER_EXE, args, dir.path()).exit_code, 0);
+        const uint32_t descriptors = t.region + 32 + 4 * uint32_t(texts.size() + 1);
+        char sections[400];
+        std::snprintf(sections, sizeof sections,
+                      " -Wl,--section-start=.FNT_PTR=0x%X -Wl,--section-start=.FNT_ZK_NR=0x%X "
+                      "-Wl,--section-start=.TEXT_PTR=0x%X -Wl,--section-start=.FNT_DESCR=0x%X "
+                      "-Wl,--section-start=.FNT_GRAPHIK=0x%X",
+                      t.region, t.region + 30, t.region + 32, descriptors,
+                      descriptors + 791 * uint32_t(t.fonts.size()));
+        const std::string linked =
+            std::string("avr-gcc -mmcu=") + t.mcu + " -std=gnu99 -Os -Wall -Wextra -Werror -fno-toplevel-reorder -I"
+            REFERENCE_INCLUDE_DIR " -I" AVR_FIRMWARE_DIR " -DREGION=" + region + "UL -DATMEGA128=0 -DTEXT_CODES=" +
+            text_codes + " " CHIP_DIR "/avr_main.c " FIRMWARE_DIR "/avr_package_reader.c pkg.c" + sections +
+            " -o linked.elf && avr-objcopy -O binary --gap-fill 0xFF linked.elf linked.bin && "
+            "avr-objcopy -I binary -O ihex linked.bin linked.hex && timeout 120 simavr -m " + t.simulated +
+            " -f 16000000 linked.hex";
+        const auto ran_linked = run_program("/bin/sh", {"-c", linked}, dir.path());
+        ASSERT_EQ(ran_linked.exit_code, 0) << t.flag << "\n" << ran_linked.err;
+        EXPECT_EQ(uart_lines(ran_linked.err), expected) << t.flag << " linked from the C source";
     }
 }
