@@ -124,6 +124,34 @@ std::vector<reader_case> reader_cases() {
         controls.blocks = {b};
         cases.push_back({"Controls", controls, {1, 2, 3, 9, 10, 13, 19, 5, 0}});
     }
+    {
+        // A Debian bitmap font imported with expfont, its blocks read back from the EXP file.
+        TempDir dir;
+        const auto imported = run_program(EXPFONT_EXE, {"import", "/usr/share/fonts/X11/misc/6x13-ISO8859-1.pcf.gz", "-o",
+                                                        "f.exp", "--range", "U+0020-U+007E,U+00C4-U+00FC"},
+                                          dir.path());
+        EXPECT_EQ(imported.exit_code, 0) << imported.err;
+        const std::string bytes = test_support::read_file(dir.file("f.exp"));
+        exp_font font;
+        std::string error;
+        EXPECT_TRUE(parse_exp_font(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), font, error)) << error;
+        expected_drawing fixed;
+        for (const exp_font_block& block : font.blocks) {
+            exp_block b(uint8_t(block.byte_width()), uint8_t(block.height()));
+            b.baseline = block.header[EXP_FNT_BASELINE];
+            b.underline = block.header[EXP_FNT_UNDERLINE];
+            b.underline_style = block.header[FNT_UNDERLINE_STYLE];
+            b.blocks_after = block.header[EXP_FNT_BLOCKS];
+            b.code_page = uint8_t(block.code_page());
+            b.name = block.name();
+            std::copy(block.widths, block.widths + 256, b.widths);
+            b.glyphs = block.glyphs;
+            fixed.blocks.push_back(b);
+        }
+        fixed.monospaced = true;
+        fixed.mono_width = 6;
+        cases.push_back({"Fixed", fixed, {'K', 0xFC, 'h', 'n', ' ', 0xC4, 'g', '~', 0x7F}});
+    }
     return cases;
 }
 
