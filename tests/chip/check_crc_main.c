@@ -6,17 +6,11 @@
  * through semihosting; the run ends with 0 on a match and 1 otherwise. */
 #include <stdint.h>
 
+#include "semihosting.h"
+
 extern const uint32_t image_start[], image_end[];
 extern const unsigned char MY_CRC[]; /* an absolute symbol: its address is the value */
 
-static int semihosting(int operation, const void* argument) {
-    register int r0 __asm__("r0") = operation;
-    register const void* r1 __asm__("r1") = argument;
-    __asm__ volatile("bkpt 0xAB" : "+r"(r0) : "r"(r1) : "memory");
-    return r0;
-}
-
-static void emit(const char* text) { semihosting(0x04, text); }
 
 static void put_hex(char* at, uint32_t value) {
     for (int i = 7; i >= 0; --i, value >>= 4) at[i] = "0123456789ABCDEF"[value & 15];
@@ -37,24 +31,8 @@ int main(void) {
     static char line[] = "MY_CRC=0x........ computed=0x........ ";
     put_hex(line + 9, linked);
     put_hex(line + 29, computed);
-    emit(line);
-    emit(linked == computed ? "match\n" : "mismatch\n");
-    static uint32_t block[2] = {0x20026, 0};
-    block[1] = linked == computed ? 0 : 1;
-    semihosting(0x20, block); /* SYS_EXIT_EXTENDED */
+    semihosting_write(line);
+    semihosting_write(linked == computed ? "match\n" : "mismatch\n");
+    semihosting_exit(linked == computed ? 0 : 1);
     return 0;
 }
-
-extern uint32_t _data_start[], _data_end[], _data_load[], _bss_start[], _bss_end[], _stack_top[];
-
-void reset_handler(void) {
-    const uint32_t* from = _data_load;
-    for (uint32_t* to = _data_start; to < _data_end;) *to++ = *from++;
-    for (uint32_t* to = _bss_start; to < _bss_end;) *to++ = 0;
-    main();
-    for (;;) {
-    }
-}
-
-__attribute__((section(".vectors"), used)) static void (*const vectors[2])(void) = {
-    (void (*)(void))_stack_top, reset_handler};
