@@ -198,8 +198,8 @@ TEST(RendererReaderOnTheChip, QemuCortexM3DrawsTheSameRows) {
         for (const char* optimise : {"-O2", "-Os"}) {
             TempDir dir;
             const std::string build = std::string("arm-none-eabi-gcc -mcpu=cortex-m3 -mthumb -ffreestanding -nostdlib "
-                                                  "-nostartfiles -T " CHIP_DIR "/cortex_m3.ld ") + optimise +
-                                      prepare(dir, c) + CHIP_DIR "/cortex_m3_main.c " CHIP_DIR "/cortex_m3_startup.c " CHIP_DIR
+                                                  "-nostartfiles -T " EXAMPLE_DIR "/cortex_m3.ld ") + optimise +
+                                      prepare(dir, c) + CHIP_DIR "/cortex_m3_main.c " EXAMPLE_DIR "/startup.c " CHIP_DIR
                                       "/font_image.S -lgcc -o fw.elf";
             const auto built = run_program("/bin/sh", {"-c", build}, dir.path());
             ASSERT_EQ(built.exit_code, 0) << c.name << " " << optimise << "\n" << built.err;

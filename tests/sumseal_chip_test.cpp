@@ -34,7 +34,7 @@ TEST(SumsealOnTheChip, TheFirmwareFindsItsOwnCrc) {
     write_file(dir.file("placeholder.ld"), std::string("MY_CRC = 0x00000000;\n"));
     const std::string link = "arm-none-eabi-gcc -mcpu=cortex-m3 -mthumb -std=c99 -O2 -Wall -Wextra -Werror "
                              "-ffreestanding -nostdlib -nostartfiles -I. -T " CHIP_DIR "/cortex_m3_sealed.ld "
-                             CHIP_DIR "/check_crc_main.c " CHIP_DIR "/cortex_m3_startup.c " CHIP_DIR "/application_image.S -lgcc ";
+                             CHIP_DIR "/check_crc_main.c " EXAMPLE_DIR "/startup.c " CHIP_DIR "/application_image.S -lgcc ";
     // Link, take the image the CRC covers, stamp its CRC, link again with sumseal's script.
     const auto sealed = shell(dir, link + "placeholder.ld -o stage1.elf && "
                                    "arm-none-eabi-objcopy -O binary -j .image stage1.elf image1.bin && " SUMSEAL_EXE

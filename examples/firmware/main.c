@@ -1,5 +1,5 @@
-/* The firmware: starts from its vector table, reads the system font's
- * descriptor and keeps the CRC its linker script defines. */
+/* The firmware: reads the system font's descriptor, draws its greeting with
+ * the font and keeps the CRC its linker script defines (start-up: startup.c). */
 #include <stdint.h>
 
 #include <font_toolchain/renderer_font.h>
@@ -28,18 +28,3 @@ int main(void) {
     greeting_width = renderer_draw_text(&font, greeting, 5, display, 8, 64, 16, 0, 0, 0);
     return 0;
 }
-
-/* Start-up: initialised data from flash, zeroed data, main, then wait. */
-extern uint32_t _data_start[], _data_end[], _data_load[], _bss_start[], _bss_end[], _stack_top[];
-
-void reset_handler(void) {
-    const uint32_t* from = _data_load;
-    for (uint32_t* to = _data_start; to < _data_end;) *to++ = *from++;
-    for (uint32_t* to = _bss_start; to < _bss_end;) *to++ = 0;
-    main();
-    for (;;) {
-    }
-}
-
-__attribute__((section(".vectors"), used)) static void (*const vectors[2])(void) = {
-    (void (*)(void))_stack_top, reset_handler};

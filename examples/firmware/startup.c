@@ -1,6 +1,5 @@
-/* Start-up of the test firmware on the emulated Cortex-M3: the vector
- * table's stack and reset entries, initialised data from flash, zeroed data,
- * then main(). */
+/* Start-up of the Cortex-M3 firmware: the vector table's stack and reset
+ * entries, initialised data from flash, zeroed data, then main(). */
 #include <stdint.h>
 
 int main(void);
