@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     zeichenwandler::compress_font(font.get(), &options);
     auto flash = zeichenwandler::make_flash_MEGA128();
     flash->fnt_desc_ptr = 0x10000;
-    flash->fnt_graph_ptr = 0x10000 + zeichenwandler::FNT_DESCR_AVR_SIZE;
+    flash->fnt_graph_ptr = 0x10000 + FNT_DESCR_AVR_SIZE;
     text_chunks descr;
     zeichenwandler::graphik_text graphik;
     zeichenwandler::fontconvert128(font.get(), flash.get(), descr, graphik, &options, "f");

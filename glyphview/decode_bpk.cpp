@@ -1,19 +1,15 @@
 #include <cstring>
 
-#include "boot_package.h"
+#include "avr_package_format.h"
 #include "byte_reader.h"
 #include "decode.h"
-#include "emit.h"
-#include "layout128.h"
 
 namespace glyphview {
 namespace {
 
-using namespace zeichenwandler;
-
 constexpr uint32_t DESCRIPTOR_SIZE = FNT_DESCR_AVR_SIZE;
 constexpr uint32_t DESCRIPTOR_HEADER = FNT_DESCR_AVR_HEADER_SIZE;
-constexpr uint32_t ZK_SLOT = 30;  // behind the font pointer table of the ATmega32/64
+constexpr uint32_t ZK_SLOT = ZK_POINTER_SLOT;
 
 struct region {
     const char* controller;

@@ -10,12 +10,6 @@
 
 namespace zeichenwandler {
 
-inline constexpr uint32_t FNT_DESCR_AVR_HEADER_SIZE = 23;
-inline constexpr uint32_t FNT_DESCR_ARR_AVR_bSIZE = 3;
-inline constexpr uint32_t FNT_DESCR_AVR_SIZE = FNT_DESCR_AVR_HEADER_SIZE + 256 * FNT_DESCR_ARR_AVR_bSIZE;  // 791
-
-inline constexpr uint32_t FLASH_TEXT_PTR_ARR_bSIZE = 6;  // ATmega128 text list entry
-
 // The C text of the glyph bitmaps of a package's fonts, kept as the bytes of
 // the glyphs that own them and written out at the end, in file order: a
 // package of large fonts holds megabytes of that text.

@@ -5,7 +5,7 @@
 #include <tuple>
 
 #include "avr_font.h"
-#include "boot_package.h"
+#include "avr_package_format.h"
 #include "emit.h"
 #include "glyph_share.h"
 #include "layout128.h"
@@ -15,7 +15,6 @@ namespace zeichenwandler {
 
 namespace {
 
-constexpr uint32_t ZK_POINTER_SLOT = 30;  // offset of the ZK pointer in the region
 
 std::string base_name(const std::string& path) { return strip_extension(strip_path(path)); }
 

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstdint>
+
+#include "avr_package_format.h"
 #include <cstring>
 #include <memory>
 
@@ -34,15 +36,6 @@ struct options_typ {
 
 inline constexpr uint32_t FLASH_MEM_SIZE = 1u << 20;
 
-inline constexpr uint32_t FLASH_FONT_ADRESS_MEGA32 = 0x4000;
-inline constexpr uint32_t FLASH_TEXT_ADRESS_MEGA32 = 0x4020;
-inline constexpr uint32_t FLASH_END_ADRESS_MEGA32 = 0x6F80;
-inline constexpr uint32_t FLASH_FONT_ADRESS_MEGA64 = 0x6000;
-inline constexpr uint32_t FLASH_TEXT_ADRESS_MEGA64 = 0x6020;
-inline constexpr uint32_t FLASH_END_ADRESS_MEGA64 = 0xDF00;
-inline constexpr uint32_t FLASH_START_ADRESS_MEGA128 = 0xA000;
-inline constexpr uint32_t FLASH_END_ADRESS_MEGA128 = 0x1DF00;
-inline constexpr uint32_t FLASH_HIMEM_MEGA128 = 0x10000;
 
 // The package region of one target with its write positions and the image,
 // indexed by flash address.

@@ -1,0 +1,42 @@
+// The flash package of the 8-bit (Tern) printers, as Zeichenwandler writes it
+// and glyphview and the firmware read it: the package regions of the three
+// controllers, the tables at a region's start, the 791-byte font descriptor,
+// the ATmega128's header of 32-bit pointers, and the boot loader's framing of
+// a boot package file around the region's image. All values little-endian.
+#pragma once
+
+#include <cstdint>
+
+// Package regions: ATmega32 and ATmega64 (font pointer table at the start,
+// the text table behind it), ATmega128 (the linked two-half layout).
+inline constexpr uint32_t FLASH_FONT_ADRESS_MEGA32 = 0x4000;
+inline constexpr uint32_t FLASH_TEXT_ADRESS_MEGA32 = 0x4020;
+inline constexpr uint32_t FLASH_END_ADRESS_MEGA32 = 0x6F80;
+inline constexpr uint32_t FLASH_FONT_ADRESS_MEGA64 = 0x6000;
+inline constexpr uint32_t FLASH_TEXT_ADRESS_MEGA64 = 0x6020;
+inline constexpr uint32_t FLASH_END_ADRESS_MEGA64 = 0xDF00;
+inline constexpr uint32_t FLASH_START_ADRESS_MEGA128 = 0xA000;
+inline constexpr uint32_t FLASH_END_ADRESS_MEGA128 = 0x1DF00;
+inline constexpr uint32_t FLASH_HIMEM_MEGA128 = 0x10000;  // the upper half, where blocks are built
+
+// ATmega32/64: 15 16-bit font pointers (the last 0), then the ZK pointer.
+inline constexpr uint32_t ZK_POINTER_SLOT = 30;  // offset of the ZK pointer in the region
+
+// The font descriptor: 7 bytes, the 16-byte name, then per code a trim byte and a 16-bit glyph address.
+inline constexpr uint32_t FNT_DESCR_AVR_HEADER_SIZE = 23;
+inline constexpr uint32_t FNT_DESCR_ARR_AVR_bSIZE = 3;
+inline constexpr uint32_t FNT_DESCR_AVR_SIZE = FNT_DESCR_AVR_HEADER_SIZE + 256 * FNT_DESCR_ARR_AVR_bSIZE;  // 791
+
+// ATmega128: the header's 32-bit pointers and the entries of its lists.
+inline constexpr uint32_t FLASH_FONT_LIST_INDEX = 0x00;
+inline constexpr uint32_t FLASH_TEXT_LIST_INDEX = 0x04;
+inline constexpr uint32_t FLASH_ZKNR_INDEX = 0x08;
+inline constexpr uint32_t FLASH_FREE_INDEX = 0x0C;
+inline constexpr uint32_t FLASH_FONT_PTR_ARR_bSIZE = 4;  // font list entry
+inline constexpr uint32_t FLASH_TEXT_PTR_ARR_bSIZE = 6;  // text list entry: address and length
+
+// The boot loader's codes around the region's image in a boot package file.
+inline constexpr uint8_t BOOT_START_CODE[] = {0x1B, 'B', '3', 'G', 'O', '_', 'B', 'O', 'O', 'T'};  // ESC "B3GO_BOOT"
+inline constexpr uint8_t BOOT_HEADER[] = {0x1B, 'B', '5', 0x1B, 'B', '7'};                        // ESC "B5" ESC "B7"
+inline constexpr uint8_t BOOT_CHECK[] = {0x00, 0x00};                                               // behind the image
+inline constexpr uint8_t BOOT_END_CODE[] = {0x1B, 'B', '9'};                                         // ESC "B9"
