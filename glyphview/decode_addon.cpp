@@ -1,14 +1,13 @@
 #include <algorithm>
 
-#include "addon_file.h"
+#include "addon_format.h"
 #include "byte_reader.h"
 #include "decode.h"
-#include "renderer_image.h"
+#include "renderer_image_format.h"
 
 namespace glyphview {
 namespace {
 
-using namespace glyphwerk;
 
 constexpr uint32_t DESCRIPTOR_SIZE = RENDERER_FONT_DESCR_SIZE;
 

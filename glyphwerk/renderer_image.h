@@ -9,20 +9,12 @@
 
 #include "font_model.h"
 #include "records.h"
+#include "renderer_image_format.h"
 #include "text_format.h"
 
 namespace glyphwerk {
 
-inline constexpr uint32_t RENDERER_FONT_DESCR_SIZE = 56;  // RendererFontDescrType
-inline constexpr uint32_t FNT_TYP_HEADER = 46;            // header copy in the flash record
-
-// RendererFontScopeSpecEnumType
-inline constexpr uint8_t RENDERERFONTSCOPESPECSTRAIGHT = 0;
-inline constexpr uint8_t RENDERERFONTSCOPESPECCASCADE = 1;
-// RendererFontEncodingEnumType (the converter writes UNKNOWN)
-inline constexpr uint8_t RENDERERFONTENCODING_UNKNOWN = 0;
-// RendererCharPropertiesFlagType
-inline constexpr uint8_t RENDERER_CHARPROPERTIESFLAG_CTRLCHAR = 0;
+inline constexpr uint32_t FNT_TYP_HEADER = 46;  // header copy in the flash record
 
 // One part of the font as C source text and as image bytes.
 struct section {
