@@ -3,10 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace glyphwerk {
 
-inline constexpr uint32_t MAX_CHAR_BUF_SIZE = 256 * 24;  // e.g. 32 bytes x 192 rows
+inline constexpr uint32_t MAX_CHAR_BUF_SIZE = 256 * 24;  // the largest glyph read: e.g. 32 bytes x 192 rows
 inline constexpr uint8_t PROPERTIES = 0x02;
 
 struct chr_descr_typ {
@@ -23,7 +24,7 @@ struct chr_descr_typ {
     int32_t idx;                // own code within the block
     int32_t ofs;                // reserved
     uint16_t gr_ptr;            // dot-data position when emitted (low 16 bits)
-    uint8_t buf[MAX_CHAR_BUF_SIZE];  // glyph rows as read; then the packed dots
+    std::vector<uint8_t> buf;  // the glyph's rows as read (B x H bytes); then the packed dots
 };
 
 struct fnt_typ {

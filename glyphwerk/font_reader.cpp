@@ -113,7 +113,8 @@ int read_font(std::FILE* fontfile, const std::string& fontname, const std::strin
                 f.propWidestCharIdx = uint8_t(i);
             }
         }
-        if (!read_exp_glyph(fontfile, c.buf, glyph_size)) return report_truncated(font_path, state);
+        c.buf.resize(glyph_size);
+        if (!read_exp_glyph(fontfile, c.buf.data(), glyph_size)) return report_truncated(font_path, state);
         c.idx = i;
         trim_and_pack(c, f, uint8_t(i), *options);
     }

@@ -38,7 +38,7 @@ void append_dot_data(fnt_typ& block, flash_typ& flash, section& graphic, block_t
     for (uint32_t i = block.first_char; i <= block.last_char; ++i) {
         chr_descr_typ& c = block.chrtab[i];
         c.gr_ptr = uint16_t(flash.fnt_graph_ptr);
-        graphic.bytes.insert(graphic.bytes.end(), c.buf, c.buf + c.nettobytecount);
+        graphic.bytes.insert(graphic.bytes.end(), c.buf.begin(), c.buf.begin() + c.nettobytecount);
         flash.fnt_graph_ptr += c.nettobytecount;
     }
     const uint32_t wSize = FNT_TYP_HEADER + flash.fnt_graph_ptr;

@@ -48,7 +48,7 @@ void pack_dots(chr_descr_typ& chr, uint32_t bytes_per_row) {
     uint32_t pending = 0;   // number of bits in acc
     const uint32_t first_row = chr.oben, end_row = first_row + chr.nettohoehe;
     for (uint32_t row = first_row; row < end_row; ++row) {
-        const uint8_t* src = chr.buf + row * bytes_per_row;
+        const uint8_t* src = chr.buf.data() + row * bytes_per_row;
         uint32_t column = chr.links;
         uint32_t left = chr.nettobreite;
         while (left > 0) {
@@ -69,7 +69,7 @@ void pack_dots(chr_descr_typ& chr, uint32_t bytes_per_row) {
         }
     }
     if (pending > 0) packed[out++] = uint8_t(acc << (8 - pending));
-    std::memcpy(chr.buf, packed, out);
+    std::memcpy(chr.buf.data(), packed, out);
 }
 
 }  // namespace
@@ -85,7 +85,7 @@ void trim_and_pack(chr_descr_typ& chr, fnt_typ& font, uint8_t i, const options_t
     if (w != 0) {
         const uint32_t bytes_looked_at = (w - 1) / 8 + 1;
         for (uint32_t h = 0; h < H; ++h) {
-            const uint8_t* row = chr.buf + h * B;
+            const uint8_t* row = chr.buf.data() + h * B;
             uint32_t cleft_t = 0, cright_t = 0;
             bool row_black = false;
             for (uint32_t b = 0; b < bytes_looked_at; ++b) {

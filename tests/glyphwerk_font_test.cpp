@@ -41,7 +41,7 @@ read_result read_blocks(const std::string& exp, std::vector<std::unique_ptr<fnt_
     return r;
 }
 
-std::vector<uint8_t> packed(const chr_descr_typ& c) { return {c.buf, c.buf + c.nettobytecount}; }
+std::vector<uint8_t> packed(const chr_descr_typ& c) { return {c.buf.begin(), c.buf.begin() + c.nettobytecount}; }
 
 TEST(GlyphwerkTrim, BitHelpers) {
     EXPECT_EQ(glyphwerk::zeroLeftSide(0x80), 0);
