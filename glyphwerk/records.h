@@ -33,10 +33,9 @@ inline constexpr uint32_t FLASH_FONT_ADRESS_VELA = 0x0000;
 inline constexpr uint32_t FLASH_TEXT_ADRESS_VELA = 0x0000;
 inline constexpr uint32_t FLASH_END_ADRESS_VELA = 0xB0000;
 
-inline constexpr uint32_t FLASH_MAX_CHARS = 256 * 256;
-inline constexpr uint32_t FLASH_MAX_WHITE_MARGIN_SIZE = FLASH_MAX_CHARS * 4;
-inline constexpr uint32_t FLASH_MEM_SIZE_VELA = 2031616;
-inline constexpr uint32_t FLASH_FONT_DESCRIPTOR_SIZE_VELA = 262144;
+// The font record's header the run keeps: wSize and wKennung, then the copy
+// of the descriptor fields (bName to bUnderliningEnded and four zero bytes).
+inline constexpr uint32_t FLASH_RECORD_HEADER_SIZE = 64;
 
 // Memory image of one renderer font with its write positions.
 struct flash_typ {
@@ -46,11 +45,7 @@ struct flash_typ {
     uint32_t fnt_desc_ptr;         // write position of descriptor bytes in mem
     uint32_t fnt_graph_ptr;        // write position of dot data in mem
     uint32_t fnt_graph_start;
-    uint8_t mem[FLASH_MEM_SIZE_VELA];
-    uint32_t mem_fontDescriptor_ptr;                       // not used by Glyphwerk
-    uint8_t mem_fontDescriptor[FLASH_FONT_DESCRIPTOR_SIZE_VELA];  // not used by Glyphwerk
-    uint32_t mem_whiteMargin_ptr;  // bytes filled in mem_whiteMargin
-    uint8_t mem_whiteMargin[FLASH_MAX_WHITE_MARGIN_SIZE];
+    uint8_t mem[FLASH_RECORD_HEADER_SIZE];  // the font record's header; the image itself is built in sections
 };
 
 // A zero-filled flash record on the heap with the region bounds of the

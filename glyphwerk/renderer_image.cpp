@@ -50,15 +50,11 @@ void append_dot_data(fnt_typ& block, flash_typ& flash, section& graphic, block_t
     flash.fnt_desc_ptr = 54;
 }
 
-void append_margins(const fnt_typ& block, flash_typ& flash, section& margins, conversion_state& state) {
+void append_margins(const fnt_typ& block, section& margins, conversion_state& state) {
     for (uint32_t i = block.first_char; i <= block.last_char; ++i) {
         const chr_descr_typ& c = block.chrtab[i];
         const uint8_t record[4] = {uint8_t(c.oben), uint8_t(c.unten), uint8_t(c.links), uint8_t(c.rechts)};
         margins.bytes.insert(margins.bytes.end(), record, record + 4);
-        if (flash.mem_whiteMargin_ptr + 4 <= sizeof flash.mem_whiteMargin) {
-            std::memcpy(flash.mem_whiteMargin + flash.mem_whiteMargin_ptr, record, 4);
-            flash.mem_whiteMargin_ptr += 4;
-        }
         state.f_temp_margin_indexer += 1;
     }
 }
@@ -149,7 +145,7 @@ int fontconvert(fnt_typ& block, flash_typ& flash, renderer_sections& sections, c
         record.chars.push_back({c.pixelbreite, c.oben, c.unten, c.links, c.rechts, c.nettobytecount});
     }
     append_dot_data(block, flash, sections.graphic, record);
-    append_margins(block, flash, sections.whiteMargin, state);
+    append_margins(block, sections.whiteMargin, state);
     append_scope_entry(block, sections.scopeCascade, state);
     append_char_descriptors(block, sections.charDescr, state);
     state.f_temp_CodePages_indexer += 1;
