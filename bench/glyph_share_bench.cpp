@@ -33,6 +33,7 @@ std::unique_ptr<fnt_typ> make_font(int bytes_per_row, int rows, uint32_t seed) {
         c.idx = i;
         c.included = -1;
         const int top = int(generator() % unsigned(rows / 3 + 1)), bottom = int(generator() % unsigned(rows / 3 + 1));
+        c.buf.assign(size_t(bytes_per_row * rows), 0);
         for (int r = 0; r < rows; ++r) {
             for (int k = 0; k < bytes_per_row; ++k) {
                 c.buf[r * bytes_per_row + k] =
@@ -52,7 +53,7 @@ std::unique_ptr<fnt_typ> make_sparse_font(int bytes_per_row, int rows, uint32_t 
     auto f = make_font(bytes_per_row, rows, seed);
     std::mt19937 generator(seed);
     for (auto& c : f->chrtab) {
-        std::fill(c.buf, c.buf + bytes_per_row * rows, 0);
+        std::fill(c.buf.begin(), c.buf.end(), 0);
         c.bufstart = 0;
         c.bufsize = bytes_per_row * rows;
         for (int dots = 1 + int(generator() % 2); dots > 0; --dots) {

@@ -171,7 +171,8 @@ std::unique_ptr<fnt_typ> model(const std::vector<std::vector<uint8_t>>& glyphs, 
         c.bufstart = 3;
         const std::vector<uint8_t>& g = size_t(i) < glyphs.size() ? glyphs[size_t(i)] : std::vector<uint8_t>();
         c.bufsize = g.empty() ? blank_size : int32_t(g.size());
-        std::copy(g.begin(), g.end(), c.buf + 3);
+        c.buf.assign(3 + g.size(), 0);
+        std::copy(g.begin(), g.end(), c.buf.begin() + 3);
     }
     return f;
 }

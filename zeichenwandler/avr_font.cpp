@@ -27,7 +27,7 @@ void set_names(fnt_typ& f, const std::string& fontname, const uint8_t* descr) {
 void set_trim(chr_descr_typ& c, const fnt_typ& f, bool compress) {
     const uint32_t B = f.bytebreite, H = f.hoehe;
     auto row_has_dot = [&](uint32_t row) {
-        const uint8_t* p = c.buf + row * B;
+        const uint8_t* p = c.buf.data() + row * B;
         return std::any_of(p, p + B, [](uint8_t v) { return v != 0; });
     };
     uint32_t top = 0;
@@ -88,7 +88,8 @@ int read_font(const std::string& datname, const std::string& fontname, fnt_typ* 
     for (int i = 0; i < ZEICHEN_ANZAHL; ++i) {
         chr_descr_typ& c = f.chrtab[i];
         width = std::max<uint32_t>(width, head.widths[i]);
-        if (!read_exp_glyph(file, c.buf, head.glyph_size())) {
+        c.buf.resize(head.glyph_size());
+        if (!read_exp_glyph(file, c.buf.data(), head.glyph_size())) {
             std::fclose(file);
             return reject("endet vor dem Ende seines ersten Code-Page-Blocks", datname);
         }

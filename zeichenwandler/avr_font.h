@@ -4,13 +4,14 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "records.h"
 
 namespace zeichenwandler {
 
 inline constexpr int ZEICHEN_ANZAHL = 256;
-inline constexpr uint32_t maxcharbufsize = 320 * 24;
+inline constexpr uint32_t maxcharbufsize = 320 * 24;  // the largest glyph read
 inline constexpr int FONTNAME_MAXSIZE = 32;
 inline constexpr int ATMELNAME_MAXSIZE = 16;
 inline constexpr uint16_t MAX_CHAR_ANFANG = 15;
@@ -28,9 +29,9 @@ struct chr_descr_typ {
     uint32_t gr_ptr;       // flash address of the first stored byte
     int32_t bound;         // reserved
     int32_t nachfolger;    // reserved
-    uint8_t buf[maxcharbufsize];
+    std::vector<uint8_t> buf;  // the glyph's rows as read (B x H bytes)
 
-    const uint8_t* stored() const { return buf + bufstart; }
+    const uint8_t* stored() const { return buf.data() + bufstart; }
 };
 
 struct fnt_typ {
