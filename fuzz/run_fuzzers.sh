@@ -17,6 +17,8 @@ run() {
   target=$1; seeds=$2
   work=$(mktemp -d)
   cp "$top/fuzz/seeds/$seeds"/* "$work/"
+  # Kept findings run first, so a fixed crash stays fixed under clang's sanitizers too.
+  if [ -d "$top/fuzz/findings/$target" ]; then cp "$top/fuzz/findings/$target"/* "$work/"; fi
   echo "== $target ($seconds s)"
   if ! "$build/fuzz/$target" -max_total_time="$seconds" -max_len=90000 -timeout=20 -rss_limit_mb=4096 \
        -artifact_prefix="$findings/$target-" -print_final_stats=1 "$work" 2>"$work.log"; then

@@ -31,7 +31,8 @@ struct chr_descr_typ {
     int32_t nachfolger;    // reserved
     std::vector<uint8_t> buf;  // the glyph's rows as read (B x H bytes)
 
-    const uint8_t* stored() const { return buf.data() + bufstart; }
+    // The first stored byte; a glyph of no bytes (a cell of 0 rows or bytes) has none.
+    const uint8_t* stored() const { return buf.empty() ? buf.data() : buf.data() + bufstart; }
 };
 
 struct fnt_typ {
