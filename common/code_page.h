@@ -12,6 +12,10 @@
 
 inline constexpr uint32_t NO_CHARACTER = 0xFFFFFFFF;
 
+// Control codes (U+0000 to U+001F, U+007F to U+009F) are no characters: a
+// font's pictures of them are never taken, and a text needs none for them.
+inline bool is_unicode_control(uint32_t code) { return code < 0x20 || (code >= 0x7F && code <= 0x9F); }
+
 class code_page {
 public:
     // The code page iconv knows as name; false with iconv's message otherwise.

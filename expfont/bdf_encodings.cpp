@@ -23,7 +23,7 @@ long code_of_name(std::string_view name) {
 }
 
 // The line's value behind its keyword and a blank, without trailing blanks
-// and CR; nullopt-like empty view with ok false when the keyword differs.
+// and CR; false when the line has another keyword.
 bool value_of(std::string_view line, std::string_view keyword, std::string_view& value) {
     if (line.substr(0, keyword.size()) != keyword || line.size() <= keyword.size() || line[keyword.size()] != ' ')
         return false;

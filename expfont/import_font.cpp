@@ -29,9 +29,6 @@ std::string key_text(uint32_t key, key_kind kind) {
     return text;
 }
 
-// Control codes are no characters: a font's pictures of them are never taken.
-bool is_unicode_control(uint32_t key) { return key < 0x20 || (key >= 0x7F && key <= 0x9F); }
-
 // The EXP codes that occur in the --keep-text files.
 bool keep_codes(const import_options& options, const target& t, std::vector<bool>& keep, std::string& error) {
     keep.assign(65536, false);

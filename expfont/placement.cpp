@@ -117,20 +117,8 @@ glyph_fit fit_within_width(const source_font& font, const source_glyph& g, int w
 }
 
 int needed_columns(const source_font& font, const source_glyph& g) {
-    const uint8_t* rows = font.bitmaps.data() + g.bits;
-    const int bytes = (g.width + 7) / 8;
-    const uint8_t last_mask = g.width % 8 ? uint8_t(0xFF00 >> (g.width % 8)) : 0xFF;
-    int right = 0;  // columns up to the rightmost dot
-    for (int j = 0; j < g.rows; ++j) {
-        const uint8_t* row = rows + size_t(j) * size_t(g.pitch);
-        for (int k = bytes - 1; k >= 0 && 8 * (k + 1) > right; --k) {
-            const uint8_t v = k == bytes - 1 ? uint8_t(row[k] & last_mask) : row[k];
-            if (v == 0) continue;
-            right = std::max(right, 8 * k + 8 - __builtin_ctz(v));
-            break;
-        }
-    }
-    return std::max(g.advance, right == 0 ? 0 : g.left + right);
+    int first = 0, end = 0;
+    return dot_columns(font, g, first, end) ? std::max(g.advance, end) : g.advance;
 }
 
 }  // namespace expfont

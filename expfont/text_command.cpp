@@ -12,9 +12,6 @@ namespace expfont {
 
 namespace {
 
-// Control codes are never drawn: line ends, tabs and the like need no picture.
-bool is_control(uint32_t unicode) { return unicode < 0x20 || (unicode >= 0x7F && unicode < 0xA0); }
-
 // Whether one of the fonts draws code: it has a width there. A one-block font
 // is an 8-bit font of codes 0 to 255; a font of several blocks holds code
 // page * 256 + code in the block of that page.
@@ -56,7 +53,7 @@ std::string text_in_code_page(const std::string& utf8, const code_page& page, co
         if (code == NO_CHARACTER) {
             problems.push_back(formatf("Zeile %d, Spalte %d: U+%04X hat in %s keinen Code", line, column, unicode,
                                        page.name().c_str()));
-        } else if (!fonts.empty() && !is_control(unicode) && !drawn(fonts, code)) {
+        } else if (!fonts.empty() && !is_unicode_control(unicode) && !drawn(fonts, code)) {
             problems.push_back(formatf("Zeile %d, Spalte %d: U+%04X (Code 0x%02X) zeichnet keiner der Fonts", line,
                                        column, unicode, code));
         } else {

@@ -95,25 +95,29 @@ static void draw_glyph(uint32_t font, uint8_t code, uint8_t* buffer, size_t stri
             if (read8(stored + r * bytes + c / 8) >> (7 - c % 8) & 1) set_dot(buffer, stride, columns, rows, x + c, y + top + r);
 }
 
-static void underline_rows(uint32_t font, uint8_t* buffer, size_t stride, unsigned columns, unsigned rows, long from,
-                           long to, long y) {
-    for (unsigned r = read8(font + 1); r < read8(font + 2); ++r)
-        for (long c = from; c < to; ++c) set_dot(buffer, stride, columns, rows, c, y + (long)r);
+/* Draws count codes, from RAM (codes) or else from flash at address, each a
+ * font width apart; with underline the underline rows below them. */
+static unsigned draw_string(uint32_t font, const uint8_t* codes, uint32_t address, size_t count, uint8_t* buffer,
+                            size_t stride, unsigned columns, unsigned rows, int x, int y, int underline) {
+    const unsigned width = avr_font_width(font);
+    for (size_t i = 0; i < count; ++i) {
+        const uint8_t code = codes != NULL ? codes[i] : read8(address + i);
+        draw_glyph(font, code, buffer, stride, columns, rows, x + (long)(i * width), y);
+    }
+    const long end = x + (long)(count * width);
+    if (underline) {
+        for (unsigned r = read8(font + 1); r < read8(font + 2); ++r)
+            for (long c = x; c < end; ++c) set_dot(buffer, stride, columns, rows, c, y + (long)r);
+    }
+    return (unsigned)(count * width);
 }
 
 unsigned avr_draw_codes(uint32_t font, const uint8_t* codes, size_t count, uint8_t* buffer, size_t stride,
                         unsigned columns, unsigned rows, int x, int y, int underline) {
-    const unsigned width = avr_font_width(font);
-    for (size_t i = 0; i < count; ++i) draw_glyph(font, codes[i], buffer, stride, columns, rows, x + (long)(i * width), y);
-    if (underline) underline_rows(font, buffer, stride, columns, rows, x, x + (long)(count * width), y);
-    return (unsigned)(count * width);
+    return draw_string(font, codes, 0, count, buffer, stride, columns, rows, x, y, underline);
 }
 
 unsigned avr_draw_flash_codes(uint32_t font, uint32_t address, size_t count, uint8_t* buffer, size_t stride,
                               unsigned columns, unsigned rows, int x, int y, int underline) {
-    const unsigned width = avr_font_width(font);
-    for (size_t i = 0; i < count; ++i)
-        draw_glyph(font, read8(address + i), buffer, stride, columns, rows, x + (long)(i * width), y);
-    if (underline) underline_rows(font, buffer, stride, columns, rows, x, x + (long)(count * width), y);
-    return (unsigned)(count * width);
+    return draw_string(font, NULL, address, count, buffer, stride, columns, rows, x, y, underline);
 }

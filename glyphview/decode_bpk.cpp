@@ -9,7 +9,6 @@ namespace {
 
 constexpr uint32_t DESCRIPTOR_SIZE = FNT_DESCR_AVR_SIZE;
 constexpr uint32_t DESCRIPTOR_HEADER = FNT_DESCR_AVR_HEADER_SIZE;
-constexpr uint32_t ZK_SLOT = ZK_POINTER_SLOT;
 
 struct region {
     const char* controller;
@@ -114,7 +113,7 @@ void decode_32_64(const flash_image& flash, const region& r, decoded_file& file)
         if (d == 0) break;
         descriptors.push_back(d);
     }
-    const uint32_t zk = flash.u16(r.start + ZK_SLOT, "der ZK-Zeiger");
+    const uint32_t zk = flash.u16(r.start + ZK_POINTER_SLOT, "der ZK-Zeiger");
     if (descriptors.empty() && zk == 0) {
         // A single-font package has no pointer table and no ZK number: its
         // font follows the text table, with the character range 0 to 255.

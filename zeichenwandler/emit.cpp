@@ -248,10 +248,22 @@ std::string octal_str(uint8_t c) {
 
 namespace {
 
+// A text is packed as its bytes, which the printer reads in its fonts' code
+// page; one written in UTF-8 would print as "GrÃ¼ÃŸe".
+void warn_if_utf8(const utf8_detector& utf8, const std::string& datname) {
+    if (utf8.looks_like_utf8()) {
+        std::fprintf(stderr,
+                     "Warnung: die Textkonserve '%s' sieht nach UTF-8 aus und wird unveraendert gespeichert; "
+                     "in den Zeichensatz der Fonts umwandeln mit: expfont text '%s' -o <Text.prn> --charset NAME\n",
+                     datname.c_str(), datname.c_str());
+    }
+}
+
 // The text's bytes into the image and its C literal into c_source; false
 // after a message when the file cannot be read.
-bool emit_text_bytes(std::FILE* file, flash_typ& flash, text_chunks& c_source, const std::string& textname,
-                     uint16_t& count, utf8_detector& utf8) {
+bool emit_text_bytes(std::FILE* file, const std::string& datname, flash_typ& flash, text_chunks& c_source,
+                     const std::string& textname, uint16_t& count) {
+    utf8_detector utf8;
     appendf(c_source, "uint8_t %s[] __attribute__ ((section (\".FNT_GRAPHIK\"))) = \"\\\n", textname.c_str());
     uint16_t line = 0;
     count = 0;
@@ -287,18 +299,8 @@ bool emit_text_bytes(std::FILE* file, flash_typ& flash, text_chunks& c_source, c
         return false;
     }
     c_source += "\";\n\n\n";
+    warn_if_utf8(utf8, datname);
     return true;
-}
-
-// A text is packed as its bytes, which the printer reads in its fonts' code
-// page; one written in UTF-8 would print as "GrÃ¼ÃŸe".
-void warn_if_utf8(const utf8_detector& utf8, const std::string& datname) {
-    if (utf8.looks_like_utf8()) {
-        std::fprintf(stderr,
-                     "Warnung: die Textkonserve '%s' sieht nach UTF-8 aus und wird unveraendert gespeichert; "
-                     "in den Zeichensatz der Fonts umwandeln mit: expfont text '%s' -o <Text.prn> --charset NAME\n",
-                     datname.c_str(), datname.c_str());
-    }
 }
 
 std::FILE* open_text(const std::string& datname) {
@@ -316,9 +318,7 @@ int textconvert(const std::string& datname, const std::string& textname, flash_t
     flashmemSet16adr(flash, flash->txt_ptr_ptr, flash->fnt_graph_ptr);
     flash->txt_ptr_ptr += 2;
     uint16_t count = 0;
-    utf8_detector utf8;
-    if (!emit_text_bytes(file, *flash, c_source, textname, count, utf8)) return 1;
-    warn_if_utf8(utf8, datname);
+    if (!emit_text_bytes(file, datname, *flash, c_source, textname, count)) return 1;
     flashmemSet16adr(flash, flash->txt_ptr_ptr, count);
     flash->txt_ptr_ptr += 2;
     return 0;
@@ -332,9 +332,7 @@ int textconvert128(const std::string& datname, const std::string& textname, flas
     flash->txt_ptr_ptr += 4;
     flashmemSet32adr(flash, flash->txt_ptr_ptr, 0);
     uint16_t count = 0;
-    utf8_detector utf8;
-    if (!emit_text_bytes(file, *flash, c_source, textname, count, utf8)) return 1;
-    warn_if_utf8(utf8, datname);
+    if (!emit_text_bytes(file, datname, *flash, c_source, textname, count)) return 1;
     flashmemSet16adr(flash, flash->txt_ptr_ptr, count);
     flash->txt_ptr_ptr += 2;
     return 0;
