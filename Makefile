@@ -27,6 +27,7 @@ bench: build
 	./$(BUILD)/bench/convert_bench
 	./$(BUILD)/bench/glyph_share_bench
 	./$(BUILD)/bench/expfont_bench
+	./$(BUILD)/bench/package_bench
 
 clean:
 	rm -rf $(BUILD)

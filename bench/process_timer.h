@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -26,26 +28,29 @@ struct process_run {
 
 // Runs program with args, standard output into /dev/null (or into out_path), standard error into /dev/null.
 // A program whose exit status means nothing (otf2bdf's) is run with check_exit false.
+// The program is started by the peak probe, which measures its time and its own peak memory.
 inline process_run run_process(const std::vector<std::string>& args, const std::string& out_path = "/dev/null",
                                bool check_exit = true) {
-    std::vector<char*> argv;
+    const std::string result_path = std::filesystem::temp_directory_path() / "bench_peak_probe.txt";
+    std::vector<char*> argv = {const_cast<char*>(PEAK_PROBE), const_cast<char*>(result_path.c_str())};
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    const auto start = std::chrono::steady_clock::now();
     pid_t pid;
     if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0)
         throw std::runtime_error("cannot start " + args[0]);
     int status = 0;
-    struct rusage usage {};
-    wait4(pid, &status, 0, &usage);
-    const auto end = std::chrono::steady_clock::now();
+    waitpid(pid, &status, 0);
     posix_spawn_file_actions_destroy(&actions);
     if (!WIFEXITED(status) || (check_exit && WEXITSTATUS(status) != 0)) throw std::runtime_error(args[0] + " failed");
-    return {std::chrono::duration<double>(end - start).count(), usage.ru_maxrss};
+    process_run run;
+    std::ifstream result(result_path);
+    if (!(result >> run.seconds >> run.peak_kib)) throw std::runtime_error("cannot start " + args[0]);
+    std::filesystem::remove(result_path);
+    return run;
 }
 
 inline double median(std::vector<double> values) {

@@ -29,15 +29,3 @@ enum class directory_status { is_directory, cannot_query, not_a_directory };
 // Whether path names an existing directory; cannot_query leaves errno set.
 directory_status query_directory(const std::string& path);
 
-#include <cstddef>
-
-// A buffer for a large, fresh block of memory; on Linux it asks for large
-// pages, which saves most of the page faults of filling it.
-void* allocate_large_buffer(size_t size);
-void free_large_buffer(void* buffer, size_t size);
-
-// Lets the heap grow in one step of reserve bytes backed by large pages where
-// the platform has them (Linux with glibc), so that a run that fills tens of
-// megabytes of fresh memory takes a few page faults instead of thousands.
-// The first populate bytes of it are filled at once. Elsewhere it does nothing.
-void prefer_large_heap_pages(size_t reserve, size_t populate);

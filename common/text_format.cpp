@@ -7,7 +7,6 @@
 #include <cstring>
 #include <new>
 
-#include "platform.h"
 
 namespace {
 
@@ -29,24 +28,14 @@ void append_formatted(Out& out, const char* format, va_list args) {
     va_end(again);
 }
 
-// Chunks double from a few KiB: most texts are short. Chunks of the largest
-// size come from whole large pages.
+// Chunks double from a few KiB: most texts are short.
 constexpr size_t FIRST_CHUNK_SIZE = size_t(16) << 10;
 constexpr size_t CHUNK_SIZE = size_t(2) << 20;
 
 char* allocate_chunk(size_t size) {
-    if (size >= CHUNK_SIZE) return static_cast<char*>(allocate_large_buffer(size));
     char* data = static_cast<char*>(std::malloc(size));
     if (data == nullptr) throw std::bad_alloc();
     return data;
-}
-
-void free_chunk(char* data, size_t size) {
-    if (size >= CHUNK_SIZE) {
-        free_large_buffer(data, size);
-    } else {
-        std::free(data);
-    }
 }
 
 }  // namespace
@@ -65,7 +54,7 @@ text_chunks& text_chunks::operator=(text_chunks&& other) noexcept {
 }
 
 void text_chunks::release() {
-    for (const chunk& c : chunks_) free_chunk(c.data, c.capacity);
+    for (const chunk& c : chunks_) std::free(c.data);
     chunks_.clear();
 }
 

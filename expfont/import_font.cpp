@@ -9,6 +9,7 @@
 #include "code_page.h"
 #include "file_bytes.h"
 #include "output_file.h"
+#include "large_pages.h"
 #include "platform.h"
 #include "text_format.h"
 
@@ -436,15 +437,13 @@ int run_import(const import_options& given) {
         std::fprintf(stderr, "Fehler: %s\n", error.c_str());
         return 1;
     }
-    // A large import fills tens of megabytes of fresh memory: large pages save
-    // most of its page faults, a small one is better off without them.
     uint64_t source_bytes = 0;
     for (const std::string& path : options.sources) {
         uint64_t size = 0;
         std::time_t ignored;
         if (file_status(path, size, ignored)) source_bytes += size;
     }
-    if (source_bytes >= (uint64_t(1) << 20)) prefer_large_heap_pages(size_t(64) << 20, size_t(8) << 20);
+    prepare_heap_for_import(source_bytes);
 
     std::vector<source_font> sources(options.sources.size());
     for (size_t i = 0; i < sources.size(); ++i) {
