@@ -28,6 +28,22 @@ std::string outside(const char* what, uint64_t offset, uint64_t count, size_t si
 
 }  // namespace
 
+void read_exp_block_head(const uint8_t* bytes, exp_font_block& block) {
+    std::memcpy(block.header, bytes, EXP_FNT_DESCR_HEADER_SIZE);
+    std::memcpy(block.widths, bytes + EXP_FNT_WIDTH_TABLE, EXP_FNT_WIDTH_TABLE_SIZE);
+}
+
+bool read_exp_block_head(std::FILE* file, exp_font_block& block) {
+    uint8_t bytes[EXP_FNT_HEADER_SIZE];
+    if (std::fread(bytes, 1, sizeof bytes, file) != sizeof bytes) return false;
+    read_exp_block_head(bytes, block);
+    return true;
+}
+
+bool read_exp_glyph(std::FILE* file, uint8_t* glyph, size_t size) {
+    return size == 0 || std::fread(glyph, 1, size, file) == size;
+}
+
 bool parse_exp_font(const uint8_t* data, size_t size, exp_font& font, std::string& error) {
     font.blocks.clear();
     uint64_t at = 0;
@@ -38,8 +54,7 @@ bool parse_exp_font(const uint8_t* data, size_t size, exp_font& font, std::strin
             return false;
         }
         exp_font_block block;
-        std::memcpy(block.header, data + at, EXP_FNT_DESCR_HEADER_SIZE);
-        std::memcpy(block.widths, data + at + EXP_FNT_WIDTH_TABLE, EXP_FNT_WIDTH_TABLE_SIZE);
+        read_exp_block_head(data + at, block);
         if (index == 0) blocks = 1 + block.header[EXP_FNT_BLOCKS];
         at += EXP_FNT_HEADER_SIZE;
         const uint64_t glyph_bytes = 256 * uint64_t(block.glyph_size());

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,16 @@ underline_rows printer_underline_rows(const uint8_t* header);
 // A plain underline in BDF terms (UNDERLINE_POSITION, UNDERLINE_THICKNESS:
 // rows below the baseline to its top row, and its rows); false for another style.
 bool bdf_underline(const uint8_t* header, int& position, int& thickness);
+
+// The 300 header bytes of a block (its 44 header bytes and its width table)
+// into block; its glyphs are left as they are.
+void read_exp_block_head(const uint8_t* bytes, exp_font_block& block);
+
+// Reading a font block by block from a file, as the converters take it: the
+// header bytes of the next block, then its glyphs one at a time. Each read is
+// checked: a file shorter than its headers say is reported (false), never padded.
+bool read_exp_block_head(std::FILE* file, exp_font_block& block);
+bool read_exp_glyph(std::FILE* file, uint8_t* glyph, size_t size);
 
 // Reads the blocks the first block announces from data; false with a message
 // (naming the part that lies outside the data) when the data end too early.

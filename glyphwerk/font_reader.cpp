@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "exp_font.h"
-#include "exp_reader.h"
 #include "tools.h"
 #include "trim_pack.h"
 
@@ -71,18 +70,15 @@ int read_font(std::FILE* fontfile, const std::string& fontname, const std::strin
     fnt_typ& f = *fnt_ptr;
     const bool first_block = state.firstEXPBlock == 0;
 
-    exp_block_head head;
-    switch (read_exp_block_head(fontfile, head, MAX_CHAR_BUF_SIZE)) {
-        case exp_read_result::ok: break;
-        case exp_read_result::truncated: return report_truncated(font_path, state);
-        case exp_read_result::glyph_too_large:
-            std::printf("\n\nFehler: das Fontfile '%s' hat Zeichen von %d x %d Bytes, mehr als die %u Bytes "
-                        "eines Zeichenpuffers.\n",
-                        font_path.c_str(), head.descr[EXP_FNT_BYTE_WIDTH], head.descr[EXP_FNT_HEIGHT],
-                        unsigned(MAX_CHAR_BUF_SIZE));
-            return 2;
+    exp_font_block head;
+    if (!read_exp_block_head(fontfile, head)) return report_truncated(font_path, state);
+    if (head.glyph_size() > MAX_CHAR_BUF_SIZE) {
+        std::printf("\n\nFehler: das Fontfile '%s' hat Zeichen von %d x %d Bytes, mehr als die %u Bytes "
+                    "eines Zeichenpuffers.\n",
+                    font_path.c_str(), head.byte_width(), head.height(), unsigned(MAX_CHAR_BUF_SIZE));
+        return 2;
     }
-    const uint8_t* descr = head.descr;
+    const uint8_t* descr = head.header;
 
     f.bWidth = head.widths[87];  // 'W'
     f.bWidth_exp = descr[EXP_FNT_BYTE_WIDTH];
@@ -100,7 +96,7 @@ int read_font(std::FILE* fontfile, const std::string& fontname, const std::strin
     }
 
     f.statCompress = 0;
-    const uint32_t glyph_size = head.glyph_size();
+    const uint32_t glyph_size = uint32_t(head.glyph_size());
     for (int i = 0; i < 256; ++i) {
         chr_descr_typ& c = f.chrtab[i];
         c.pixelbreite = std::min<uint16_t>(head.widths[i], f.font_pixelbreite);

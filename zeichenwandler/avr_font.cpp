@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "exp_reader.h"
+#include "exp_font.h"
 #include "tools.h"
 
 namespace zeichenwandler {
@@ -63,17 +63,16 @@ int read_font(const std::string& datname, const std::string& fontname, fnt_typ* 
     std::vector<char> buffer(1 << 16);
     std::setvbuf(file, buffer.data(), _IOFBF, buffer.size());
     fnt_typ& f = *fnt_ptr;
-    exp_block_head head;
-    const exp_read_result head_result = read_exp_block_head(file, head, maxcharbufsize);
-    if (head_result != exp_read_result::ok) {
+    exp_font_block head;
+    const bool complete = read_exp_block_head(file, head);
+    if (!complete || head.glyph_size() > maxcharbufsize) {
         std::fclose(file);
-        return head_result == exp_read_result::truncated
-                   ? reject("endet vor dem Ende seines ersten Code-Page-Blocks", datname)
-                   : reject(("hat Zeichen von mehr als " + std::to_string(maxcharbufsize) +
-                             " Bytes, der Groesse eines Zeichenpuffers").c_str(),
-                            datname);
+        return !complete ? reject("endet vor dem Ende seines ersten Code-Page-Blocks", datname)
+                         : reject(("hat Zeichen von mehr als " + std::to_string(maxcharbufsize) +
+                                   " Bytes, der Groesse eines Zeichenpuffers").c_str(),
+                                  datname);
     }
-    const uint8_t* descr = head.descr;
+    const uint8_t* descr = head.header;
     f.bytebreite = descr[EXP_FNT_BYTE_WIDTH];
     f.linestart = uint8_t(descr[EXP_FNT_BASELINE] + 1);
     f.lineende = uint8_t(descr[EXP_FNT_BASELINE] + 2);
