@@ -5,7 +5,10 @@
 // Glyphwerk's inspector and glyphview read it. All values little-endian.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 // Offsets of the fixed header part.
 inline constexpr uint32_t ADDON_CRC_CM3 = 0;
@@ -22,3 +25,39 @@ inline constexpr uint32_t ADDON_FIXED_HEADER_SIZE = 48;
 inline constexpr uint32_t ADDON_DATE_SIZE = 15;
 inline constexpr uint8_t FLASH_ADDON_CLASS_FONT = 1;
 inline constexpr uint32_t ADDON_MAX_FILENAME = 255;  // one length byte
+
+// The header fields. The name lengths are the length bytes as stored; a
+// header read from a short file keeps them even where the names are cut off.
+struct addon_header {
+    uint32_t crc = 0xFFFFFFFF;          // CRC_CM3: the word CRC of everything behind it
+    std::string date_mater;             // bDateFileMater: the EXP file's date, "%Y%m%d%H%M%S0"
+    uint8_t name_size_mater = 0;        // bSizeFilenameMater
+    uint32_t size_mater = 0;            // wSizeFileMater: the EXP file's size
+    std::string date_addon;             // bDateFileAddOn: the time of writing
+    uint8_t name_size_addon = 0;        // bSizeFilenameAddOn
+    uint32_t payload_size = 0;          // wSizePayloadAddOn: the image's size
+    uint16_t subsubclass = 0;
+    uint8_t subclass = 0;
+    uint8_t addon_class = FLASH_ADDON_CLASS_FONT;
+    std::string name_mater, name_addon; // fileNameMater, fileNameAddOn
+
+    // Where the add-on's name and the image start: each name is filled to a 4-byte boundary.
+    uint32_t name_addon_at() const { return ADDON_FIXED_HEADER_SIZE + name_size_mater + fill_to_word(name_size_mater); }
+    uint32_t payload_at() const { return name_addon_at() + name_size_addon + fill_to_word(name_size_addon); }
+    // The whole file's size with the image and its fill.
+    uint64_t file_size() const { return uint64_t(payload_at()) + payload_size + fill_to_word(payload_size); }
+
+    static uint32_t fill_to_word(uint32_t n) { return (4 - n % 4) % 4; }
+};
+
+// The file for image: the header (its sizes and lengths taken from the names
+// and the image), the names, the image, each filled with FF to a 4-byte boundary.
+std::vector<uint8_t> write_addon_file(const addon_header& header, const std::vector<uint8_t>& image);
+
+// The header of the add-on bytes data; bytes beyond the end read as 0.
+addon_header read_addon_header(const uint8_t* data, size_t size);
+
+// The word CRC over everything after the CRC field: the value the field should hold.
+uint32_t addon_crc(const uint8_t* data, size_t size);
+// Computes it and stores it in the CRC field; returns it.
+uint32_t stamp_addon_crc(std::vector<uint8_t>& file);

@@ -5,7 +5,9 @@
 // firmware's reader read it. All values little-endian.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 inline constexpr uint32_t RENDERER_FONT_DESCR_SIZE = 56;  // RendererFontDescrType
 
@@ -16,3 +18,44 @@ inline constexpr uint8_t RENDERERFONTSCOPESPECCASCADE = 1;
 inline constexpr uint8_t RENDERERFONTENCODING_UNKNOWN = 0;
 // RendererCharPropertiesFlagType
 inline constexpr uint8_t RENDERER_CHARPROPERTIESFLAG_CTRLCHAR = 0;
+
+// RendererFontDescrType, the image's first 56 bytes.
+struct renderer_font_descr {
+    uint8_t name[32] = {};             // bName, zero-filled
+    uint16_t char_idx_max = 0;         // sCharIdxMax: characters - 1
+    uint16_t char_idx_substitute = 0;  // sCharIdxSubstitute
+    uint8_t properties = 0;            // bmFontProperties
+    uint8_t width = 0;                 // bWidth: 0 for a proportional font
+    uint8_t height_total = 0;          // bHeightTotal
+    uint8_t height_on_top = 0;         // bHeightOnTop: rows down to and with the baseline
+    uint8_t underline_start = 0;       // bUnderliningStart
+    uint8_t underline_end = 0;         // bUnderliningEnded
+    uint8_t alignment = 0;             // bAlignment
+    uint8_t alignment_spare = 0;       // bAlignmentSpare
+    uint32_t idx_scope = 0;            // wIdxPotpourriScope: the scope cascade, from the Potpourri's start
+    uint32_t idx_char_descr = 0;       // wIdxPotpourriCharDescr: the character descriptors
+    uint32_t idx_dot_data = 0;         // wIdxPotpourriDotData: the dot data
+
+    uint32_t characters() const { return uint32_t(char_idx_max) + 1; }
+};
+
+// Offsets of the descriptor's fields behind the name.
+inline constexpr uint32_t RENDERER_DESCR_CHAR_IDX_MAX = 32;
+inline constexpr uint32_t RENDERER_DESCR_CHAR_IDX_SUBSTITUTE = 34;
+inline constexpr uint32_t RENDERER_DESCR_PROPERTIES = 36;
+inline constexpr uint32_t RENDERER_DESCR_WIDTH = 37;
+inline constexpr uint32_t RENDERER_DESCR_HEIGHT_TOTAL = 38;
+inline constexpr uint32_t RENDERER_DESCR_HEIGHT_ON_TOP = 39;
+inline constexpr uint32_t RENDERER_DESCR_UNDERLINE_START = 40;
+inline constexpr uint32_t RENDERER_DESCR_UNDERLINE_END = 41;
+inline constexpr uint32_t RENDERER_DESCR_ALIGNMENT = 42;
+inline constexpr uint32_t RENDERER_DESCR_ALIGNMENT_SPARE = 43;
+inline constexpr uint32_t RENDERER_DESCR_IDX_SCOPE = 44;
+inline constexpr uint32_t RENDERER_DESCR_IDX_CHAR_DESCR = 48;
+inline constexpr uint32_t RENDERER_DESCR_IDX_DOT_DATA = 52;
+
+// Appends the descriptor's 56 bytes.
+void write_renderer_font_descr(const renderer_font_descr& descr, std::vector<uint8_t>& out);
+
+// The descriptor at the start of an image of size bytes; bytes beyond the end read as 0.
+renderer_font_descr read_renderer_font_descr(const uint8_t* image, size_t size);

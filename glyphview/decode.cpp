@@ -1,7 +1,7 @@
 #include "decode.h"
 
+#include "addon_format.h"
 #include "file_bytes.h"
-#include "word_crc.h"
 
 #include <cstdio>
 
@@ -46,11 +46,9 @@ bool ends_with(const std::string& path, const char* suffix) {
 
 // An add-on file of the font class whose sizes add up to the file's length.
 bool looks_like_addon(const std::vector<uint8_t>& d) {
-    if (d.size() < 48 || d[47] != 1) return false;
-    const uint64_t L1 = d[19], L2 = d[39];
-    const uint64_t H = 48 + L1 + (4 - L1 % 4) % 4 + L2 + (4 - L2 % 4) % 4;
-    const uint64_t S = d[40] | uint64_t(d[41]) << 8 | uint64_t(d[42]) << 16 | uint64_t(d[43]) << 24;
-    return H + S + (4 - S % 4) % 4 == d.size();
+    if (d.size() < ADDON_FIXED_HEADER_SIZE) return false;
+    const addon_header h = read_addon_header(d.data(), d.size());
+    return h.addon_class == FLASH_ADDON_CLASS_FONT && h.file_size() == d.size();
 }
 
 bool looks_like_bpk(const std::vector<uint8_t>& d) {
@@ -63,8 +61,8 @@ bool looks_like_bpk(const std::vector<uint8_t>& d) {
 addon_crc_check check_addon_crc(const std::vector<uint8_t>& data) {
     addon_crc_check check;
     if (data.size() < 4) return check;
-    check.stored = data[0] | uint32_t(data[1]) << 8 | uint32_t(data[2]) << 16 | uint32_t(data[3]) << 24;
-    check.computed = word_crc::crc_after_first_word(data.data(), data.size());
+    check.stored = read_addon_header(data.data(), data.size()).crc;
+    check.computed = addon_crc(data.data(), data.size());
     return check;
 }
 

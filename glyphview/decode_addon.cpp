@@ -11,8 +11,6 @@ namespace {
 
 constexpr uint32_t DESCRIPTOR_SIZE = RENDERER_FONT_DESCR_SIZE;
 
-uint32_t word_align_spare(uint32_t n) { return (4 - n % 4) % 4; }
-
 // The character codes of the image in image order, from the scope cascade.
 std::vector<uint32_t> codes_of(const byte_reader& image, uint32_t scope, uint32_t chars) {
     const uint64_t at = DESCRIPTOR_SIZE + uint64_t(scope);
@@ -59,27 +57,26 @@ decoded_file decode_addon(const std::vector<uint8_t>& data) {
     if (file_in.u8(ADDON_CLASS, "die Klasse") != FLASH_ADDON_CLASS_FONT) {
         file_in.fail("keine Font-Addon-Datei (Klasse ist nicht 1)");
     }
-    const uint32_t L1 = file_in.u8(ADDON_SIZE_FILENAME_MATER, "die Namenslaenge");
-    const uint32_t L2 = file_in.u8(ADDON_SIZE_FILENAME_ADDON, "die Namenslaenge");
-    const uint32_t A = ADDON_FIXED_HEADER_SIZE + L1 + word_align_spare(L1);
-    const uint32_t H = A + L2 + word_align_spare(L2);
-    const uint32_t S = file_in.u32(ADDON_SIZE_PAYLOAD, "die Nutzlastgroesse");
+    const addon_header header = read_addon_header(data.data(), data.size());
+    const uint32_t H = header.payload_at(), S = header.payload_size;
     file_in.require(H, S, "das Renderer-Font-Image");
     const std::vector<uint8_t> payload(data.begin() + H, data.begin() + H + S);
     const byte_reader image(payload, "Renderer-Font-Image");
+    image.require(0, DESCRIPTOR_SIZE, "der Font-Descriptor");
+    const renderer_font_descr descriptor = read_renderer_font_descr(payload.data(), payload.size());
 
     decoded_font font;
     font.name = image.text(0, 32, "der Fontname");
-    const uint32_t chars = image.u16(32, "die Zeichenzahl") + 1;
-    const int mono_width = image.u8(37, "die Zeichenbreite");
-    font.height = image.u8(38, "die Hoehe");
-    font.baseline = int(image.u8(39, "die Grundlinie")) - 1;
-    font.underline_start = image.u8(40, "die Unterstreichung");
-    font.underline_end = image.u8(41, "die Unterstreichung");
-    const uint32_t scope = image.u32(44, "der Scope-Index");
+    const uint32_t chars = descriptor.characters();
+    const int mono_width = descriptor.width;
+    font.height = descriptor.height_total;
+    font.baseline = int(descriptor.height_on_top) - 1;
+    font.underline_start = descriptor.underline_start;
+    font.underline_end = descriptor.underline_end;
+    const uint32_t scope = descriptor.idx_scope;
     font.sixteen_bit = image.u8(DESCRIPTOR_SIZE + uint64_t(scope) + 2, "die Code-Breite der Scope-Kaskade") == 2;
-    const uint32_t descr = image.u32(48, "der Descriptor-Index");
-    const uint32_t dots = image.u32(52, "der Dot-Daten-Index");
+    const uint32_t descr = descriptor.idx_char_descr;
+    const uint32_t dots = descriptor.idx_dot_data;
     const bool proportional = mono_width == 0;
     const uint32_t descr_size = proportional ? 5 : 4;
     image.require(DESCRIPTOR_SIZE, uint64_t(chars) * 4, "die Weissrand-Tabelle");

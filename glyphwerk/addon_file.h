@@ -30,14 +30,9 @@ bool addon_write_time(std::time_t& when, bool& utc, std::string& bad_value);
 // A date field: "%Y%m%d%H%M%S0" of t in UTC or in local time, 15 characters.
 std::string addon_date_text(std::time_t t, bool utc);
 
-// The complete add-on file for image, with FF FF FF FF in its CRC field.
+// The complete add-on file for image, with FF FF FF FF in its CRC field
+// (the file names cut to 255 bytes).
 // Prints the header size and file size lines.
 std::vector<uint8_t> build_addon_file(const addon_source& source, const std::vector<uint8_t>& image);
-
-// The word CRC over everything after the CRC field: the value the field should hold.
-uint32_t addon_crc(const std::vector<uint8_t>& file);
-
-// Computes the word CRC over everything after the CRC field and stores it there.
-uint32_t stamp_addon_crc(std::vector<uint8_t>& file);
 
 }  // namespace glyphwerk

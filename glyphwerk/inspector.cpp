@@ -1,9 +1,12 @@
 #include "inspector.h"
 
 #include <cerrno>
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "addon_file.h"
+#include "little_endian.h"
 #include "renderer_image.h"
 #include "text_format.h"
 #include "tools_glyphwerk.h"
@@ -34,26 +37,10 @@ void dump_rows(std::string& result, const uint8_t* mem, uint32_t start, uint32_t
     }
 }
 
-// Reads of the add-on bytes that treat everything past the end as absent (0).
-struct addon_bytes {
-    const std::vector<uint8_t>& file;
-    uint8_t u8(uint64_t at) const { return at < file.size() ? file[at] : 0; }
-    uint32_t u16(uint64_t at) const { return u8(at) | uint32_t(u8(at + 1)) << 8; }
-    uint32_t u32(uint64_t at) const { return u16(at) | u16(at + 2) << 16; }
-    std::string text(uint64_t at, uint32_t size, bool stop_at_zero) const {
-        std::string out;
-        for (uint64_t i = at; i < at + size && i < file.size(); ++i) {
-            if (stop_at_zero && file[i] == 0) break;
-            out += char(file[i]);
-        }
-        return out;
-    }
-};
-
 // Prints a file name field at position p and returns the position behind its fill.
-uint32_t print_file_name(const addon_bytes& in, const char* label, uint32_t p, uint32_t length) {
+uint32_t print_file_name(const char* label, const std::string& name, uint32_t p, uint32_t length) {
     std::printf("%08x : %s=", p, label);
-    for (char c : in.text(p, length, false)) std::putchar(printChar(c));
+    for (char c : name) std::putchar(printChar(c));
     const uint32_t fill = getWordAlignSpare(p + length);
     std::printf(" size=%d, wAlign=%d \n", int(length), int(fill));
     return p + length + fill;
@@ -61,11 +48,11 @@ uint32_t print_file_name(const addon_bytes& in, const char* label, uint32_t p, u
 
 // A 16-byte section dump starting at file position f, in the 32 bytes from f
 // rounded down to a multiple of 16.
-void print_section_dump(const addon_bytes& in, uint32_t f, uint32_t g, const char* title) {
+void print_section_dump(const le_bytes& in, uint32_t f, uint32_t g, const char* title) {
     const uint64_t base = f / 16 * 16;
     uint8_t window[32];
     for (uint32_t i = 0; i < 32; ++i) window[i] = in.u8(base + i);
-    const uint64_t available = in.file.size() > base ? in.file.size() - base : 0;
+    const uint64_t available = in.size > base ? in.size - base : 0;
     std::string dump;
     dump_rows(dump, window, f % 16, 16, available);
     dump.pop_back();
@@ -97,74 +84,62 @@ std::string flashHexDump(const flash_typ& flash, uint32_t start, uint32_t end, c
 }
 
 void inspect_addon_bytes(const std::string& addon_fileName, const std::vector<uint8_t>& file) {
-    const addon_bytes in{file};
+    const le_bytes in{file.data(), file.size()};
+    const addon_header h = read_addon_header(file.data(), file.size());
     std::puts("\nFont.AddOn Inspection");
     std::printf("FILE=%s\n", addon_fileName.c_str());
     std::puts("           FlashAddOnHeaderType");
 
-    uint32_t p = ADDON_CRC_CM3;
-    const uint32_t crc = in.u32(p);
-    std::printf("%08x : CRC_CM3=0x%08X (%d)\n", p, crc, int32_t(crc));
-    if (file.size() >= 4 && addon_crc(file) != crc) {
-        std::printf("Warnung: die gespeicherte CRC 0x%08X passt nicht zum Inhalt der Datei (berechnet 0x%08X)\n", crc,
-                    addon_crc(file));
+    std::printf("%08x : CRC_CM3=0x%08X (%d)\n", ADDON_CRC_CM3, h.crc, int32_t(h.crc));
+    if (file.size() >= 4 && addon_crc(file.data(), file.size()) != h.crc) {
+        std::printf("Warnung: die gespeicherte CRC 0x%08X passt nicht zum Inhalt der Datei (berechnet 0x%08X)\n", h.crc,
+                    addon_crc(file.data(), file.size()));
     }
-    p = ADDON_DATE_FILE_MATER;
-    std::printf("%08x : bDateFileMater=%s \n", p, in.text(p, ADDON_DATE_SIZE, false).c_str());
-    p = ADDON_SIZE_FILENAME_MATER;
-    const uint32_t L1 = in.u8(p);
-    std::printf("%08x : bSizeFilenameMater=0x%02X (%d) \n", p, L1, int(L1));
-    p = ADDON_SIZE_FILE_MATER;
-    const uint32_t sizeMater = in.u32(p);
-    std::printf("%08x : wSizeFileMater=0x%08X (%d)\n", p, sizeMater, int32_t(sizeMater));
-    p = ADDON_DATE_FILE_ADDON;
-    std::printf("%08x : bDateFileAddOn=%s \n", p, in.text(p, ADDON_DATE_SIZE, false).c_str());
-    p = ADDON_SIZE_FILENAME_ADDON;
-    const uint32_t L2 = in.u8(p);
-    std::printf("%08x : bSizeFilenameAddOn=0x%02X (%d) \n", p, L2, int(L2));
-    p = ADDON_SIZE_PAYLOAD;
-    const uint32_t S = in.u32(p);
-    std::printf("%08x : wSizePayloadAddOn=0x%08X (%d)\n", p, S, int32_t(S));
+    std::printf("%08x : bDateFileMater=%s \n", ADDON_DATE_FILE_MATER, h.date_mater.c_str());
+    std::printf("%08x : bSizeFilenameMater=0x%02X (%d) \n", ADDON_SIZE_FILENAME_MATER, h.name_size_mater,
+                int(h.name_size_mater));
+    std::printf("%08x : wSizeFileMater=0x%08X (%d)\n", ADDON_SIZE_FILE_MATER, h.size_mater, int32_t(h.size_mater));
+    std::printf("%08x : bDateFileAddOn=%s \n", ADDON_DATE_FILE_ADDON, h.date_addon.c_str());
+    std::printf("%08x : bSizeFilenameAddOn=0x%02X (%d) \n", ADDON_SIZE_FILENAME_ADDON, h.name_size_addon,
+                int(h.name_size_addon));
+    const uint32_t S = h.payload_size;
+    std::printf("%08x : wSizePayloadAddOn=0x%08X (%d)\n", ADDON_SIZE_PAYLOAD, S, int32_t(S));
     std::puts("          FlashAddOnHeaderType.FlashAddOnIdType");
-    p = ADDON_SUBSUBCLASS;
-    std::printf("%08x : sSubsubclass=0x%04X (%d)\n", p, in.u16(p), int(in.u16(p)));
-    p = ADDON_SUBCLASS;
-    std::printf("%08x : bSubclass=0x%02X (%d) \n", p, in.u8(p), int(in.u8(p)));
-    p = ADDON_CLASS;
-    std::printf("%08x : FlashAddOnClassType.bClass=0x%02X (%d) \n", p, in.u8(p), int(in.u8(p)));
+    std::printf("%08x : sSubsubclass=0x%04X (%d)\n", ADDON_SUBSUBCLASS, h.subsubclass, int(h.subsubclass));
+    std::printf("%08x : bSubclass=0x%02X (%d) \n", ADDON_SUBCLASS, h.subclass, int(h.subclass));
+    std::printf("%08x : FlashAddOnClassType.bClass=0x%02X (%d) \n", ADDON_CLASS, h.addon_class, int(h.addon_class));
     std::puts("           FlashAddOnHeaderType.FileNames");
-    p = print_file_name(in, "fileNameMater", ADDON_FIXED_HEADER_SIZE, L1);
-    p = print_file_name(in, "fileNameAddOn", p, L2);
-    const uint32_t H = p;
+    print_file_name("fileNameMater", h.name_mater, ADDON_FIXED_HEADER_SIZE, h.name_size_mater);
+    print_file_name("fileNameAddOn", h.name_addon, h.name_addon_at(), h.name_size_addon);
+    const uint32_t H = h.payload_at();
     std::printf("END AddOn.header  size=%04X (%d) \n\n", H, int(H));
     std::printf("\n         Font Binary: offset=0x%08X \n", H);
 
-    const std::string name = in.text(H, 32, true);
+    const uint8_t* image = file.data() + std::min<size_t>(H, file.size());
+    const renderer_font_descr d = read_renderer_font_descr(image, file.size() - std::min<size_t>(H, file.size()));
+    const std::string name(reinterpret_cast<const char*>(d.name), strnlen(reinterpret_cast<const char*>(d.name), sizeof d.name));
     std::printf("%08x (%08x) : bName=%s \n", H, 0u, name.c_str());
-    const uint32_t count = in.u16(H + 32) + 1;
-    std::printf("%08x (%08x) : NUMBEROFCHARS=%d (0x%02X) \n", H + 32, 32u, int(count), count);
-    struct field { uint32_t offset, size; const char* format; };
-    static const field fields[] = {
-        {34, 2, "%08x (%08x) : sCharIdxSubstitute=%d (0x%02X) \n"},
-        {36, 1, "%08x (%08x) : bmFontProperties=%d (0x%02X) \n"},
-        {37, 1, "%08x (%08x) : bWidth=%d (0x%02X) \n"},
-        {38, 1, "%08x (%08x) : bHeightTotal=%d (0x%02X) \n"},
-        {39, 1, "%08x (%08x) : bHeightOnTop=%d (0x%02X) \n"},
-        {40, 1, "%08x (%08x) : bUnderliningStart=%d (0x%02X) \n"},
-        {41, 1, "%08x (%08x) : bUnderliningEnded=%d (0x%02X) \n"},
-        {42, 1, "%08x (%08x) : bAlignment=%d (0x%02X) (Alignment-Klassifizierung des Fonts ) \n"},
-        {43, 1, "%08x (%08x) : bAlignmentSpare=%d (0x%02X) (FUTURE use character kerning, lineSpace offset) \n"},
-        {44, 4, "%08x (%08x) : wIdxPotpourriScope=%d (0x%02X) \n"},
-        {48, 4, "%08x (%08x) : wIdxPotpourriCharDescr=%d (0x%02X) \n"},
-        {52, 4, "%08x (%08x) : wIdxPotpourriDotData=%d (0x%02X) \n"},
+    std::printf("%08x (%08x) : NUMBEROFCHARS=%d (0x%02X) \n", H + RENDERER_DESCR_CHAR_IDX_MAX, RENDERER_DESCR_CHAR_IDX_MAX,
+                int(d.characters()), d.characters());
+    struct field { uint32_t offset, value; const char* format; };
+    const field fields[] = {
+        {RENDERER_DESCR_CHAR_IDX_SUBSTITUTE, d.char_idx_substitute, "%08x (%08x) : sCharIdxSubstitute=%d (0x%02X) \n"},
+        {RENDERER_DESCR_PROPERTIES, d.properties, "%08x (%08x) : bmFontProperties=%d (0x%02X) \n"},
+        {RENDERER_DESCR_WIDTH, d.width, "%08x (%08x) : bWidth=%d (0x%02X) \n"},
+        {RENDERER_DESCR_HEIGHT_TOTAL, d.height_total, "%08x (%08x) : bHeightTotal=%d (0x%02X) \n"},
+        {RENDERER_DESCR_HEIGHT_ON_TOP, d.height_on_top, "%08x (%08x) : bHeightOnTop=%d (0x%02X) \n"},
+        {RENDERER_DESCR_UNDERLINE_START, d.underline_start, "%08x (%08x) : bUnderliningStart=%d (0x%02X) \n"},
+        {RENDERER_DESCR_UNDERLINE_END, d.underline_end, "%08x (%08x) : bUnderliningEnded=%d (0x%02X) \n"},
+        {RENDERER_DESCR_ALIGNMENT, d.alignment,
+         "%08x (%08x) : bAlignment=%d (0x%02X) (Alignment-Klassifizierung des Fonts ) \n"},
+        {RENDERER_DESCR_ALIGNMENT_SPARE, d.alignment_spare,
+         "%08x (%08x) : bAlignmentSpare=%d (0x%02X) (FUTURE use character kerning, lineSpace offset) \n"},
+        {RENDERER_DESCR_IDX_SCOPE, d.idx_scope, "%08x (%08x) : wIdxPotpourriScope=%d (0x%02X) \n"},
+        {RENDERER_DESCR_IDX_CHAR_DESCR, d.idx_char_descr, "%08x (%08x) : wIdxPotpourriCharDescr=%d (0x%02X) \n"},
+        {RENDERER_DESCR_IDX_DOT_DATA, d.idx_dot_data, "%08x (%08x) : wIdxPotpourriDotData=%d (0x%02X) \n"},
     };
-    uint32_t indexes[3] = {0, 0, 0};
-    for (const field& fd : fields) {
-        const uint32_t at = H + fd.offset;
-        const uint32_t value = fd.size == 1 ? in.u8(at) : fd.size == 2 ? in.u16(at) : in.u32(at);
-        if (fd.offset >= 44) indexes[(fd.offset - 44) / 4] = value;
-        std::printf(fd.format, at, fd.offset, int(value), value);
-    }
+    for (const field& fd : fields) std::printf(fd.format, H + fd.offset, fd.offset, int(fd.value), fd.value);
+    const uint32_t indexes[3] = {d.idx_scope, d.idx_char_descr, d.idx_dot_data};
 
     // The margin table: always one row of 16 bytes.
     const uint32_t margins = H + RENDERER_FONT_DESCR_SIZE;

@@ -9,16 +9,6 @@
 namespace glyphwerk {
 namespace {
 
-void put16(std::vector<uint8_t>& out, uint32_t v) {
-    out.push_back(uint8_t(v));
-    out.push_back(uint8_t(v >> 8));
-}
-
-void put32(std::vector<uint8_t>& out, uint32_t v) {
-    put16(out, v);
-    put16(out, v >> 16);
-}
-
 void store32(uint8_t* at, uint32_t v) {
     at[0] = uint8_t(v);
     at[1] = uint8_t(v >> 8);
@@ -296,7 +286,6 @@ int fontconvert_FontDescriptor(fnt_typ& first, const conversion_state& state, se
     const std::string name = font_name_text(first);
     const uint8_t bWidth = first.isProportional ? 0 : first.bWidth;
     text_chunks& text = out.text;
-    std::vector<uint8_t>& bytes = out.bytes;
     text += "\n";
     append_c_banner(text, "Font-Descriptor for Font '" + name + "':");
     appendf(text, "#define NUMBEROFCHARS       %i // Anzahl Zeichen im Font\n", int(n));
@@ -305,76 +294,76 @@ int fontconvert_FontDescriptor(fnt_typ& first, const conversion_state& state, se
     text += "{\n";
 
     appendf(text, "  .bName                  = \"%s\",   // Name des Fonts\n", c_string_text(name).c_str());
-    bytes.insert(bytes.end(), first.bName, first.bName + 32);
     appendf(text,
             "  .sCharIdxMax            = %s,      // 2 Byte Maximaler Textzeichen-Index: last_char - first_char "
             "(MYCHARIDXMAX_B1IS0 - MYCHARIDXMIN_B1IS0)\n",
             "NUMBEROFCHARS -1");
-    put16(bytes, n - 1);
     appendf(text,
             "  .sCharIdxSubstitute     = %-6i,      // Index des ErsatzZeichens: default IndexOf(' ')=0, manchmal "
             "auch '?' // org: Wenn Zeichen im Font nicht vorhanden wird es durch dieses ersetzt: z.B. 0x20 - "
             "first_char\n",
             0);
-    put16(bytes, 0);
     appendf(text,
             "  .bmFontProperties       = %-6i,      // Besondere Einschaften des Fonts (Bitmaske / MYFONTPROPERTIES)\n",
             first.bmFontProperties);
-    bytes.push_back(first.bmFontProperties);
     std::fputs(".", stdout);
     appendf(text,
             "  .bWidth                 = %-6i,      // Dickte der Zeichen in Pixeln (== 0: Proportionalfont: Dickte "
             "wird am Ende des jeweiligen Char-Descriptors definiert)\n",
             bWidth);
-    bytes.push_back(bWidth);
     appendf(text, "  .bHeightTotal           = %-6i,      // Gesamth\xF6he des Fonts in Linien */\n",
             first.bHeightTotal);
-    bytes.push_back(first.bHeightTotal);
     appendf(text,
             "  .bHeightOnTop           = %-6i,      // Anzahl der Dotlines oberhalb und einschlie\xDF" "lich der "
             "Grundlinie (== 0: Verzicht auf Grundlinie, z.B. f\xFCr FGL)\n",
             first.bHeightOnTop);
-    bytes.push_back(first.bHeightOnTop);
     appendf(text,
             "  .bUnderliningStart      = %-6i,      // Position Anfang der Unterstreichung (erste Dotline mit "
             "Unterstreichung von Oberkante des Fonts gez\xE4hlt) \n",
             first.bUnderliningStart);
-    bytes.push_back(first.bUnderliningStart);
     appendf(text,
             "  .bUnderliningEnded      = %-6i,      // Position Ende   der Unterstreichung (erste Dotline ohne "
             "Unterstreichung von Oberkante des Fonts gez\xE4hlt)\n",
             first.bUnderliningEnded);
-    bytes.push_back(first.bUnderliningEnded);
     appendf(text,
             "//.bAlignment             = %-6i,      // RendererFontAlignmentType (1 Byte)  Alignment-Klassifizierung "
             "des Fonts \n",
             0);
-    bytes.push_back(0);
     appendf(text,
             "//.bAlignmentSpare        = %-6i,      // unused Spare wg. Wort-Alignment f\xFCr uint32_t durch "
             "Compiler: vorl\xE4ufig nicht belegen \n",
             0);
-    bytes.push_back(0);
     appendf(text,
             "  .wIdxPotpourriScope     = %-6i,      // = NUMBEROFCHARS * sizeof(RendererCharMarginsType) "
             "//org.deprecated: Index in .bPotpourri[] auf die Spezifikations-Kennung zu Beginn des "
             "FontScope-Descriptors =(sCharIdxMax+1)*4 \n",
             int(first.wIdxPotpourriScope));
-    put32(bytes, first.wIdxPotpourriScope);
     appendf(text,
             "  .wIdxPotpourriCharDescr = %-6i,      // = .wIdxPotpourriScope + "
             "sizeof(RendererFontScopeSpecCascadeDescriptorType)-depends on number of codePages + incl. '%d' bytes of "
             "scopeCodePageGapDescriptor //org.deprecated: Index in .bPotpourri[] auf den Beginn der "
             "Char-Descriptor-Eintr\xE4ge (MYSIZEMARGIN+MYSIZEPOTPOURRISCOPE) \n",
             int(first.wIdxPotpourriCharDescr), int(G));
-    put32(bytes, first.wIdxPotpourriCharDescr);
     appendf(text,
             "  .wIdxPotpourriDotData   = %-6i,      // Index in .bPotpourri[] auf den Beginn der Dot-Daten "
             "(MYSIZEMARGIN+MYSIZEPOTPOURRISCOPE+MYSIZECHARDESCR) \n",
             int(first.wIdxPotpourriDotData));
-    put32(bytes, first.wIdxPotpourriDotData);
     std::fputs(".", stdout);
     text += "};\n";
+
+    renderer_font_descr descr;
+    std::memcpy(descr.name, first.bName, sizeof descr.name);
+    descr.char_idx_max = uint16_t(n - 1);
+    descr.properties = first.bmFontProperties;
+    descr.width = bWidth;
+    descr.height_total = first.bHeightTotal;
+    descr.height_on_top = first.bHeightOnTop;
+    descr.underline_start = first.bUnderliningStart;
+    descr.underline_end = first.bUnderliningEnded;
+    descr.idx_scope = first.wIdxPotpourriScope;
+    descr.idx_char_descr = first.wIdxPotpourriCharDescr;
+    descr.idx_dot_data = first.wIdxPotpourriDotData;
+    write_renderer_font_descr(descr, out.bytes);
     return int(RENDERER_FONT_DESCR_SIZE);
 }
 
