@@ -68,7 +68,7 @@ int build_font(std::FILE* fontfile, const std::string& font_name, const std::str
     sections.charDescr.bytes.reserve(5 * characters);
     sections.blocks.reserve(blocks);
     flash.fnt_graph_ptr = flash.fnt_graph_start;
-    error |= fontconvert(first, flash, sections, state);
+    fontconvert(first, flash, sections, state);
 
     switch (options.bit_coding) {
         case FORCE_CODING_8bit: state.codeByteScope = 1; break;
@@ -82,13 +82,13 @@ int build_font(std::FILE* fontfile, const std::string& font_name, const std::str
     std::fputs("build:+", stdout);
     if (state.codeByteScope == 2) {
         for (uint32_t page = 1; page <= first.codePageMaxIndex; ++page) {
-            error |= read_font(fontfile, base, font_name, &further, &options, state);
+            error = read_font(fontfile, base, font_name, &further, &options, state);
             compressed += further.statCompress;
             if (error == 0) {
                 further.isProportional = first.isProportional;
                 further.propMaxWidth = first.propMaxWidth;
                 further.propWidestCharIdx = first.propWidestCharIdx;
-                error |= fontconvert(further, flash, sections, state);
+                fontconvert(further, flash, sections, state);
             }
             std::fputs("+", stdout);
             if (error != 0) break;  // nothing sensible follows a block that could not be read

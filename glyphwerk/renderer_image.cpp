@@ -119,7 +119,7 @@ void fontconvert_init(const fnt_typ& first, flash_typ& flash, renderer_sections&
     sections.first_proportional = first.isProportional != 0;
 }
 
-int fontconvert(fnt_typ& block, flash_typ& flash, renderer_sections& sections, conversion_state& state) {
+void fontconvert(fnt_typ& block, flash_typ& flash, renderer_sections& sections, conversion_state& state) {
     block_text_record record;
     record.name = font_name_text(block);
     record.codePageNr = block.codePageNr;
@@ -140,7 +140,6 @@ int fontconvert(fnt_typ& block, flash_typ& flash, renderer_sections& sections, c
     append_char_descriptors(block, sections.charDescr, state);
     state.f_temp_CodePages_indexer += 1;
     sections.blocks.push_back(std::move(record));
-    return 0;
 }
 
 void fontconvert_close(renderer_sections& sections) {

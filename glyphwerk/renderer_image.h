@@ -65,7 +65,7 @@ void fontconvert_init(const fnt_typ& first, flash_typ& flash, renderer_sections&
 
 // Appends one block: dot data, margin records, scope entry (with code-page gap
 // detection) and character descriptors.
-int fontconvert(fnt_typ& block, flash_typ& flash, renderer_sections& sections, conversion_state& state);
+void fontconvert(fnt_typ& block, flash_typ& flash, renderer_sections& sections, conversion_state& state);
 
 // Closes the scope cascade's text.
 void fontconvert_close(renderer_sections& sections);

@@ -190,7 +190,7 @@ TEST(ZeichenwandlerSharing, CasesOfTheDefinition) {
     g[20] = {3, 4, 4};                            // 5, then 20 goes into the root 5
     g[5] = {1, 1, 3, 4, 4, 5};
     auto f = model(g);
-    zeichenwandler::compress_font(f.get(), nullptr);
+    zeichenwandler::compress_font(f.get());
     auto link = [&](int code) { return std::make_pair(f->chrtab[code].included, f->chrtab[code].ofs); };
     EXPECT_EQ(link(65), std::make_pair(193, 0));
     EXPECT_EQ(f->chrtab[193].included, -1);
@@ -203,7 +203,7 @@ TEST(ZeichenwandlerSharing, CasesOfTheDefinition) {
 
     // In a font of exactly 30 rows blank glyphs hold no bytes and sit at 0 of the highest eligible glyph.
     auto tall = model(g, 0);
-    zeichenwandler::compress_font(tall.get(), nullptr);
+    zeichenwandler::compress_font(tall.get());
     EXPECT_EQ(tall->chrtab[0].included, 193);
     EXPECT_EQ(tall->chrtab[255].included, 193);
     EXPECT_EQ(tall->chrtab[255].ofs, 0);
@@ -235,7 +235,7 @@ TEST(ZeichenwandlerSharing, EqualsTheExhaustiveComparisonOnRandomFonts) {
         }
         const int32_t blank = round % 3 == 0 ? 0 : -2;
         auto fast = model(g, blank), slow = model(g, blank);
-        zeichenwandler::compress_font(fast.get(), nullptr);
+        zeichenwandler::compress_font(fast.get());
         test_support::reference_compress_font(slow.get());
         for (int i = 0; i < 256; ++i) {
             ASSERT_EQ(fast->chrtab[i].included, slow->chrtab[i].included) << "round " << round << " code " << i;
@@ -349,7 +349,7 @@ TEST(ZeichenwandlerEmit, SharedGlyphsPointIntoTheirRoots) {
     g[5] = {1, 1, 3, 4, 4, 5};
     auto f = model(g);
     std::strcpy(f->name, "s");
-    zeichenwandler::compress_font(f.get(), nullptr);
+    zeichenwandler::compress_font(f.get());
     auto flash = zeichenwandler::make_flash_MEGA32();
     flash->fnt_desc_ptr = 0x4030;
     flash->fnt_graph_ptr = 0x4500;

@@ -127,8 +127,8 @@ void write_char_entries(const fnt_typ& f, flash_typ& flash, text_chunks& descr, 
     }
 }
 
-int emit_font(fnt_typ& f, flash_typ& flash, text_chunks& descr, graphik_text& graphik, const options_typ& options,
-              const std::string& descriptor_name, font_variant variant) {
+void emit_font(fnt_typ& f, flash_typ& flash, text_chunks& descr, graphik_text& graphik, const options_typ& options,
+               const std::string& descriptor_name, font_variant variant) {
     const uint32_t descriptor = flash.fnt_desc_ptr;
     if (variant.atmega128) f.fnt_first_chr = f.last_chr = f.repl_chr = 0;
     write_header(f, flash);
@@ -150,19 +150,18 @@ int emit_font(fnt_typ& f, flash_typ& flash, text_chunks& descr, graphik_text& gr
     } else {
         std::printf(" NEXT: &desc:%05X, &graph:%05X \n\n", flash.fnt_desc_ptr, flash.fnt_graph_ptr);
     }
-    return 0;
 }
 
 }  // namespace
 
-int fontconvert(fnt_typ* fnt_ptr, flash_typ* flash, text_chunks& descr, graphik_text& graphik,
-                const options_typ* options, const std::string& descriptor_name) {
-    return emit_font(*fnt_ptr, *flash, descr, graphik, *options, descriptor_name, font_variant{false});
+void fontconvert(fnt_typ* fnt_ptr, flash_typ* flash, text_chunks& descr, graphik_text& graphik,
+                 const options_typ* options, const std::string& descriptor_name) {
+    emit_font(*fnt_ptr, *flash, descr, graphik, *options, descriptor_name, font_variant{false});
 }
 
-int fontconvert128(fnt_typ* fnt_ptr, flash_typ* flash, text_chunks& descr, graphik_text& graphik,
-                   const options_typ* options, const std::string& descriptor_name) {
-    return emit_font(*fnt_ptr, *flash, descr, graphik, *options, descriptor_name, font_variant{true});
+void fontconvert128(fnt_typ* fnt_ptr, flash_typ* flash, text_chunks& descr, graphik_text& graphik,
+                    const options_typ* options, const std::string& descriptor_name) {
+    emit_font(*fnt_ptr, *flash, descr, graphik, *options, descriptor_name, font_variant{true});
 }
 
 // "ASCII: <character>   DEZ: <code, 3 wide>   HEX: <code, 2 wide>" and the line's end.

@@ -42,15 +42,15 @@ private:
 // the bitmaps of the glyphs that own their bytes from flash->fnt_graph_ptr
 // (text into graphik); shared glyphs point into their roots. descriptor_name
 // is the C identifier of the descriptor in a multi-font package. Prints the
-// descriptor's and the data's addresses. Returns 0.
-int fontconvert(fnt_typ* fnt_ptr, flash_typ* flash, text_chunks& descr, graphik_text& graphik,
-                const options_typ* options, const std::string& descriptor_name);
+// descriptor's and the data's addresses.
+void fontconvert(fnt_typ* fnt_ptr, flash_typ* flash, text_chunks& descr, graphik_text& graphik,
+                 const options_typ* options, const std::string& descriptor_name);
 
 // The same as one block of the ATmega128 layout: no character range in the
 // descriptor, 6-digit address comments, nothing on the console, and the
 // block's length in fnt_ptr->packedSize.
-int fontconvert128(fnt_typ* fnt_ptr, flash_typ* flash, text_chunks& descr, graphik_text& graphik,
-                   const options_typ* options, const std::string& descriptor_name);
+void fontconvert128(fnt_typ* fnt_ptr, flash_typ* flash, text_chunks& descr, graphik_text& graphik,
+                     const options_typ* options, const std::string& descriptor_name);
 
 // Emits one text file unconverted: its bytes from flash->fnt_graph_ptr, its
 // 4-byte table entry (16-bit address, 16-bit length) at flash->txt_ptr_ptr,

@@ -15,7 +15,6 @@ void compare_char(const chr_descr_typ* a, chr_descr_typ* b);
 // container is the glyph with the highest code, other than itself, that is
 // still a root at that moment and holds its bytes; every glyph is checked
 // against every candidate, so the result is that of comparing all pairs.
-// Returns 0.
-int compress_font(fnt_typ* fnt_ptr, const options_typ* options);
+void compress_font(fnt_typ* font);
 
 }  // namespace zeichenwandler

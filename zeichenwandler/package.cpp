@@ -123,20 +123,19 @@ void font_array_head(text_chunks& font_array) {
     appendf(font_array, "fnt_typ *fnt_ptr_array[%i+1] __attribute__ ((section (\".FNT_PTR\")))= {\n", FONT_ANZ);
 }
 
-using font_emitter = int (*)(fnt_typ*, flash_typ*, text_chunks&, graphik_text&, const options_typ*,
+using font_emitter = void (*)(fnt_typ*, flash_typ*, text_chunks&, graphik_text&, const options_typ*,
                              const std::string&);
 using text_emitter = int (*)(const std::string&, const std::string&, flash_typ*, text_chunks&, const options_typ*);
 
-// Reads, shares and emits one font; the first non-zero step result, or 0.
+// Reads, shares and emits one font; the reader's result (0 when the font was emitted).
 // The font keeps its file's base name; the descriptor is named by its C identifier.
 int build_font(const std::string& path, fnt_typ& font, const options_typ& opt, flash_typ& flash, c_parts& c,
                font_emitter emit) {
-    int result = read_font(path, base_name(path), &font, &opt);
-    if (result == 0) {
-        if (opt.compress_fonts) result |= compress_font(&font, &opt);
-        result |= emit(&font, &flash, c.descr, c.graphik, &opt, c_identifier(base_name(path)));
-    }
-    return result;
+    const int result = read_font(path, base_name(path), &font, &opt);
+    if (result != 0) return result;
+    if (opt.compress_fonts) compress_font(&font);
+    emit(&font, &flash, c.descr, c.graphik, &opt, c_identifier(base_name(path)));
+    return 0;
 }
 
 // Emits one text and its text table entry.
