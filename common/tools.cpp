@@ -1,8 +1,6 @@
 #include "tools.h"
 
 #include <cctype>
-#include <cerrno>
-#include <cstring>
 #include <cstdio>
 
 #include "platform.h"
@@ -51,21 +49,6 @@ void print_help_table(const char* const* rows, size_t count, const char* version
     for (size_t i = 0; i < count; ++i) {
         if (rows[i] != nullptr) std::printf(rows[i], version, description, version);
     }
-}
-
-void warn_ignored_argument(const std::string& arg, const char* not_what) {
-    if (!arg.empty() && arg[0] == '-') {
-        std::fprintf(stderr, "Warnung: unbekannter Schalter '%s' wird ignoriert\n", arg.c_str());
-    } else {
-        std::fprintf(stderr, "Warnung: '%s' ist %s und wird ignoriert\n", arg.c_str(), not_what);
-    }
-}
-
-void report_file_error(const std::string& message, const std::string& path) {
-    const int error = errno;
-    std::perror(message.c_str());
-    if (!path.empty()) std::fprintf(stderr, "Fehler: '%s': %s\n", path.c_str(), std::strerror(error));
-    errno = error;
 }
 
 bool answered_help_or_version(const std::vector<std::string>& args, void (*help)(), const char* banner,

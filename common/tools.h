@@ -29,18 +29,7 @@ std::string svnFileReversion(const std::string& svntag);
 // (".exp", ".addon", ".prn"): how both converters recognise their inputs.
 bool names_extension(const std::string& arg, const char* extension);
 
-// One "Warnung:" line on standard error for a command-line argument that is
-// ignored, naming it and why: a switch the program does not know, or what
-// the argument is not ("ein Flag", ".exp-File", ...). Standard output stays
-// as it is. Arguments starting with '-' are named as unknown switches.
-void warn_ignored_argument(const std::string& arg, const char* not_what);
-
-// Reports a file that cannot be opened, read or created: the program's own
-// message in perror form (prefix, ": ", the system's text), then one line
-// "Fehler: '<path>': <system text>" on standard error that names the file, so
-// that a run with many inputs says which one failed (no such line when no
-// name was given).
-void report_file_error(const std::string& message, const std::string& path);
+#include "report.h"
 
 // Answers a command line of nothing but --help or -h (help() prints the help
 // table) or --version (the banner format with the version): true when it

@@ -30,7 +30,7 @@ struct output_names {
 
 void print_directory_error(const char* kind, const std::string& directory) {
     report_file_error("\n\nFehler beim Oeffnen des Output Verzeichnisses", directory);
-    std::printf("Fehler beim Oeffnen des Ausgabe-Verzeichnisses (%s): '%s'", kind, directory.c_str());
+    report_page_message("Fehler beim Oeffnen des Ausgabe-Verzeichnisses (%s): '%s'", kind, directory.c_str());
 }
 
 void report_output_error(const char* what, const std::string& path) {
@@ -102,8 +102,8 @@ int build_font(std::FILE* fontfile, const std::string& font_name, const std::str
     std::fputs("descriptors...", stdout);
     // The scope cascade holds the last code page in one byte and the gap bits of 256 pages.
     if (error == 0 && state.codeByteScope == 2 && state.f_temp_codePage_last_index > 255) {
-        std::printf("\n\nFehler: die letzte Code-Page des Fontfiles '%s' waere 0x%X, erlaubt ist hoechstens 0xFF.\n",
-                    font_name.c_str(), state.f_temp_codePage_last_index);
+        report_error("die letzte Code-Page des Fontfiles '%s' waere 0x%X, erlaubt ist hoechstens 0xFF.",
+                     font_name.c_str(), state.f_temp_codePage_last_index);
         error = 2;
     }
     return error;
@@ -247,16 +247,15 @@ int convert(const std::string& font_name, const std::string& output_dir, const o
     addon_source source{};
     std::string bad_epoch;
     if (!addon_write_time(source.dateFileAddOn, source.dateFileAddOnUtc, bad_epoch)) {
-        std::printf("\n\nFehler: SOURCE_DATE_EPOCH ist keine nicht-negative ganze Zahl: '%s'\n", bad_epoch.c_str());
+        report_error("SOURCE_DATE_EPOCH ist keine nicht-negative ganze Zahl: '%s'", bad_epoch.c_str());
         return failed(2);
     }
     source.fileNameMater = strip_path(font_name);
     source.fileNameAddOn = strip_path(names.addon);
     for (const std::string* name : {&source.fileNameMater, &source.fileNameAddOn}) {
         if (name->size() > ADDON_MAX_FILENAME) {
-            std::printf("\n\nFehler: der Dateiname '%s' ist laenger als %u Zeichen und passt nicht in die Addon "
-                        "Datei.\n",
-                        name->c_str(), unsigned(ADDON_MAX_FILENAME));
+            report_error("der Dateiname '%s' ist laenger als %u Zeichen und passt nicht in die Addon Datei.",
+                         name->c_str(), unsigned(ADDON_MAX_FILENAME));
             return failed(2);
         }
     }
@@ -319,11 +318,7 @@ int convert(const std::string& font_name, const std::string& output_dir, const o
     std::puts("done.");
 
     if (flash.fnt_graph_ptr > flash.flash_end_ptr) {
-        std::puts("\n!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!");
-        std::puts("!!!                                              !!!");
-        std::puts("!!! Fehler: Flash-Speicherbereich ueberschritten !!!");
-        std::puts("!!!                                              !!!");
-        std::puts("!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!");
+        report_flash_overflow(52);
         return -2;
     }
     return 0;

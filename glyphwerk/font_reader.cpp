@@ -54,8 +54,8 @@ void set_code_range(fnt_typ& f) {
 }
 
 int report_truncated(const std::string& font_path, const conversion_state& state) {
-    std::printf("\n\nFehler: das Fontfile '%s' endet vor dem Ende seines %d. Code-Page-Blocks.\n",
-                font_path.c_str(), state.firstEXPBlock + 1);
+    report_error("das Fontfile '%s' endet vor dem Ende seines %d. Code-Page-Blocks.", font_path.c_str(),
+                 state.firstEXPBlock + 1);
     return 2;
 }
 
@@ -73,9 +73,8 @@ int read_font(std::FILE* fontfile, const std::string& fontname, const std::strin
     exp_font_block head;
     if (!read_exp_block_head(fontfile, head)) return report_truncated(font_path, state);
     if (head.glyph_size() > MAX_CHAR_BUF_SIZE) {
-        std::printf("\n\nFehler: das Fontfile '%s' hat Zeichen von %d x %d Bytes, mehr als die %u Bytes "
-                    "eines Zeichenpuffers.\n",
-                    font_path.c_str(), head.byte_width(), head.height(), unsigned(MAX_CHAR_BUF_SIZE));
+        report_error("das Fontfile '%s' hat Zeichen von %d x %d Bytes, mehr als die %u Bytes eines Zeichenpuffers.",
+                     font_path.c_str(), head.byte_width(), head.height(), unsigned(MAX_CHAR_BUF_SIZE));
         return 2;
     }
     const uint8_t* descr = head.header;
@@ -91,8 +90,8 @@ int read_font(std::FILE* fontfile, const std::string& fontname, const std::strin
 
     f.font_pixelbreite = uint16_t(8 * f.bWidth_exp);
     if (f.font_pixelbreite >= 128 && !options->quiet && !options->small_output) {
-        std::puts("    Warnung: Pixelbreite \xFC" "bersteigt den f\xFC" "r Vela-Printer\n"
-                  "    zul\xE4ssigen Wert von 127 Pixeln!\n");
+        report_page_message("    Warnung: Pixelbreite \xFC" "bersteigt den f\xFC" "r Vela-Printer\n"
+                            "    zul\xE4ssigen Wert von 127 Pixeln!\n\n");
     }
 
     f.statCompress = 0;

@@ -47,7 +47,7 @@ void set_trim(chr_descr_typ& c, const fnt_typ& f, bool compress) {
 }
 
 int reject(const char* problem, const std::string& datname) {
-    std::printf("\n\nFehler: das Fontfile '%s' %s.\n", datname.c_str(), problem);
+    report_error("das Fontfile '%s' %s.", datname.c_str(), problem);
     return 2;
 }
 
@@ -106,17 +106,17 @@ int read_font(const std::string& datname, const std::string& fontname, fnt_typ* 
     const bool messages = !options->quiet && !options->small_output;
     int result = 0;
     if (f.bytebreite != 1 && messages) {
-        std::puts("    Warnung: ATmega-Printer verarbeiten nur mit der Option\n"
-                  "    VARIABLE_FONTS auch Fontbreiten <> 8-Pixel!\n");
+        report_page_message("    Warnung: ATmega-Printer verarbeiten nur mit der Option\n"
+                            "    VARIABLE_FONTS auch Fontbreiten <> 8-Pixel!\n\n");
     }
     if (width == 0) {
-        if (messages) std::puts("    Warnung: Font besitzt keine Pixelbreite!\n");
+        if (messages) report_page_message("    Warnung: Font besitzt keine Pixelbreite!\n\n");
         result = 2;
     }
     if (width >= 128) {
         if (messages) {
-            std::puts("    Warnung: Pixelbreite \xFC" "bersteigt den f\xFC" "r ATmega-Printer\n"
-                      "    zul\xE4ssigen Wert von 127 Pixeln!\n");
+            report_page_message("    Warnung: Pixelbreite \xFC" "bersteigt den f\xFC" "r ATmega-Printer\n"
+                                "    zul\xE4ssigen Wert von 127 Pixeln!\n\n");
         }
         result = 2;
     }

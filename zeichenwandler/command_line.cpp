@@ -172,9 +172,9 @@ int run_zeichenwandler(const std::vector<std::string>& argv, options_typ& option
     std::putchar('\n');
     const command_line cl = parse_command_line(argv, options);
     if (cl.overflow.empty() && cl.fonts.empty() && cl.texts.empty())
-        std::fputs("Warnung: kein Font (.exp) und kein Text (.prn) angegeben; das Paket bleibt leer\n", stderr);
+        report_stderr_warning("kein Font (.exp) und kein Text (.prn) angegeben; das Paket bleibt leer");
     if (!cl.overflow.empty()) {
-        std::puts(cl.overflow.c_str());
+        report_page_message("%s\n", cl.overflow.c_str());
         pause_before_exit(options.halt_on_exit);
         std::fflush(stdout);
         return 1;

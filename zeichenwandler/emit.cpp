@@ -251,10 +251,9 @@ namespace {
 // page; one written in UTF-8 would print as "GrÃ¼ÃŸe".
 void warn_if_utf8(const utf8_detector& utf8, const std::string& datname) {
     if (utf8.looks_like_utf8()) {
-        std::fprintf(stderr,
-                     "Warnung: die Textkonserve '%s' sieht nach UTF-8 aus und wird unveraendert gespeichert; "
-                     "in den Zeichensatz der Fonts umwandeln mit: expfont text '%s' -o <Text.prn> --charset NAME\n",
-                     datname.c_str(), datname.c_str());
+        report_stderr_warning("die Textkonserve '%s' sieht nach UTF-8 aus und wird unveraendert gespeichert; "
+                              "in den Zeichensatz der Fonts umwandeln mit: expfont text '%s' -o <Text.prn> --charset NAME",
+                              datname.c_str(), datname.c_str());
     }
 }
 
@@ -294,7 +293,7 @@ bool emit_text_bytes(std::FILE* file, const std::string& datname, flash_typ& fla
     const bool read_error = std::ferror(file) != 0;
     std::fclose(file);
     if (read_error) {
-        std::perror("\n\nFehler beim Lesen des Textkonserven-Files");
+        report_file_error("\n\nFehler beim Lesen des Textkonserven-Files", datname);
         return false;
     }
     c_source += "\";\n\n\n";

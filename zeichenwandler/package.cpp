@@ -55,14 +55,6 @@ void c_source_head(text_chunks& c, const char* driver_version, const std::string
     c += "#include <prn_int.h>\n\n";
 }
 
-void print_overflow_banner() {
-    std::puts("\n!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!");
-    std::puts("!!!                                              !!!");
-    std::puts("!!! Fehler: Flash-Speicherbereich ueberschritten !!!");
-    std::puts("!!!                                              !!!");
-    std::puts("!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!");
-}
-
 int package_outputs::create(const std::string& output_datname, const options_typ& options) {
     const std::string base = output_datname.substr(0, 252);
     keep_c_ = !options.no_c;
@@ -162,7 +154,7 @@ int finish_package(package_outputs& outputs, c_parts& c, bool zk_first, const op
     };
     if (const int result = outputs.write(c_source, boot_package_bytes(opt, flash)); result != 0) return result;
     if (flash.fnt_graph_ptr > flash.flash_end_ptr) {
-        print_overflow_banner();
+        report_flash_overflow(50);
         return 2;
     }
     return 0;
@@ -185,8 +177,8 @@ bool identifiers_are_distinct(const std::vector<std::string>& fonts, const std::
     }
     for (const std::string& text : texts) names.push_back({c_identifier(base_name(text)), text});
     auto same = [](const named& a, const named& b) {
-        std::printf("Fehler: '%s' und '%s' ergeben denselben C-Namen '%s'\n", a.input.c_str(), b.input.c_str(),
-                    a.identifier.c_str());
+        report_page_message("Fehler: '%s' und '%s' ergeben denselben C-Namen '%s'\n", a.input.c_str(), b.input.c_str(),
+                            a.identifier.c_str());
         return false;
     };
     auto glyph_array = [&](const std::string& identifier) -> const named* {
@@ -205,8 +197,8 @@ bool identifiers_are_distinct(const std::vector<std::string>& fonts, const std::
     for (size_t i = 0; i < names.size(); ++i) {
         for (const char* reserved : own) {
             if (names[i].identifier == reserved) {
-                std::printf("Fehler: '%s' ergibt den C-Namen '%s', den das Paket selbst benutzt\n",
-                            names[i].input.c_str(), reserved);
+                report_page_message("Fehler: '%s' ergibt den C-Namen '%s', den das Paket selbst benutzt\n",
+                                    names[i].input.c_str(), reserved);
                 return false;
             }
         }
@@ -222,7 +214,7 @@ bool identifiers_are_distinct(const std::vector<std::string>& fonts, const std::
 
 void warn_skipped_font(const options_typ& opt) {
     if (!opt.quiet && !opt.small_output) {
-        std::printf("    Warnung: Option MULTIPLE_FONTS nicht gesetzt, nur der erste Font wird uebersetzt\n");
+        report_page_message("    Warnung: Option MULTIPLE_FONTS nicht gesetzt, nur der erste Font wird uebersetzt\n");
     }
 }
 
@@ -230,7 +222,7 @@ void warn_zk_without_multiple_fonts(const options_typ& opt, const char* heading)
     if (!opt.quiet) {
         std::puts(heading);
         std::puts("  ----------");
-        std::puts("  Warnung: Die Option -G darf nicht zusammen mit NO_MULTIPLE_FONTS benutzt werden!");
+        report_page_message("  Warnung: Die Option -G darf nicht zusammen mit NO_MULTIPLE_FONTS benutzt werden!\n");
     }
 }
 
@@ -402,10 +394,9 @@ int convert128(const std::vector<std::string>& font_datname_array,
         if (placed >= 0x10000 && high_fonts++ == 0) first_high = {path, placed};
     }
     if (!opt.no_c && high_fonts > 0) {
-        std::fprintf(stderr,
-                     "Warnung: %d Font(s) oberhalb von 64 KiB (der erste: '%s' ab 0x%05X): die C-Quelle kann sie nicht "
-                     "wie das Boot-Paket ablegen\n",
-                     high_fonts, first_high.first.c_str(), first_high.second);
+        report_stderr_warning("%d Font(s) oberhalb von 64 KiB (der erste: '%s' ab 0x%05X): die C-Quelle kann sie nicht "
+                              "wie das Boot-Paket ablegen",
+                              high_fonts, first_high.first.c_str(), first_high.second);
     }
     if (opt.multiple_fonts) c.font_array += "  0\n};\n\n\n";
     c.source += "\n\n";

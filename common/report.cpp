@@ -1,0 +1,67 @@
+#include "report.h"
+
+#include <cerrno>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+void print(std::FILE* stream, const char* prefix, const char* format, va_list args) {
+    std::fputs(prefix, stream);
+    std::vfprintf(stream, format, args);
+    std::fputc('\n', stream);
+}
+
+}  // namespace
+
+void report_error(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    print(stdout, "\n\nFehler: ", format, args);
+    va_end(args);
+}
+
+void report_file_error(const std::string& message, const std::string& path) {
+    const int error = errno;
+    std::perror(message.c_str());
+    if (!path.empty()) std::fprintf(stderr, "Fehler: '%s': %s\n", path.c_str(), std::strerror(error));
+    errno = error;
+}
+
+void report_page_message(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::vprintf(format, args);
+    va_end(args);
+}
+
+void report_stderr_error(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    print(stderr, "Fehler: ", format, args);
+    va_end(args);
+}
+
+void report_stderr_warning(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    print(stderr, "Warnung: ", format, args);
+    va_end(args);
+}
+
+void warn_ignored_argument(const std::string& arg, const char* not_what) {
+    if (!arg.empty() && arg[0] == '-') {
+        report_stderr_warning("unbekannter Schalter '%s' wird ignoriert", arg.c_str());
+    } else {
+        report_stderr_warning("'%s' ist %s und wird ignoriert", arg.c_str(), not_what);
+    }
+}
+
+void report_flash_overflow(int first_row_width) {
+    std::printf("\n%s\n", std::string(size_t(first_row_width), '!').c_str());
+    std::puts("!!!                                              !!!");
+    std::puts("!!! Fehler: Flash-Speicherbereich ueberschritten !!!");
+    std::puts("!!!                                              !!!");
+    std::puts("!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!");
+}

@@ -1,0 +1,42 @@
+// The converters' one reporter: every error and warning Glyphwerk and
+// Zeichenwandler print goes through these functions, which own each kind of
+// message's form and the stream it goes to. The functions that find a
+// problem report it here and return failure; each program's run chooses the
+// exit code once.
+#pragma once
+
+#include <string>
+
+#if defined(__GNUC__)
+#define REPORT_PRINTF(format_index) __attribute__((format(printf, format_index, format_index + 1)))
+#else
+#define REPORT_PRINTF(format_index)
+#endif
+
+// An error that ends the run, on standard output after two empty lines:
+// "\n\nFehler: <text>\n".
+void report_error(const char* format, ...) REPORT_PRINTF(1);
+
+// A file the system refused to open, read, create or write: the program's
+// own message in perror form (message, ": ", the system's text) on standard
+// error, then "Fehler: '<path>': <system text>" naming the file, so that a
+// run with many inputs says which one failed (no such line without a path).
+// errno is kept.
+void report_file_error(const std::string& message, const std::string& path);
+
+// A warning or error written into the run's console page (standard output), as it stands.
+void report_page_message(const char* format, ...) REPORT_PRINTF(1);
+
+// A problem named on standard error, outside the console page:
+// "Fehler: <text>\n" or "Warnung: <text>\n".
+void report_stderr_error(const char* format, ...) REPORT_PRINTF(1);
+void report_stderr_warning(const char* format, ...) REPORT_PRINTF(1);
+
+// A command-line argument that is ignored, on standard error: an argument
+// starting with '-' as an unknown switch, any other with what it is not
+// ("kein bekanntes Flag", "kein .exp-File", ...).
+void warn_ignored_argument(const std::string& arg, const char* not_what);
+
+// The banner of a package or font that does not fit its flash region; the
+// first row of '!' is as wide as the program has always printed it.
+void report_flash_overflow(int first_row_width);
