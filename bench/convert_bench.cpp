@@ -99,7 +99,7 @@ void BM_ReadAndBuildSections(benchmark::State& state) {
         std::FILE* in = std::fopen(f.font.c_str(), "rb");
         silence quiet;
         glyphwerk::read_font(in, "largest", f.font, first.get(), &options, conversion);
-        conversion.f_temp_codePage_last_index = first->codePageNr;
+        conversion.last_code_page = first->codePageNr;
         glyphwerk::fontconvert_init(*first, *flash, sections);
         glyphwerk::fontconvert(*first, *flash, sections, conversion);
         for (int page = 1; page <= 255; ++page) {

@@ -28,7 +28,7 @@ std::unique_ptr<fnt_typ> make_font(int bytes_per_row, int rows, uint32_t seed) {
     auto f = std::make_unique<fnt_typ>();
     std::mt19937 generator(seed);
     const uint8_t patterns[] = {0x00, 0x00, 0x00, 0x00, 0x18, 0x3C, 0x66, 0x7E, 0xC3, 0xFF};
-    for (int i = 0; i < zeichenwandler::ZEICHEN_ANZAHL; ++i) {
+    for (int i = 0; i < zeichenwandler::GLYPH_COUNT; ++i) {
         auto& c = f->chrtab[i];
         c.idx = i;
         c.included = -1;
@@ -40,9 +40,9 @@ std::unique_ptr<fnt_typ> make_font(int bytes_per_row, int rows, uint32_t seed) {
                     (r < top || r >= rows - bottom) ? 0 : patterns[generator() % sizeof patterns];
             }
         }
-        const int anfang = std::min(top, 15), ende = std::min(bottom, 15);
-        c.bufstart = bytes_per_row * anfang;
-        c.bufsize = bytes_per_row * (rows - anfang - ende);
+        const int trimmed_top = std::min(top, 15), trimmed_bottom = std::min(bottom, 15);
+        c.bufstart = bytes_per_row * trimmed_top;
+        c.bufsize = bytes_per_row * (rows - trimmed_top - trimmed_bottom);
     }
     return f;
 }

@@ -57,7 +57,7 @@ int build_font(std::FILE* fontfile, const std::string& font_name, const std::str
                renderer_sections& sections, uint32_t& compressed) {
     int error = read_font(fontfile, base, font_name, &first, &options, state);
     compressed = first.statCompress;
-    state.f_temp_codePage_last_index = first.codePageNr;
+    state.last_code_page = first.codePageNr;
     if (error != 0) return error;
 
     fontconvert_init(first, flash, sections);
@@ -95,15 +95,15 @@ int build_font(std::FILE* fontfile, const std::string& font_name, const std::str
         }
     }
     std::fputs("\nmake :", stdout);
-    state.f_temp_codePage_last_index =
-        first.codePageNr + first.codePageMaxIndex + state.f_temp_CodePage_Gap_Count;
-    state.codePages_gap_size = (state.f_temp_codePage_last_index + 7) / 8;
+    state.last_code_page =
+        first.codePageNr + first.codePageMaxIndex + state.missing_code_pages;
+    state.codePages_gap_size = (state.last_code_page + 7) / 8;
     fontconvert_close(sections);
     std::fputs("descriptors...", stdout);
     // The scope cascade holds the last code page in one byte and the gap bits of 256 pages.
-    if (error == 0 && state.codeByteScope == 2 && state.f_temp_codePage_last_index > 255) {
+    if (error == 0 && state.codeByteScope == 2 && state.last_code_page > 255) {
         report_error("die letzte Code-Page des Fontfiles '%s' waere 0x%X, erlaubt ist hoechstens 0xFF.",
-                     font_name.c_str(), state.f_temp_codePage_last_index);
+                     font_name.c_str(), state.last_code_page);
         error = 2;
     }
     return error;
@@ -156,7 +156,7 @@ joined_font join_image(const std::string& base, fnt_typ& first, const conversion
     std::printf("     ScopeCascadeHeader.adr     = %7d (0x%X).\n", int(out.image.size()), unsigned(out.image.size()));
 
     section scope_head;
-    fontconvert_ScopeCascadeHeader(first, state, scope_head, state.f_temp_CodePage_Gap_Count);
+    fontconvert_ScopeCascadeHeader(first, state, scope_head, state.missing_code_pages);
     out.scope_head = std::move(scope_head.text);
     out.image.insert(out.image.end(), scope_head.bytes.begin(), scope_head.bytes.end());
     append_aligned(out, sections.scopeCascade, "     ScopeCascadeData.size      = %7d next word align in %d bytes.",

@@ -35,20 +35,20 @@ void set_code_range(fnt_typ& f) {
     const int lowest = (f.codePageNr == 0) ? 32 : 0;
     f.first_char = 0;
     for (int i = lowest; i <= 255; ++i) {
-        if (f.chrtab[i].pixelbreite != 0) {
+        if (f.chrtab[i].advance != 0) {
             f.first_char = uint8_t(i);
             break;
         }
     }
     f.last_char = 255;
     for (int i = 255; i >= 0; --i) {
-        if (f.chrtab[i].pixelbreite != 0) {
+        if (f.chrtab[i].advance != 0) {
             f.last_char = uint8_t(i);
             break;
         }
     }
-    f.char_anzahl = uint8_t(f.last_char - f.first_char + 1);
-    f.sCharIdxMax = f.char_anzahl;
+    f.code_count = uint8_t(f.last_char - f.first_char + 1);
+    f.sCharIdxMax = f.code_count;
     f.sCharIdxSubstitute = f.first_char;
     f.bmFontProperties = PROPERTIES;
 }
@@ -88,8 +88,8 @@ int read_font(std::FILE* fontfile, const std::string& fontname, const std::strin
     f.codePageNr = descr[EXP_FNT_BLOCK_NUMBER];
     set_name(f, fontname, descr);
 
-    f.font_pixelbreite = uint16_t(8 * f.bWidth_exp);
-    if (f.font_pixelbreite >= 128 && !options->quiet && !options->small_output) {
+    f.cell_width = uint16_t(8 * f.bWidth_exp);
+    if (f.cell_width >= 128 && !options->quiet && !options->small_output) {
         report_page_message("    Warnung: Pixelbreite \xFC" "bersteigt den f\xFC" "r Vela-Printer\n"
                             "    zul\xE4ssigen Wert von 127 Pixeln!\n\n");
     }
@@ -98,13 +98,13 @@ int read_font(std::FILE* fontfile, const std::string& fontname, const std::strin
     const uint32_t glyph_size = uint32_t(head.glyph_size());
     for (int i = 0; i < 256; ++i) {
         chr_descr_typ& c = f.chrtab[i];
-        c.pixelbreite = std::min<uint16_t>(head.widths[i], f.font_pixelbreite);
-        if (c.pixelbreite > f.bWidth) f.bWidth = uint8_t(c.pixelbreite);
-        if (f.propMaxWidth == 0) f.propMaxWidth = uint8_t(c.pixelbreite);
-        if (c.pixelbreite != 0) {
-            if (c.pixelbreite != f.propMaxWidth) f.isProportional = 1;
-            if (c.pixelbreite > f.propMaxWidth) {
-                f.propMaxWidth = uint8_t(c.pixelbreite);
+        c.advance = std::min<uint16_t>(head.widths[i], f.cell_width);
+        if (c.advance > f.bWidth) f.bWidth = uint8_t(c.advance);
+        if (f.propMaxWidth == 0) f.propMaxWidth = uint8_t(c.advance);
+        if (c.advance != 0) {
+            if (c.advance != f.propMaxWidth) f.isProportional = 1;
+            if (c.advance > f.propMaxWidth) {
+                f.propMaxWidth = uint8_t(c.advance);
                 f.propWidestCharIdx = uint8_t(i);
             }
         }

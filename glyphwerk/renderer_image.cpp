@@ -28,8 +28,8 @@ void append_dot_data(fnt_typ& block, flash_typ& flash, section& graphic, block_t
     for (uint32_t i = block.first_char; i <= block.last_char; ++i) {
         chr_descr_typ& c = block.chrtab[i];
         c.gr_ptr = uint16_t(flash.fnt_graph_ptr);
-        graphic.bytes.insert(graphic.bytes.end(), c.buf.begin(), c.buf.begin() + c.nettobytecount);
-        flash.fnt_graph_ptr += c.nettobytecount;
+        graphic.bytes.insert(graphic.bytes.end(), c.buf.begin(), c.buf.begin() + c.packed_size);
+        flash.fnt_graph_ptr += c.packed_size;
     }
     const uint32_t wSize = FNT_TYP_HEADER + flash.fnt_graph_ptr;
     record.wSize = wSize;
@@ -43,23 +43,23 @@ void append_dot_data(fnt_typ& block, flash_typ& flash, section& graphic, block_t
 void append_margins(const fnt_typ& block, section& margins, conversion_state& state) {
     for (uint32_t i = block.first_char; i <= block.last_char; ++i) {
         const chr_descr_typ& c = block.chrtab[i];
-        const uint8_t record[4] = {uint8_t(c.oben), uint8_t(c.unten), uint8_t(c.links), uint8_t(c.rechts)};
+        const uint8_t record[4] = {uint8_t(c.blank_top), uint8_t(c.blank_bottom), uint8_t(c.blank_left), uint8_t(c.blank_right)};
         margins.bytes.insert(margins.bytes.end(), record, record + 4);
-        state.f_temp_margin_indexer += 1;
+        state.characters_emitted += 1;
     }
 }
 
 void append_scope_entry(const fnt_typ& block, section& scope, conversion_state& state) {
-    const uint32_t prev = state.f_temp_codePage_last_index, p = block.codePageNr;
+    const uint32_t prev = state.last_code_page, p = block.codePageNr;
     if (p > prev + 1) {
-        state.f_temp_CodePage_Gap_Count += p - prev - 1;
+        state.missing_code_pages += p - prev - 1;
         appendf(scope.text,
                 "                // codePage gap detect: last=0x%02X, next=0x%02X, size=0x%02X, [CodePage gaps "
                 "= %d]\n",
-                prev, p, p - prev - 1, int(state.f_temp_CodePage_Gap_Count));
+                prev, p, p - prev - 1, int(state.missing_code_pages));
     }
-    state.f_temp_codePage_last_index = p;
-    state.f_temp_ScopeCodePageGaps[p / 8] |= uint8_t(1u << (p % 8));
+    state.last_code_page = p;
+    state.code_page_present[p / 8] |= uint8_t(1u << (p % 8));
     appendf(scope.text, "    0x%02X, 0x%02X, 0,          // CodePage 0x%02X: scope=0 (no gaps/'kein Kennungsfeld') \n",
             block.first_char, block.last_char, p);
     const uint8_t entry[3] = {block.first_char, block.last_char, 0};
@@ -85,14 +85,14 @@ void append_char_descriptors(const fnt_typ& block, section& descr, conversion_st
     for (uint32_t i = block.first_char; i <= block.last_char; ++i) {
         const chr_descr_typ& c = block.chrtab[i];
         const bool control = block.codePageNr == 0 && i <= 31;
-        const uint32_t offset = state.f_temp_Descriptor_offset;
+        const uint32_t offset = state.dot_bytes_emitted;
         descr.bytes.push_back(uint8_t(offset));
         descr.bytes.push_back(uint8_t(offset >> 8));
         descr.bytes.push_back(uint8_t(offset >> 16));
         descr.bytes.push_back(control ? uint8_t(1u << RENDERER_CHARPROPERTIESFLAG_CTRLCHAR) : 0);
-        if (proportional) descr.bytes.push_back(uint8_t(c.pixelbreite));
-        state.f_temp_Descriptor_offset += c.nettobytecount;
-        state.f_temp_Descriptor_indexer += 1;
+        if (proportional) descr.bytes.push_back(uint8_t(c.advance));
+        state.dot_bytes_emitted += c.packed_size;
+        state.descriptors_emitted += 1;
     }
 }
 
@@ -126,19 +126,19 @@ void fontconvert(fnt_typ& block, flash_typ& flash, renderer_sections& sections, 
     record.first_char = block.first_char;
     record.last_char = block.last_char;
     record.proportional = block.isProportional != 0;
-    record.pages_indexer = state.f_temp_CodePages_indexer;
-    record.margin_index = state.f_temp_margin_indexer;
-    record.descriptor_index = state.f_temp_Descriptor_indexer;
-    record.descriptor_offset = state.f_temp_Descriptor_offset;
+    record.pages_indexer = state.blocks_converted;
+    record.margin_index = state.characters_emitted;
+    record.descriptor_index = state.descriptors_emitted;
+    record.descriptor_offset = state.dot_bytes_emitted;
     for (uint32_t i = block.first_char; i <= block.last_char; ++i) {
         const chr_descr_typ& c = block.chrtab[i];
-        record.chars.push_back({c.pixelbreite, c.oben, c.unten, c.links, c.rechts, c.nettobytecount});
+        record.chars.push_back({c.advance, c.blank_top, c.blank_bottom, c.blank_left, c.blank_right, c.packed_size});
     }
     append_dot_data(block, flash, sections.graphic, record);
     append_margins(block, sections.whiteMargin, state);
     append_scope_entry(block, sections.scopeCascade, state);
     append_char_descriptors(block, sections.charDescr, state);
-    state.f_temp_CodePages_indexer += 1;
+    state.blocks_converted += 1;
     sections.blocks.push_back(std::move(record));
 }
 
@@ -162,13 +162,13 @@ void write_margin_text(text_stream& out, const renderer_sections& sections) {
             append_literal(out, "  [");
             append_decimal(out, index, 5);
             append_literal(out, "] =  {.bT = ");
-            append_decimal(out, c.oben, 4, true);
+            append_decimal(out, c.blank_top, 4, true);
             append_literal(out, ", .bB = ");
-            append_decimal(out, c.unten, 4, true);
+            append_decimal(out, c.blank_bottom, 4, true);
             append_literal(out, ", .bL = ");
-            append_decimal(out, c.links, 4, true);
+            append_decimal(out, c.blank_left, 4, true);
             append_literal(out, ", .bR = ");
-            append_decimal(out, c.rechts, 4, true);
+            append_decimal(out, c.blank_right, 4, true);
             append_literal(out, "},  ");
             append_char_comment(out, block, i);
             out += '\n';
@@ -215,7 +215,7 @@ void write_char_descr_text(text_stream& out, const renderer_sections& sections) 
             else out += '0';
             if (block.proportional) {
                 append_literal(out, ", [RENDERERFONTCHARDESCRENUM_WIDTH] = ");
-                append_decimal(out, c.pixelbreite, 3);
+                append_decimal(out, c.advance, 3);
                 append_literal(out, " },");
             } else {
                 if (control) append_literal(out, " },");
@@ -224,7 +224,7 @@ void write_char_descr_text(text_stream& out, const renderer_sections& sections) 
             out += ' ';
             append_char_comment(out, block, i);
             out += '\n';
-            offset += c.nettobytecount;
+            offset += c.packed_size;
         }
     }
     out += "\n};\n\n";
@@ -248,14 +248,14 @@ void write_graphic_text(text_stream& out, const renderer_sections& sections) {
             append_literal(out, "   char:'");
             out += printChar(char(i));
             append_literal(out, "'   nbc=");
-            append_decimal(out, c.nettobytecount);
+            append_decimal(out, c.packed_size);
             append_literal(out, " \n");
-            if (c.nettobytecount == 0) {
+            if (c.packed_size == 0) {
                 out += "//Leerzeichen\n\n";
                 continue;
             }
             // "0x.., 0x.., ..." with a line break before every eighth byte after the first.
-            for (uint32_t n = 0; n < c.nettobytecount; ++n) {
+            for (uint32_t n = 0; n < c.packed_size; ++n) {
                 if (n > 0) {
                     if (n % 8 == 0) append_literal(out, ", \n");
                     else append_literal(out, ", ");
@@ -263,7 +263,7 @@ void write_graphic_text(text_stream& out, const renderer_sections& sections) {
                 append_hex_byte(out, dots[n]);
             }
             append_literal(out, ",\n\n");
-            dots += c.nettobytecount;
+            dots += c.packed_size;
         }
         appendf(out, "//Length = %s = %i\n", hex(block.wSize, 4).c_str(), int(block.wSize));
     }
@@ -271,8 +271,8 @@ void write_graphic_text(text_stream& out, const renderer_sections& sections) {
 }
 
 int fontconvert_FontDescriptor(fnt_typ& first, const conversion_state& state, section& out) {
-    const uint32_t n = state.f_temp_margin_indexer;
-    const uint32_t G = state.f_temp_CodePage_Gap_Count != 0 ? state.codePages_gap_size : 0;
+    const uint32_t n = state.characters_emitted;
+    const uint32_t G = state.missing_code_pages != 0 ? state.codePages_gap_size : 0;
     std::fputs(".", stdout);
     first.wIdxPotpourriScope = 4 * n;
     first.wIdxPotpourriCharDescr =
@@ -391,9 +391,9 @@ int fontconvert_ScopeCascadeHeader(const fnt_typ& first, const conversion_state&
     if (c == 2) {
         text += "    // scope.codepages\n";
         appendf(text, "    0x%02X, 0x%02X,             // first, last CodePage \n", first.codePageNr,
-                state.f_temp_codePage_last_index);
+                state.last_code_page);
         bytes.push_back(first.codePageNr);
-        bytes.push_back(uint8_t(state.f_temp_codePage_last_index));
+        bytes.push_back(uint8_t(state.last_code_page));
         if (codePage_Gap_Definition_Size == 0) {
             text += "    0x00,                   // 'no' gaps of CodePages detected!   //? Byte 1 (MSB): zul\xE4ssige "
                     "Werte 0x80xx bis 0xFExx: (alle Werte innerhalb der Grenzwerte g\xFCltig => kein Kennungsfeld)\n";
@@ -409,8 +409,8 @@ int fontconvert_ScopeCascadeHeader(const fnt_typ& first, const conversion_state&
                     " \t                        // CodePage gap scope.definition [size= '%d'] (Kennungsfeld): Bit "
                     "gesetzt = vorhanden, Rest (=0) L\xFC" "cken => Bits nicht gesetzt)\n",
                     int(state.codePages_gap_size));
-            for (uint32_t k = 0; k < state.codePages_gap_size && k < f_temp_ScopeGaps_MAX; ++k) {
-                const uint8_t present = state.f_temp_ScopeCodePageGaps[k];
+            for (uint32_t k = 0; k < state.codePages_gap_size && k < CODE_PAGE_BITS_SIZE; ++k) {
+                const uint8_t present = state.code_page_present[k];
                 appendf(text, "          0x%02X,             // scope[%2d] CodePages: 0x%02X .. 0x%02X \n", present,
                         int(k), 8 * k, 8 * k + 7);
                 bytes.push_back(present);

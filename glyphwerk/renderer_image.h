@@ -24,7 +24,7 @@ struct section {
 
 // What the C source shows of one character beside its image bytes.
 struct char_text_record {
-    uint16_t pixelbreite, oben, unten, links, rechts, nettobytecount;
+    uint16_t advance, blank_top, blank_bottom, blank_left, blank_right, packed_size;
 };
 
 // What the C source shows of one block: the margin table, the character
@@ -35,8 +35,8 @@ struct block_text_record {
     std::string name;             // the block's font name
     uint8_t codePageNr = 0, first_char = 0, last_char = 0;
     bool proportional = false;
-    uint32_t pages_indexer = 0;   // f_temp_CodePages_indexer of the block
-    uint32_t margin_index = 0;    // f_temp_margin_indexer at its first character
+    uint32_t pages_indexer = 0;   // blocks_converted of the block
+    uint32_t margin_index = 0;    // characters_emitted at its first character
     uint32_t descriptor_index = 0;
     uint32_t descriptor_offset = 0;
     size_t graphic_byte = 0;      // its first dot byte in the graphic section

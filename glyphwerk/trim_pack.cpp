@@ -46,11 +46,11 @@ void pack_dots(chr_descr_typ& chr, uint32_t bytes_per_row) {
     uint32_t out = 0;       // bytes completed
     uint32_t acc = 0;       // pending bits, left-aligned below bit 8 + pending
     uint32_t pending = 0;   // number of bits in acc
-    const uint32_t first_row = chr.oben, end_row = first_row + chr.nettohoehe;
+    const uint32_t first_row = chr.blank_top, end_row = first_row + chr.net_height;
     for (uint32_t row = first_row; row < end_row; ++row) {
         const uint8_t* src = chr.buf.data() + row * bytes_per_row;
-        uint32_t column = chr.links;
-        uint32_t left = chr.nettobreite;
+        uint32_t column = chr.blank_left;
+        uint32_t left = chr.net_width;
         while (left > 0) {
             const uint32_t byte = column / 8, shift = column % 8;
             uint32_t window = uint32_t(src[byte]) << 8;
@@ -76,10 +76,10 @@ void pack_dots(chr_descr_typ& chr, uint32_t bytes_per_row) {
 
 void trim_and_pack(chr_descr_typ& chr, fnt_typ& font, uint8_t i, const options_typ& options) {
     const uint32_t H = font.bHeightTotal, B = font.bWidth_exp;
-    const uint32_t w = chr.pixelbreite;
+    const uint32_t w = chr.advance;
     uint32_t cleft = w, cright = 0, ctop = 0, cbottom = H;
     bool bChar = false;
-    chr.rechte_leerpixel = uint16_t(font.font_pixelbreite - w);
+    chr.columns_past_advance = uint16_t(font.cell_width - w);
     chr.isSpace = false;
 
     if (w != 0) {
@@ -116,17 +116,17 @@ void trim_and_pack(chr_descr_typ& chr, fnt_typ& font, uint8_t i, const options_t
     }
     cright = (cright > w) ? 0 : w - cright;
 
-    chr.oben = uint16_t(ctop);
-    chr.unten = uint16_t(cbottom);
-    chr.links = uint16_t(std::min(cleft, w));
-    chr.rechts = uint16_t(std::min(cright, w));
-    chr.nettohoehe = uint16_t(H - chr.oben - chr.unten);
-    chr.nettobreite = uint16_t(w - chr.links - chr.rechts);
-    chr.nettobytecount =
-        (chr.oben == H) ? 0 : uint16_t((uint32_t(chr.nettohoehe) * chr.nettobreite + 7) / 8);
-    font.statCompress += chr.nettobytecount;
+    chr.blank_top = uint16_t(ctop);
+    chr.blank_bottom = uint16_t(cbottom);
+    chr.blank_left = uint16_t(std::min(cleft, w));
+    chr.blank_right = uint16_t(std::min(cright, w));
+    chr.net_height = uint16_t(H - chr.blank_top - chr.blank_bottom);
+    chr.net_width = uint16_t(w - chr.blank_left - chr.blank_right);
+    chr.packed_size =
+        (chr.blank_top == H) ? 0 : uint16_t((uint32_t(chr.net_height) * chr.net_width + 7) / 8);
+    font.statCompress += chr.packed_size;
 
-    if (chr.nettobreite != 0) pack_dots(chr, B);
+    if (chr.net_width != 0) pack_dots(chr, B);
 }
 
 }  // namespace glyphwerk

@@ -41,7 +41,7 @@ read_result read_blocks(const std::string& exp, std::vector<std::unique_ptr<fnt_
     return r;
 }
 
-std::vector<uint8_t> packed(const chr_descr_typ& c) { return {c.buf.begin(), c.buf.begin() + c.nettobytecount}; }
+std::vector<uint8_t> packed(const chr_descr_typ& c) { return {c.buf.begin(), c.buf.begin() + c.packed_size}; }
 
 TEST(GlyphwerkTrim, BitHelpers) {
     EXPECT_EQ(glyphwerk::zeroLeftSide(0x80), 0);
@@ -55,17 +55,17 @@ TEST(GlyphwerkTrim, BitHelpers) {
 }
 
 struct margins {
-    int oben, unten, links, rechts, nettohoehe, nettobreite, nettobytecount;
+    int blank_top, blank_bottom, blank_left, blank_right, net_height, net_width, packed_size;
 };
 
 void expect_margins(const chr_descr_typ& c, margins m, const char* what) {
-    EXPECT_EQ(c.oben, m.oben) << what;
-    EXPECT_EQ(c.unten, m.unten) << what;
-    EXPECT_EQ(c.links, m.links) << what;
-    EXPECT_EQ(c.rechts, m.rechts) << what;
-    EXPECT_EQ(c.nettohoehe, m.nettohoehe) << what;
-    EXPECT_EQ(c.nettobreite, m.nettobreite) << what;
-    EXPECT_EQ(c.nettobytecount, m.nettobytecount) << what;
+    EXPECT_EQ(c.blank_top, m.blank_top) << what;
+    EXPECT_EQ(c.blank_bottom, m.blank_bottom) << what;
+    EXPECT_EQ(c.blank_left, m.blank_left) << what;
+    EXPECT_EQ(c.blank_right, m.blank_right) << what;
+    EXPECT_EQ(c.net_height, m.net_height) << what;
+    EXPECT_EQ(c.net_width, m.net_width) << what;
+    EXPECT_EQ(c.packed_size, m.packed_size) << what;
 }
 
 TEST(GlyphwerkTrim, SpecialCharactersAndPacking) {
@@ -103,7 +103,7 @@ TEST(GlyphwerkTrim, SpecialCharactersAndPacking) {
     expect_margins(f.chrtab['G'], {3, 2, 4, 0, 3, 0, 0}, "G");
 
     uint32_t sum = 0;
-    for (const auto& c : f.chrtab) sum += c.nettobytecount;
+    for (const auto& c : f.chrtab) sum += c.packed_size;
     EXPECT_EQ(f.statCompress, sum);
     EXPECT_EQ(sum, 7u);
 
@@ -196,8 +196,8 @@ TEST(GlyphwerkReader, CellWarningForEveryWideBlockReportsForTheFirstOnly) {
         for (size_t at = r.console.find(warning); at != std::string::npos; at = r.console.find(warning, at + 1))
             ++count;
         EXPECT_EQ(count, bytes >= 16 ? 2u : 0u) << bytes;
-        EXPECT_EQ(fonts[0]->font_pixelbreite, 8 * bytes);
-        EXPECT_EQ(fonts[0]->chrtab[65].pixelbreite, std::min(200, 8 * bytes));
+        EXPECT_EQ(fonts[0]->cell_width, 8 * bytes);
+        EXPECT_EQ(fonts[0]->chrtab[65].advance, std::min(200, 8 * bytes));
         EXPECT_EQ(r.console.find("font underline"), r.console.rfind("font underline"));
         EXPECT_EQ(r.console.find("font spacing"), r.console.rfind("font spacing"));
         EXPECT_EQ(state.firstEXPBlock, 2);
@@ -231,7 +231,7 @@ TEST(GlyphwerkReader, CodeRanges) {
         ASSERT_EQ(read_blocks(b.bytes(), fonts, state).code, 0);
         EXPECT_EQ(fonts[0]->first_char, c.first) << c.page;
         EXPECT_EQ(fonts[0]->last_char, c.last) << c.page;
-        EXPECT_EQ(fonts[0]->char_anzahl, c.count) << c.page;
+        EXPECT_EQ(fonts[0]->code_count, c.count) << c.page;
         EXPECT_EQ(fonts[0]->sCharIdxSubstitute, c.first);
     }
 }
@@ -279,17 +279,17 @@ scope_result build_scope(const std::vector<int>& pages, int blocks_after, uint8_
     read_blocks(test_support::exp_file(blocks), fonts, r.state, options_typ{}, pages.size());
     auto flash = glyphwerk::make_flash_vela();
     glyphwerk::renderer_sections sections;
-    r.state.f_temp_codePage_last_index = fonts[0]->codePageNr;
+    r.state.last_code_page = fonts[0]->codePageNr;
     r.state.codeByteScope = coding;
     testing::internal::CaptureStdout();
     glyphwerk::fontconvert_init(*fonts[0], *flash, sections);
     for (auto& font : fonts) glyphwerk::fontconvert(*font, *flash, sections, r.state);
-    r.state.f_temp_codePage_last_index =
-        fonts[0]->codePageNr + fonts[0]->codePageMaxIndex + r.state.f_temp_CodePage_Gap_Count;
-    r.state.codePages_gap_size = (r.state.f_temp_codePage_last_index + 7) / 8;
+    r.state.last_code_page =
+        fonts[0]->codePageNr + fonts[0]->codePageMaxIndex + r.state.missing_code_pages;
+    r.state.codePages_gap_size = (r.state.last_code_page + 7) / 8;
     glyphwerk::section head;
     const int n = glyphwerk::fontconvert_ScopeCascadeHeader(*fonts[0], r.state, head,
-                                                            r.state.f_temp_CodePage_Gap_Count);
+                                                            r.state.missing_code_pages);
     glyphwerk::section descriptor;
     glyphwerk::fontconvert_FontDescriptor(*fonts[0], r.state, descriptor);
     testing::internal::GetCapturedStdout();
@@ -314,7 +314,7 @@ TEST(GlyphwerkScope, CascadesAndGaps) {
 
     r = build_scope({0, 1, 2}, 2, 2);
     EXPECT_EQ(r.bytes, with_entries({0x01, 0x00, 0x02, 0x00, 0x02, 0x00}, 3));
-    EXPECT_EQ(r.state.f_temp_CodePage_Gap_Count, 0u);
+    EXPECT_EQ(r.state.missing_code_pages, 0u);
 
     r = build_scope({0, 0x81, 0x82, 0x83}, 3, 2);
     std::vector<uint8_t> gaps(17, 0);
@@ -332,7 +332,7 @@ TEST(GlyphwerkScope, CascadesAndGaps) {
     EXPECT_NE(r.text.find("          0x0E,             // scope[16] CodePages: 0x80 .. 0x87 \n"), std::string::npos);
 
     r = build_scope({0, 8}, 1, 2);
-    EXPECT_EQ(r.state.f_temp_CodePage_Gap_Count, 7u);
+    EXPECT_EQ(r.state.missing_code_pages, 7u);
     EXPECT_EQ(r.bytes, with_entries({0x01, 0x00, 0x02, 0x00, 0x08, 0x07, 0x01}, 2));
 
     r = build_scope({0}, 0, 2);  // 16-bit coding forced on one block

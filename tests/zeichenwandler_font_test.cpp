@@ -45,7 +45,7 @@ TEST(ZeichenwandlerReader, WidthCodesAndChecks) {
         uint8_t bytes;
         std::vector<int> widths;
         options_typ options;
-        int code, atmel_fontbreite;
+        int code, descriptor_width;
         std::string console;
     };
     options_typ quiet{};
@@ -69,7 +69,7 @@ TEST(ZeichenwandlerReader, WidthCodesAndChecks) {
         auto f = std::make_unique<fnt_typ>();
         const read_result r = read(b.bytes(), *f, c.options);
         EXPECT_EQ(r.code, c.code) << int(c.bytes);
-        EXPECT_EQ(f->atmel_fontbreite, c.atmel_fontbreite) << int(c.bytes);
+        EXPECT_EQ(f->descriptor_width, c.descriptor_width) << int(c.bytes);
         EXPECT_EQ(r.console, c.console) << int(c.bytes);
     }
 }
@@ -84,26 +84,25 @@ TEST(ZeichenwandlerReader, TrimsAndStoredBytes) {
         b.row('B', 5, {0x00, 0x02});
         auto f = std::make_unique<fnt_typ>();
         ASSERT_EQ(read(b.bytes(), *f).code, 0);
-        EXPECT_EQ(f->linestart, 255);
-        EXPECT_EQ(f->lineende, 0);
-        EXPECT_EQ(f->hoehe, height);
-        EXPECT_EQ(f->pixelbreite, 9);
+        EXPECT_EQ(f->underline_start, 255);
+        EXPECT_EQ(f->underline_end, 0);
+        EXPECT_EQ(f->height, height);
+        EXPECT_EQ(f->width, 9);
         const chr_descr_typ& blank = f->chrtab['C'];
-        EXPECT_EQ(blank.anfang, 15);
-        EXPECT_EQ(blank.ende, 15);
+        EXPECT_EQ(blank.trimmed_top, 15);
+        EXPECT_EQ(blank.trimmed_bottom, 15);
         EXPECT_EQ(blank.bufsize, 2 * (height - 30));
         EXPECT_EQ(blank.included, -1);
-        EXPECT_EQ(blank.nachfolger, -1);
         const chr_descr_typ& B = f->chrtab['B'];
-        EXPECT_EQ(B.anfang, 3);
-        EXPECT_EQ(B.ende, std::min(15, height - 6));
+        EXPECT_EQ(B.trimmed_top, 3);
+        EXPECT_EQ(B.trimmed_bottom, std::min(15, height - 6));
         EXPECT_EQ(B.bufstart, 6);
-        EXPECT_EQ(B.bufsize, 2 * (height - 3 - B.ende));
+        EXPECT_EQ(B.bufsize, 2 * (height - 3 - B.trimmed_bottom));
         EXPECT_EQ(B.stored()[0], 0x01);
         EXPECT_EQ(B.stored()[5], 0x02);
         if (height == 40) {
-            EXPECT_EQ(f->chrtab['A'].anfang, 15);
-            EXPECT_EQ(f->chrtab['A'].ende, 15);
+            EXPECT_EQ(f->chrtab['A'].trimmed_top, 15);
+            EXPECT_EQ(f->chrtab['A'].trimmed_bottom, 15);
             EXPECT_EQ(f->chrtab['A'].bufsize, 20);
             EXPECT_EQ(f->chrtab['A'].stored()[10], 0x81);
         }
@@ -116,7 +115,7 @@ TEST(ZeichenwandlerReader, TrimsAndStoredBytes) {
     auto f = std::make_unique<fnt_typ>();
     ASSERT_EQ(read(b.bytes(), *f, whole).code, 0);
     for (const chr_descr_typ& c : f->chrtab) {
-        EXPECT_EQ(c.anfang + c.ende, 0);
+        EXPECT_EQ(c.trimmed_top + c.trimmed_bottom, 0);
         EXPECT_EQ(c.bufsize, 8);
     }
 }
@@ -128,13 +127,13 @@ TEST(ZeichenwandlerReader, Names) {
     auto f = std::make_unique<fnt_typ>();
     read(b.bytes(), *f, {}, "a_very_long_font_file_name_of_40_chars__");
     EXPECT_EQ(std::string(f->name), "a_very_long_font_file_name_of_4");
-    EXPECT_EQ(std::string(f->atmelname), "a_very_long_fon");
+    EXPECT_EQ(std::string(f->short_name), "a_very_long_fon");
     read(b.bytes(), *f, {}, "");
     EXPECT_EQ(std::string(f->name), "HeaderNameThatIsLongerThan31Cha");
-    EXPECT_EQ(std::string(f->atmelname), "HeaderNameThatI");
+    EXPECT_EQ(std::string(f->short_name), "HeaderNameThatI");
     read(b.bytes(), *f, {}, "kurz");
     EXPECT_EQ(std::string(f->name, 32), std::string("kurz") + std::string(28, '\0'));
-    EXPECT_EQ(std::string(f->atmelname, 16), std::string("kurz") + std::string(12, '\0'));
+    EXPECT_EQ(std::string(f->short_name, 16), std::string("kurz") + std::string(12, '\0'));
 }
 
 TEST(ZeichenwandlerReader, RejectsUnusableFiles) {

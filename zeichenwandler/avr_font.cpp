@@ -13,19 +13,19 @@ namespace {
 
 void set_names(fnt_typ& f, const std::string& fontname, const uint8_t* descr) {
     std::memset(f.name, 0, sizeof f.name);
-    std::memset(f.atmelname, 0, sizeof f.atmelname);
+    std::memset(f.short_name, 0, sizeof f.short_name);
     if (!fontname.empty()) {
         std::memcpy(f.name, fontname.data(), std::min<size_t>(fontname.size(), FONTNAME_MAXSIZE - 1));
-        std::memcpy(f.atmelname, fontname.data(), std::min<size_t>(fontname.size(), ATMELNAME_MAXSIZE - 1));
+        std::memcpy(f.short_name, fontname.data(), std::min<size_t>(fontname.size(), SHORT_NAME_SIZE - 1));
     } else {
         std::memcpy(f.name, descr + EXP_FNT_NAME, FONTNAME_MAXSIZE - 1);
-        std::memcpy(f.atmelname, descr + EXP_FNT_NAME, ATMELNAME_MAXSIZE - 1);
+        std::memcpy(f.short_name, descr + EXP_FNT_NAME, SHORT_NAME_SIZE - 1);
     }
 }
 
 // Blank rows above the first and below the last row with a dot, at most 15 each.
 void set_trim(chr_descr_typ& c, const fnt_typ& f, bool compress) {
-    const uint32_t B = f.bytebreite, H = f.hoehe;
+    const uint32_t B = f.byte_width, H = f.height;
     auto row_has_dot = [&](uint32_t row) {
         const uint8_t* p = c.buf.data() + row * B;
         return std::any_of(p, p + B, [](uint8_t v) { return v != 0; });
@@ -33,17 +33,17 @@ void set_trim(chr_descr_typ& c, const fnt_typ& f, bool compress) {
     uint32_t top = 0;
     while (top < H && !row_has_dot(top)) ++top;
     if (top == H) {
-        c.anfang = MAX_CHAR_ANFANG;
-        c.ende = MAX_CHAR_ENDE;
+        c.trimmed_top = MAX_TRIMMED_TOP;
+        c.trimmed_bottom = MAX_TRIMMED_BOTTOM;
     } else {
         uint32_t bottom = 0;
         while (!row_has_dot(H - 1 - bottom)) ++bottom;
-        c.anfang = uint16_t(std::min<uint32_t>(top, MAX_CHAR_ANFANG));
-        c.ende = uint16_t(std::min<uint32_t>(bottom, MAX_CHAR_ENDE));
+        c.trimmed_top = uint16_t(std::min<uint32_t>(top, MAX_TRIMMED_TOP));
+        c.trimmed_bottom = uint16_t(std::min<uint32_t>(bottom, MAX_TRIMMED_BOTTOM));
     }
-    if (!compress) c.anfang = c.ende = 0;
-    c.bufstart = int32_t(B * c.anfang);
-    c.bufsize = int32_t(B) * (int32_t(H) - c.anfang - c.ende);
+    if (!compress) c.trimmed_top = c.trimmed_bottom = 0;
+    c.bufstart = int32_t(B * c.trimmed_top);
+    c.bufsize = int32_t(B) * (int32_t(H) - c.trimmed_top - c.trimmed_bottom);
 }
 
 int reject(const char* problem, const std::string& datname) {
@@ -65,26 +65,26 @@ int read_font(const std::string& datname, const std::string& fontname, fnt_typ* 
     fnt_typ& f = *fnt_ptr;
     exp_font_block head;
     const bool complete = read_exp_block_head(file, head);
-    if (!complete || head.glyph_size() > maxcharbufsize) {
+    if (!complete || head.glyph_size() > MAX_GLYPH_SIZE) {
         std::fclose(file);
         return !complete ? reject("endet vor dem Ende seines ersten Code-Page-Blocks", datname)
-                         : reject(("hat Zeichen von mehr als " + std::to_string(maxcharbufsize) +
+                         : reject(("hat Zeichen von mehr als " + std::to_string(MAX_GLYPH_SIZE) +
                                    " Bytes, der Groesse eines Zeichenpuffers").c_str(),
                                   datname);
     }
     const uint8_t* descr = head.header;
-    f.bytebreite = descr[EXP_FNT_BYTE_WIDTH];
-    f.linestart = uint8_t(descr[EXP_FNT_BASELINE] + 1);
-    f.lineende = uint8_t(descr[EXP_FNT_BASELINE] + 2);
-    f.hoehe = descr[EXP_FNT_HEIGHT];
-    f.fnt_first_chr = 0;
-    f.last_chr = 255;
-    f.repl_chr = 0;
+    f.byte_width = descr[EXP_FNT_BYTE_WIDTH];
+    f.underline_start = uint8_t(descr[EXP_FNT_BASELINE] + 1);
+    f.underline_end = uint8_t(descr[EXP_FNT_BASELINE] + 2);
+    f.height = descr[EXP_FNT_HEIGHT];
+    f.first_code = 0;
+    f.last_code = 255;
+    f.replacement_code = 0;
     set_names(f, fontname, descr);
 
     const bool compress = options->compress_fonts != 0;
     uint32_t width = 0;
-    for (int i = 0; i < ZEICHEN_ANZAHL; ++i) {
+    for (int i = 0; i < GLYPH_COUNT; ++i) {
         chr_descr_typ& c = f.chrtab[i];
         width = std::max<uint32_t>(width, head.widths[i]);
         c.buf.resize(head.glyph_size());
@@ -94,18 +94,16 @@ int read_font(const std::string& datname, const std::string& fontname, fnt_typ* 
         }
         c.idx = i;
         c.included = -1;
-        c.bound = 0;
-        c.nachfolger = -1;
         set_trim(c, f, compress);
-        c.pixelbreite = head.widths[i];
+        c.width = head.widths[i];
     }
     std::fclose(file);
-    f.pixelbreite = uint8_t(width);
-    f.atmel_fontbreite = width == 8 ? 1 : uint8_t(-int(width));
+    f.width = uint8_t(width);
+    f.descriptor_width = width == 8 ? 1 : uint8_t(-int(width));
 
     const bool messages = !options->quiet && !options->small_output;
     int result = 0;
-    if (f.bytebreite != 1 && messages) {
+    if (f.byte_width != 1 && messages) {
         report_page_message("    Warnung: ATmega-Printer verarbeiten nur mit der Option\n"
                             "    VARIABLE_FONTS auch Fontbreiten <> 8-Pixel!\n\n");
     }

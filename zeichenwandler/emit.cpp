@@ -19,11 +19,11 @@ struct font_variant {
 char ascii_column(int code) { return code < 32 ? ' ' : char(code); }
 
 void write_header(fnt_typ& f, flash_typ& flash) {
-    const uint8_t head[7] = {f.hoehe, f.linestart, f.lineende, f.atmel_fontbreite, f.fnt_first_chr, f.last_chr,
-                             f.repl_chr};
+    const uint8_t head[7] = {f.height, f.underline_start, f.underline_end, f.descriptor_width, f.first_code, f.last_code,
+                             f.replacement_code};
     for (int i = 0; i < 7; ++i) put_byte(flash, flash.fnt_desc_ptr + uint32_t(i), head[i]);
-    for (int i = 0; i < ATMELNAME_MAXSIZE; ++i)
-        put_byte(flash, flash.fnt_desc_ptr + 7 + uint32_t(i), uint8_t(f.atmelname[i]));
+    for (int i = 0; i < SHORT_NAME_SIZE; ++i)
+        put_byte(flash, flash.fnt_desc_ptr + 7 + uint32_t(i), uint8_t(f.short_name[i]));
     flash.fnt_desc_ptr += FNT_DESCR_AVR_HEADER_SIZE;
 }
 
@@ -36,22 +36,22 @@ void descriptor_head_text(const fnt_typ& f, text_chunks& descr, const options_ty
         descr += "// um zum Einzel-Font-Quelltext kompatibel zu bleiben:\n\n";
         descr += "\nfnt_typ fnt16_8 __attribute__ ((section (\".FNT_DESCR\")))= {\n";
     }
-    appendf(descr, "  %d,\t\t// Hoehe des Fonts in Linien\n", f.hoehe);
-    appendf(descr, "  %d,\t\t// Anfang der Unterstrichen-Linie (inklusive dieser Linie)\n", f.linestart);
-    appendf(descr, "  %d,\t\t// Ende der Unterstrichen-Linie   (exklusive dieser Linie)\n", f.lineende);
-    appendf(descr, "  %d,\t\t// >0: Breite des Fonts in Bytes; <0: Breite des Fonts in Pixeln\n", f.atmel_fontbreite);
+    appendf(descr, "  %d,\t\t// Hoehe des Fonts in Linien\n", f.height);
+    appendf(descr, "  %d,\t\t// Anfang der Unterstrichen-Linie (inklusive dieser Linie)\n", f.underline_start);
+    appendf(descr, "  %d,\t\t// Ende der Unterstrichen-Linie   (exklusive dieser Linie)\n", f.underline_end);
+    appendf(descr, "  %d,\t\t// >0: Breite des Fonts in Bytes; <0: Breite des Fonts in Pixeln\n", f.descriptor_width);
     if (variant.atmega128) {
-        appendf(descr, "  %d,\t\t// =0 (8bit font) erstes Zeichen im Font\n", f.fnt_first_chr);
-        appendf(descr, "  %d,\t\t// =0 (8bit font) letztes Zeichen im Font\n", f.last_chr);
+        appendf(descr, "  %d,\t\t// =0 (8bit font) erstes Zeichen im Font\n", f.first_code);
+        appendf(descr, "  %d,\t\t// =0 (8bit font) letztes Zeichen im Font\n", f.last_code);
         appendf(descr, "  %d, \t\t// =0 (8bit font) wenn Zeichen im Font nicht vorhanden, wird es durch dieses ersetzt\n",
-                f.repl_chr);
+                f.replacement_code);
     } else {
-        appendf(descr, "  %d,\t\t// erstes Zeichen im Font\n", f.fnt_first_chr);
-        appendf(descr, "  %d,\t\t// letztes Zeichen im Font\n", f.last_chr);
-        appendf(descr, "  %d, \t\t// wenn Zeichen im Font nicht vorhanden, wird es durch dieses ersetzt\n", f.repl_chr);
+        appendf(descr, "  %d,\t\t// erstes Zeichen im Font\n", f.first_code);
+        appendf(descr, "  %d,\t\t// letztes Zeichen im Font\n", f.last_code);
+        appendf(descr, "  %d, \t\t// wenn Zeichen im Font nicht vorhanden, wird es durch dieses ersetzt\n", f.replacement_code);
     }
     // The printer-side name: at most 15 characters and a zero, as in the image.
-    appendf(descr, "  \"%s\",\n", c_string_text(std::string(f.atmelname, strnlen(f.atmelname, sizeof f.atmelname))).c_str());
+    appendf(descr, "  \"%s\",\n", c_string_text(std::string(f.short_name, strnlen(f.short_name, sizeof f.short_name))).c_str());
     descr += "  {\n";
 }
 
@@ -65,7 +65,7 @@ size_t owned_bytes(const fnt_typ& f) {
 
 // The bitmaps of the glyphs that own their bytes, in code order.
 void write_bitmaps(fnt_typ& f, flash_typ& flash, graphik_text& graphik) {
-    for (int i = 0; i < ZEICHEN_ANZAHL; ++i) {
+    for (int i = 0; i < GLYPH_COUNT; ++i) {
         chr_descr_typ& c = f.chrtab[i];
         if (c.included != -1) continue;
         c.gr_ptr = flash.fnt_graph_ptr;
@@ -80,12 +80,12 @@ void write_bitmaps(fnt_typ& f, flash_typ& flash, graphik_text& graphik) {
 // Points every shared glyph at its root: the root's address plus the offsets
 // along the chain.
 void resolve_shared(fnt_typ& f, graphik_text& graphik) {
-    for (int i = 0; i < ZEICHEN_ANZAHL; ++i) {
+    for (int i = 0; i < GLYPH_COUNT; ++i) {
         chr_descr_typ& c = f.chrtab[i];
         if (c.included < 0) continue;
         int32_t sum = c.ofs;
         int root = c.included;
-        for (int step = 0; step < ZEICHEN_ANZAHL && f.chrtab[root].included >= 0; ++step) {
+        for (int step = 0; step < GLYPH_COUNT && f.chrtab[root].included >= 0; ++step) {
             sum += f.chrtab[root].ofs;
             root = f.chrtab[root].included;
         }
@@ -98,9 +98,9 @@ void resolve_shared(fnt_typ& f, graphik_text& graphik) {
 
 void write_char_entries(const fnt_typ& f, flash_typ& flash, text_chunks& descr, font_variant variant) {
     const std::string identifier = c_identifier(f.name);
-    for (int i = 0; i < ZEICHEN_ANZAHL; ++i) {
+    for (int i = 0; i < GLYPH_COUNT; ++i) {
         const chr_descr_typ& c = f.chrtab[i];
-        const uint8_t trim = uint8_t(c.anfang + 16 * c.ende);
+        const uint8_t trim = uint8_t(c.trimmed_top + 16 * c.trimmed_bottom);
         put_byte(flash, flash.fnt_desc_ptr, trim);
         flashmemSet16adr(&flash, flash.fnt_desc_ptr + 1, c.gr_ptr);
         flash.fnt_desc_ptr += FNT_DESCR_ARR_AVR_bSIZE;
@@ -119,7 +119,7 @@ void write_char_entries(const fnt_typ& f, flash_typ& flash, text_chunks& descr, 
         append_literal(descr, " /* Graphik-Adr.: 0x");
         append_hex(descr, c.gr_ptr, variant.atmega128 ? 6 : 4);
         append_literal(descr, " */");
-        if (i < ZEICHEN_ANZAHL - 1) {
+        if (i < GLYPH_COUNT - 1) {
             append_literal(descr, ",\n");
         } else {
             append_literal(descr, "\n  }\n};\n\n\n");
@@ -130,7 +130,7 @@ void write_char_entries(const fnt_typ& f, flash_typ& flash, text_chunks& descr, 
 void emit_font(fnt_typ& f, flash_typ& flash, text_chunks& descr, graphik_text& graphik, const options_typ& options,
                const std::string& descriptor_name, font_variant variant) {
     const uint32_t descriptor = flash.fnt_desc_ptr;
-    if (variant.atmega128) f.fnt_first_chr = f.last_chr = f.repl_chr = 0;
+    if (variant.atmega128) f.first_code = f.last_code = f.replacement_code = 0;
     write_header(f, flash);
 
     descr += "\n\n";
@@ -177,7 +177,7 @@ void append_code_columns(text_stream& out, int code) {
 
 void graphik_text::begin_font(const char* name, size_t bytes) {
     fonts_.push_back({name, c_identifier(name), {}, {}});
-    fonts_.back().entries.reserve(ZEICHEN_ANZAHL);
+    fonts_.back().entries.reserve(GLYPH_COUNT);
     fonts_.back().bytes.reserve(bytes);
 }
 

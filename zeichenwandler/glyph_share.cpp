@@ -53,12 +53,12 @@ void compare_char(const chr_descr_typ* a, chr_descr_typ* b) {
 
 void compress_font(fnt_typ* font) {
     chr_descr_typ* chr = font->chrtab;
-    for (int b = 0; b < ZEICHEN_ANZAHL; ++b) {
+    for (int b = 0; b < GLYPH_COUNT; ++b) {
         chr_descr_typ& glyph = chr[b];
         if (glyph.bufsize < 0) continue;  // never found anywhere
         // The glyph's bytes are searched once per container, from the highest code down: the first hit wins.
         const glyph_search search(glyph);
-        for (int a = ZEICHEN_ANZAHL - 1; a >= 0; --a) {
+        for (int a = GLYPH_COUNT - 1; a >= 0; --a) {
             if (!is_container(chr[a], glyph)) continue;
             const long at = search.first_place(chr[a]);
             if (at >= 0) {

@@ -187,7 +187,7 @@ bool identifiers_are_distinct(const std::vector<std::string>& fonts, const std::
             if (identifier.compare(0, prefix.size(), prefix) != 0) continue;
             const std::string code = identifier.substr(prefix.size());
             if (!code.empty() && code.size() <= 3 && code.find_first_not_of("0123456789") == std::string::npos &&
-                (code == "0" || code[0] != '0') && std::stoi(code) < ZEICHEN_ANZAHL) {
+                (code == "0" || code[0] != '0') && std::stoi(code) < GLYPH_COUNT) {
                 return &head;
             }
         }
@@ -293,7 +293,7 @@ int convert(const std::vector<std::string>& font_datname_array, const std::vecto
         const uint32_t start = flash.fnt_graph_ptr;
         if (const int result = build_font(path, *font, opt, flash, c, fontconvert); result != 0) return result;
         if (!opt.quiet) {
-            print_size(font->hoehe * font->bytebreite * 256 + int(FNT_DESCR_AVR_SIZE), int(start),
+            print_size(font->height * font->byte_width * 256 + int(FNT_DESCR_AVR_SIZE), int(start),
                        int(flash.fnt_graph_ptr), int(flash.fnt_graph_ptr - start + FNT_DESCR_AVR_SIZE), "Graphik",
                        opt.small_output);
         }
@@ -382,7 +382,7 @@ int convert128(const std::vector<std::string>& font_datname_array,
         const uint32_t length = flash.fnt_graph_ptr - start;
         if (!opt.quiet) {
             const uint32_t listed = flashmemTo32(&flash, flash.fnt_ptr_ptr - FLASH_FONT_PTR_ARR_bSIZE);
-            print_size128(font->hoehe * font->bytebreite * 256 + int(FNT_DESCR_AVR_SIZE), int(listed),
+            print_size128(font->height * font->byte_width * 256 + int(FNT_DESCR_AVR_SIZE), int(listed),
                           int(listed + FNT_DESCR_AVR_SIZE), int(flash.fnt_graph_ptr), font->packedSize, "Graphik",
                           opt.small_output);
         }
