@@ -61,10 +61,9 @@ const char* const help_text[HELP_SIZE] = {
 
 // Sets the switch a flag names; false for a flag not in the table.
 bool apply_flag(const std::string& flag, options_typ& options) {
-    if (flag == "NO_BOOT_START") options.boot_start = 0;
-    else if (flag == "NO_BOOT_END") options.boot_ende = 0;
-    else if (flag == "NO_BOOT_HEADER") options.boot_header_and_check = 0;
-    else if (flag == "HALT_ON_EXIT") options.halt_on_exit = 1;
+    // An add-on file has no boot framing: the boot flags are accepted and change nothing.
+    if (flag == "NO_BOOT_START" || flag == "NO_BOOT_END" || flag == "NO_BOOT_HEADER") return true;
+    if (flag == "HALT_ON_EXIT") options.halt_on_exit = 1;
     else if (flag == "QUIET") options.quiet = 1;
     else if (flag == "SMALL_OUTPUT") options.small_output = 1;
     else if (flag == "NO_FONT") options.no_inc = 1;

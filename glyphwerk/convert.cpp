@@ -67,7 +67,7 @@ int build_font(std::FILE* fontfile, const std::string& font_name, const std::str
     sections.whiteMargin.bytes.reserve(4 * characters);
     sections.charDescr.bytes.reserve(5 * characters);
     sections.blocks.reserve(blocks);
-    flash.fnt_graph_ptr = flash.fnt_graph_start;
+    flash.fnt_graph_ptr = 0;
     fontconvert(first, flash, sections, state);
 
     switch (options.bit_coding) {

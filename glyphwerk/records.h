@@ -15,10 +15,6 @@ enum : uint8_t { FORCE_CODING_default = 0, FORCE_CODING_8bit = 1, FORCE_CODING_1
 
 // Switches of one run; all 0 at start, set only by the command line.
 struct options_typ {
-    uint8_t boot_start;             // never set: add-on files carry no boot framing
-    uint8_t boot_ende;
-    uint8_t boot_header_and_check;
-    uint8_t multiple_fonts;         // not used by Glyphwerk
     uint8_t halt_on_exit;
     uint8_t quiet;
     uint8_t small_output;
@@ -29,8 +25,6 @@ struct options_typ {
 };
 
 // Address map of the 32-bit printers' font region.
-inline constexpr uint32_t FLASH_FONT_ADRESS_VELA = 0x0000;
-inline constexpr uint32_t FLASH_TEXT_ADRESS_VELA = 0x0000;
 inline constexpr uint32_t FLASH_END_ADRESS_VELA = 0xB0000;
 
 // The font record's header the run keeps: wSize and wKennung, then the copy
@@ -39,12 +33,9 @@ inline constexpr uint32_t FLASH_RECORD_HEADER_SIZE = 64;
 
 // Memory image of one renderer font with its write positions.
 struct flash_typ {
-    uint32_t flash_start_ptr;
     uint32_t flash_end_ptr;        // a run whose dot data end above it overflows the flash
-    uint32_t fnt_ptr_ptr;          // not used by Glyphwerk
     uint32_t fnt_desc_ptr;         // write position of descriptor bytes in mem
     uint32_t fnt_graph_ptr;        // write position of dot data in mem
-    uint32_t fnt_graph_start;
     uint8_t mem[FLASH_RECORD_HEADER_SIZE];  // the font record's header; the image itself is built in sections
 };
 
@@ -52,7 +43,6 @@ struct flash_typ {
 // 32-bit printers, as a run starts with it.
 inline std::unique_ptr<flash_typ> make_flash_vela() {
     auto flash = std::make_unique<flash_typ>();  // value-initialised: all zero
-    flash->flash_start_ptr = FLASH_FONT_ADRESS_VELA;
     flash->flash_end_ptr = FLASH_END_ADRESS_VELA;
     return flash;
 }

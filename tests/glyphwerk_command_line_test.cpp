@@ -119,9 +119,7 @@ TEST(GlyphwerkCommandLine, FlagsAndSwitches) {
                                             options);
     EXPECT_EQ(options.quiet, 1);
     EXPECT_EQ(options.small_output, 1);
-    EXPECT_EQ(options.halt_on_exit + options.no_inc + options.no_addon + options.boot_start +
-                  options.boot_ende + options.boot_header_and_check + options.testAddOn,
-              0);
+    EXPECT_EQ(options.halt_on_exit + options.no_inc + options.no_addon + options.testAddOn, 0);
     EXPECT_EQ(cl.state, glyphwerk::ARG_FLAGS);
 
     options = options_typ{};
