@@ -279,8 +279,8 @@ TEST(ZeichenwandlerEmit, TextLinesAndTableEntry) {
                            "\\\n" + std::string(81, 'A') + "\\\n" + std::string(38, 'A') + "\";\n\n\n");
     EXPECT_EQ(flash->txt_ptr_ptr, 0x4024u);
     EXPECT_EQ(flash->fnt_graph_ptr, 0x4100u + 200);
-    EXPECT_EQ(std::vector<uint8_t>(flash->mem + 0x4020, flash->mem + 0x4024), std::vector<uint8_t>({0x00, 0x41, 200, 0}));
-    EXPECT_EQ(flash->mem[0x4100 + 199], 'A');
+    EXPECT_EQ(flash->mem.bytes(0x4020, 0x4024), std::vector<uint8_t>({0x00, 0x41, 200, 0}));
+    EXPECT_EQ(flash->mem.get(0x4100 + 199), 'A');
 
     testing::internal::CaptureStderr();
     EXPECT_EQ(zeichenwandler::textconvert(dir.file("none.prn"), "n", flash.get(), c, &o), 1);
@@ -312,9 +312,9 @@ TEST(ZeichenwandlerEmit, FontWithoutCompression) {
                        " NEXT: &desc:06347, &graph:06E00 \n\n");
     for (int i = 0; i < 256; ++i) {
         const uint32_t entry = 0x6047 + 3 * uint32_t(i), address = 0x6400 + 10 * uint32_t(i);
-        EXPECT_EQ(flash->mem[entry], 0);
-        EXPECT_EQ(flash->mem[entry + 1] | flash->mem[entry + 2] << 8, int(address & 0xFFFF));
-        EXPECT_EQ(flash->mem[address + 9], uint8_t(i + 9));
+        EXPECT_EQ(flash->mem.get(entry), 0);
+        EXPECT_EQ(flash->mem.get(entry + 1) | flash->mem.get(entry + 2) << 8, int(address & 0xFFFF));
+        EXPECT_EQ(flash->mem.get(address + 9), uint8_t(i + 9));
     }
     const std::string text = graphik.str();
     EXPECT_NE(text.find("uint8_t font_chr10[] __attribute__ ((section (\".FNT_GRAPHIK\")))= {    // ASCII:     DEZ:  10   HEX:  a\n"
@@ -369,8 +369,8 @@ TEST(ZeichenwandlerEmit, SharedGlyphsPointIntoTheirRoots) {
     EXPECT_NE(graphik.str().find("// included: ASCII:     DEZ:  10   HEX:  a\n// included: ASCII:     DEZ:  20   HEX: 14\n"),
               std::string::npos);
     const uint32_t entry10 = 0x4030 + 23 + 30;
-    EXPECT_EQ(flash->mem[entry10 + 1] | flash->mem[entry10 + 2] << 8, 0x4503);
-    EXPECT_EQ(flash->mem[0x4503], 4);
+    EXPECT_EQ(flash->mem.get(entry10 + 1) | flash->mem.get(entry10 + 2) << 8, 0x4503);
+    EXPECT_EQ(flash->mem.get(0x4503), 4);
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ void move_to_low_memory(flash_typ* flash, block_kind kind, uint32_t length, int 
         return;
     }
     const uint32_t offset = src - dst;
-    std::memmove(flash->mem + dst, flash->mem + src, length);
+    flash->mem.move(dst, src, length);
     flashmemSet32adr(flash, pointer, dst);
     if (kind == block_kind::font) {
         for (uint32_t k = 0; k < 256; ++k) {
@@ -57,7 +57,6 @@ void move_to_low_memory(flash_typ* flash, block_kind kind, uint32_t length, int 
     } else {
         flash->fnt_graph_ptr -= length;
     }
-    std::memset(flash->mem + src, 0, length);
 
     const uint32_t start = flashmemTo32(flash, pointer);
     print_size128linked(int(start), int(kind == block_kind::font ? start + FNT_DESCR_AVR_SIZE : start),

@@ -25,7 +25,8 @@ std::vector<uint8_t> boot_package_bytes(const options_typ& options, const flash_
     auto append = [&out](const uint8_t* bytes, size_t n) { out.insert(out.end(), bytes, bytes + n); };
     if (options.boot_start) append(BOOT_START_CODE, sizeof BOOT_START_CODE);
     if (options.boot_header_and_check) append(BOOT_HEADER, sizeof BOOT_HEADER);
-    append(flash.mem + flash.flash_start_ptr, flash.flash_end_ptr - flash.flash_start_ptr);
+    const std::vector<uint8_t> region = flash.mem.bytes(flash.flash_start_ptr, flash.flash_end_ptr);
+    append(region.data(), region.size());
     if (options.boot_header_and_check) append(BOOT_CHECK, sizeof BOOT_CHECK);
     if (options.boot_ende) append(BOOT_END_CODE, sizeof BOOT_END_CODE);
     return out;

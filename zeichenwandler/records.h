@@ -7,6 +7,7 @@
 #include "avr_package_format.h"
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace zeichenwandler {
 
@@ -34,7 +35,52 @@ struct options_typ {
     uint8_t no_bpk = 0;                 // do not keep the boot package file
 };
 
+// Addresses the image keeps: a run that writes beyond them overflows its region anyway.
 inline constexpr uint32_t FLASH_MEM_SIZE = 1u << 20;
+
+// The package image, indexed by flash address: it holds the bytes from the
+// region's start up to the highest address written (below FLASH_MEM_SIZE),
+// so that its memory follows the package. Every other address reads as 0.
+class flash_image {
+public:
+    explicit flash_image(uint32_t base = 0) : base_(base) {}
+
+    uint8_t get(uint32_t address) const {
+        return address >= base_ && address - base_ < bytes_.size() ? bytes_[address - base_] : 0;
+    }
+    void put(uint32_t address, uint8_t value) {
+        if (uint8_t* at = reach(address, 1)) *at = value;
+    }
+    // Writes as many of count bytes as lie below FLASH_MEM_SIZE.
+    void put(uint32_t address, const uint8_t* bytes, uint32_t count) {
+        if (address >= FLASH_MEM_SIZE || count == 0) return;
+        const uint32_t n = std::min(count, FLASH_MEM_SIZE - address);
+        if (uint8_t* at = reach(address, n)) std::memcpy(at, bytes, n);
+    }
+    // Moves length bytes within the image (both ranges below FLASH_MEM_SIZE) and zeroes what remains of the source.
+    void move(uint32_t dst, uint32_t src, uint32_t length) {
+        if (length == 0 || reach(dst, length) == nullptr || reach(src, length) == nullptr) return;
+        std::memmove(&bytes_[dst - base_], &bytes_[src - base_], length);
+        std::memset(&bytes_[src - base_], 0, length);
+    }
+    // The bytes of addresses start to end (exclusive), zero where nothing was written.
+    std::vector<uint8_t> bytes(uint32_t start, uint32_t end) const {
+        std::vector<uint8_t> out(end - start);
+        for (uint32_t a = start; a < end; ++a) out[a - start] = get(a);
+        return out;
+    }
+
+private:
+    // The image's bytes at address .. address + count - 1, grown to hold them; null outside the kept addresses.
+    uint8_t* reach(uint32_t address, uint32_t count) {
+        if (address < base_ || address >= FLASH_MEM_SIZE || FLASH_MEM_SIZE - address < count) return nullptr;
+        const size_t end = size_t(address - base_) + count;
+        if (end > bytes_.size()) bytes_.resize(std::max(end, std::min(2 * bytes_.size(), size_t(FLASH_MEM_SIZE - base_))));
+        return &bytes_[address - base_];
+    }
+    uint32_t base_;
+    std::vector<uint8_t> bytes_;
+};
 
 
 // The package region of one target with its write positions and the image,
@@ -48,14 +94,14 @@ struct flash_typ {
     uint32_t fnt_graph_ptr;    // next free address of the data area
     uint32_t fnt_idx_ptr;      // ATmega128 layout only
     uint32_t txt_idx_ptr;      // ATmega128 layout only
-    uint32_t fnt_graph_start;  // unused
     uint32_t flash_LoMem_ptr;  // ATmega128 layout only
-    uint8_t mem[FLASH_MEM_SIZE];
+    flash_image mem;
 };
 
 // A memory map on the heap, image zeroed, with the given region and tables.
 inline std::unique_ptr<flash_typ> make_flash(uint32_t start, uint32_t end, uint32_t fnt_ptr, uint32_t txt_ptr) {
     auto flash = std::make_unique<flash_typ>();  // value-initialised: all zero
+    flash->mem = flash_image(start);
     flash->flash_start_ptr = start;
     flash->flash_end_ptr = end;
     flash->fnt_ptr_ptr = fnt_ptr;
@@ -78,16 +124,11 @@ inline std::unique_ptr<flash_typ> make_flash_MEGA128() {
 // Accessors of the image. Writes never go past the image: an address beyond
 // it lies beyond every region end, so the run's flash check reports it; reads
 // there give 0.
-inline void put_byte(flash_typ& flash, uint32_t address, uint8_t value) {
-    if (address < FLASH_MEM_SIZE) flash.mem[address] = value;
-}
+inline void put_byte(flash_typ& flash, uint32_t address, uint8_t value) { flash.mem.put(address, value); }
 inline void put_bytes(flash_typ& flash, uint32_t address, const uint8_t* bytes, uint32_t count) {
-    if (address >= FLASH_MEM_SIZE) return;
-    std::memcpy(flash.mem + address, bytes, std::min(count, FLASH_MEM_SIZE - address));
+    flash.mem.put(address, bytes, count);
 }
-inline uint8_t get_byte(const flash_typ& flash, uint32_t address) {
-    return address < FLASH_MEM_SIZE ? flash.mem[address] : 0;
-}
+inline uint8_t get_byte(const flash_typ& flash, uint32_t address) { return flash.mem.get(address); }
 
 // The low 16 bits of address at offset, low byte first.
 inline void flashmemSet16adr(flash_typ* flash, uint32_t offset, uint32_t address) {
