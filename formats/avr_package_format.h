@@ -5,7 +5,10 @@
 // a boot package file around the region's image. All values little-endian.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 // Package regions: ATmega32 and ATmega64 (font pointer table at the start,
 // the text table behind it), ATmega128 (the linked two-half layout).
@@ -40,3 +43,49 @@ inline constexpr uint8_t BOOT_START_CODE[] = {0x1B, 'B', '3', 'G', 'O', '_', 'B'
 inline constexpr uint8_t BOOT_HEADER[] = {0x1B, 'B', '5', 0x1B, 'B', '7'};                        // ESC "B5" ESC "B7"
 inline constexpr uint8_t BOOT_CHECK[] = {0x00, 0x00};                                               // behind the image
 inline constexpr uint8_t BOOT_END_CODE[] = {0x1B, 'B', '9'};                                         // ESC "B9"
+
+// The font descriptor's head: height, underline rows, width code, character
+// range and replacement, then the name (16 bytes, zero-filled).
+inline constexpr uint32_t AVR_DESCR_NAME = 7;
+inline constexpr uint32_t AVR_DESCR_NAME_SIZE = 16;
+struct avr_descr_head {
+    uint8_t height = 0;
+    uint8_t underline_start = 0;  // first underline row
+    uint8_t underline_end = 0;    // the row behind the underline
+    uint8_t width_code = 0;       // 1 for 8 pixels, else the width negated
+    uint8_t first_code = 0, last_code = 0, replacement_code = 0;
+    char name[AVR_DESCR_NAME_SIZE] = {};
+
+    // The glyphs' width in pixels.
+    int width() const { return width_code == 1 ? 8 : (256 - width_code) & 0xFF; }
+};
+void write_avr_descr_head(const avr_descr_head& head, uint8_t out[FNT_DESCR_AVR_HEADER_SIZE]);
+avr_descr_head read_avr_descr_head(const uint8_t bytes[FNT_DESCR_AVR_HEADER_SIZE]);
+
+// A character's entry behind the head: the blank rows trimmed off at the top
+// (low nibble) and at the bottom (high nibble), and the low 16 bits of the
+// address of its stored rows.
+struct avr_glyph_entry {
+    uint8_t trimmed_top = 0, trimmed_bottom = 0;
+    uint16_t address = 0;
+    uint8_t trim_byte() const { return uint8_t(trimmed_top + 16 * trimmed_bottom); }
+};
+void write_avr_glyph_entry(const avr_glyph_entry& entry, uint8_t out[FNT_DESCR_ARR_AVR_bSIZE]);
+avr_glyph_entry read_avr_glyph_entry(const uint8_t bytes[FNT_DESCR_ARR_AVR_bSIZE]);
+
+// The boot loader's framing of a boot package file: each code is there or not.
+struct boot_framing {
+    bool start_code = false;        // ESC "B3GO_BOOT" first
+    bool header_and_check = false;  // ESC "B5" ESC "B7" before the image, two check bytes behind it
+    bool end_code = false;          // ESC "B9" last
+};
+// The boot package file of a region's image.
+std::vector<uint8_t> write_boot_package(const boot_framing& framing, const std::vector<uint8_t>& image);
+// The framing found in a file and where its image lies; check_present tells
+// whether the check bytes stand behind the image when the header is there.
+struct boot_package_view {
+    boot_framing framing;
+    size_t image_at = 0, image_size = 0;
+    bool check_present = false;
+};
+boot_package_view read_boot_package(const uint8_t* data, size_t size);

@@ -20,10 +20,6 @@ const region REGIONS[] = {
     {"ATmega128", FLASH_START_ADRESS_MEGA128, FLASH_END_ADRESS_MEGA128},
 };
 
-bool starts_with(const std::vector<uint8_t>& data, size_t at, const uint8_t* bytes, size_t n) {
-    return at + n <= data.size() && std::memcmp(data.data() + at, bytes, n) == 0;
-}
-
 // The image as flash memory: reads by flash address, checked against the region.
 class flash_image {
 public:
@@ -56,22 +52,23 @@ private:
 // One font descriptor and its glyphs. high is the upper address bits of the
 // glyph addresses (the ATmega128 keeps only their low 16 bits).
 decoded_font decode_font(const flash_image& flash, uint32_t descriptor, uint32_t high) {
+    const avr_descr_head head = read_avr_descr_head(flash.bytes(descriptor, DESCRIPTOR_HEADER, "der Kopf eines Fonts"));
     decoded_font font;
-    font.height = flash.u8(descriptor, "die Hoehe eines Fonts");
-    font.underline_start = flash.u8(descriptor + 1, "die Unterstreichung");
-    font.underline_end = flash.u8(descriptor + 2, "die Unterstreichung");
+    font.height = head.height;
+    font.underline_start = head.underline_start;
+    font.underline_end = head.underline_end;
     // The underline starts one row below the baseline's count of rows: the
     // baseline row itself (counted from 0 at the top) is two rows above it.
     font.baseline = font.underline_start - 2;
-    const uint8_t width_code = flash.u8(descriptor + 3, "die Fontbreite");
-    const int width = width_code == 1 ? 8 : (256 - width_code) & 0xFF;
+    const int width = head.width();
     const int bytes_per_row = (width + 7) / 8;
-    font.name = flash.text(descriptor + 7, 16, "der Fontname");
+    font.name = flash.text(descriptor + AVR_DESCR_NAME, AVR_DESCR_NAME_SIZE, "der Fontname");
     for (uint32_t code = 0; code < 256; ++code) {
-        const uint32_t entry = descriptor + DESCRIPTOR_HEADER + 3 * code;
-        const uint8_t trim = flash.u8(entry, "ein Zeicheneintrag");
-        const uint32_t address = high | flash.u16(entry + 1, "ein Zeicheneintrag");
-        const int top = trim & 15, bottom = trim >> 4;
+        const avr_glyph_entry entry = read_avr_glyph_entry(
+            flash.bytes(descriptor + DESCRIPTOR_HEADER + FNT_DESCR_ARR_AVR_bSIZE * code, FNT_DESCR_ARR_AVR_bSIZE,
+                        "ein Zeicheneintrag"));
+        const uint32_t address = high | entry.address;
+        const int top = entry.trimmed_top, bottom = entry.trimmed_bottom;
         decoded_glyph g;
         g.code = code;
         g.width = width;
@@ -152,21 +149,11 @@ void decode_128(const flash_image& flash, const region& r, decoded_file& file) {
 }  // namespace
 
 decoded_file decode_bpk(const std::vector<uint8_t>& data) {
-    size_t at = 0;
-    const bool start = starts_with(data, at, BOOT_START_CODE, sizeof BOOT_START_CODE);
-    if (start) at += sizeof BOOT_START_CODE;
-    const bool header = starts_with(data, at, BOOT_HEADER, sizeof BOOT_HEADER);
-    if (header) at += sizeof BOOT_HEADER;
-    size_t tail = 0;
-    const bool end = data.size() >= at + sizeof BOOT_END_CODE &&
-                     std::memcmp(data.data() + data.size() - sizeof BOOT_END_CODE, BOOT_END_CODE, sizeof BOOT_END_CODE) == 0;
-    if (end) tail += sizeof BOOT_END_CODE;
-    if (header) tail += sizeof BOOT_CHECK;
-    const size_t image_size = data.size() >= at + tail ? data.size() - at - tail : 0;
-
+    const boot_package_view package = read_boot_package(data.data(), data.size());
+    const size_t at = package.image_at, image_size = package.image_size;
     for (const region& r : REGIONS) {
         if (image_size != r.end - r.start) continue;
-        if (header && !starts_with(data, at + image_size, BOOT_CHECK, sizeof BOOT_CHECK)) {
+        if (package.framing.header_and_check && !package.check_present) {
             throw decode_error("Boot-Paket: die Pruefbytes hinter dem Image fehlen");
         }
         const std::vector<uint8_t> image(data.begin() + long(at), data.begin() + long(at + image_size));

@@ -19,11 +19,18 @@ struct font_variant {
 char ascii_column(int code) { return code < 32 ? ' ' : char(code); }
 
 void write_header(fnt_typ& f, flash_typ& flash) {
-    const uint8_t head[7] = {f.height, f.underline_start, f.underline_end, f.descriptor_width, f.first_code, f.last_code,
-                             f.replacement_code};
-    for (int i = 0; i < 7; ++i) put_byte(flash, flash.fnt_desc_ptr + uint32_t(i), head[i]);
-    for (int i = 0; i < SHORT_NAME_SIZE; ++i)
-        put_byte(flash, flash.fnt_desc_ptr + 7 + uint32_t(i), uint8_t(f.short_name[i]));
+    avr_descr_head head;
+    head.height = f.height;
+    head.underline_start = f.underline_start;
+    head.underline_end = f.underline_end;
+    head.width_code = f.descriptor_width;
+    head.first_code = f.first_code;
+    head.last_code = f.last_code;
+    head.replacement_code = f.replacement_code;
+    std::memcpy(head.name, f.short_name, sizeof head.name);
+    uint8_t bytes[FNT_DESCR_AVR_HEADER_SIZE];
+    write_avr_descr_head(head, bytes);
+    put_bytes(flash, flash.fnt_desc_ptr, bytes, sizeof bytes);
     flash.fnt_desc_ptr += FNT_DESCR_AVR_HEADER_SIZE;
 }
 
@@ -100,9 +107,14 @@ void write_char_entries(const fnt_typ& f, flash_typ& flash, text_chunks& descr, 
     const std::string identifier = c_identifier(f.name);
     for (int i = 0; i < GLYPH_COUNT; ++i) {
         const chr_descr_typ& c = f.chrtab[i];
-        const uint8_t trim = uint8_t(c.trimmed_top + 16 * c.trimmed_bottom);
-        put_byte(flash, flash.fnt_desc_ptr, trim);
-        flashmemSet16adr(&flash, flash.fnt_desc_ptr + 1, c.gr_ptr);
+        avr_glyph_entry entry;
+        entry.trimmed_top = uint8_t(c.trimmed_top);
+        entry.trimmed_bottom = uint8_t(c.trimmed_bottom);
+        entry.address = uint16_t(c.gr_ptr);
+        uint8_t bytes[FNT_DESCR_ARR_AVR_bSIZE];
+        write_avr_glyph_entry(entry, bytes);
+        put_bytes(flash, flash.fnt_desc_ptr, bytes, sizeof bytes);
+        const uint8_t trim = entry.trim_byte();
         flash.fnt_desc_ptr += FNT_DESCR_ARR_AVR_bSIZE;
         // "    { 0x<trim>, &<font>_chr<root>[<offset>] }", marked when shared
         append_literal(descr, "    { ");

@@ -21,15 +21,11 @@ std::string base_name(const std::string& path) { return strip_extension(strip_pa
 }  // namespace
 
 std::vector<uint8_t> boot_package_bytes(const options_typ& options, const flash_typ& flash) {
-    std::vector<uint8_t> out;
-    auto append = [&out](const uint8_t* bytes, size_t n) { out.insert(out.end(), bytes, bytes + n); };
-    if (options.boot_start) append(BOOT_START_CODE, sizeof BOOT_START_CODE);
-    if (options.boot_header_and_check) append(BOOT_HEADER, sizeof BOOT_HEADER);
-    const std::vector<uint8_t> region = flash.mem.bytes(flash.flash_start_ptr, flash.flash_end_ptr);
-    append(region.data(), region.size());
-    if (options.boot_header_and_check) append(BOOT_CHECK, sizeof BOOT_CHECK);
-    if (options.boot_ende) append(BOOT_END_CODE, sizeof BOOT_END_CODE);
-    return out;
+    boot_framing framing;
+    framing.start_code = options.boot_start != 0;
+    framing.header_and_check = options.boot_header_and_check != 0;
+    framing.end_code = options.boot_ende != 0;
+    return write_boot_package(framing, flash.mem.bytes(flash.flash_start_ptr, flash.flash_end_ptr));
 }
 
 void c_source_head(text_chunks& c, const char* driver_version, const std::string& revision) {
