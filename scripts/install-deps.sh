@@ -1,8 +1,12 @@
 #!/bin/sh
 # Installs the distribution packages the build needs when they are missing.
 # Extra package names may be given (with the command they provide, as
-# "package:command" or "package:/path/to/file").
+# "package:command" or "package:/path/to/file"). With --sources first, it
+# also makes sure apt can fetch the distribution's source packages (a deb-src
+# entry for the archive the system installs from), for the Windows libraries.
 set -eu
+sources=no
+if [ "${1:-}" = "--sources" ]; then sources=yes; shift; fi
 need=""
 check() {  # check <package> <command or file>
   case "$2" in
@@ -40,12 +44,34 @@ check binutils-arm-none-eabi arm-none-eabi-objcopy
 check qemu-system-arm qemu-system-arm
 check simavr simavr
 for extra in "$@"; do check "${extra%%:*}" "${extra#*:}"; done
-[ -z "$need" ] && exit 0
+
+# A deb-src entry beside each deb822 entry of the system's own archive.
+src_list=/etc/apt/sources.list.d/font-toolchain-src.sources
+add_sources=no
+if [ "$sources" = yes ] && [ ! -e "$src_list" ] && ! grep -rqs '^Types:.*deb-src\|^deb-src' /etc/apt/sources.list /etc/apt/sources.list.d/; then
+  add_sources=yes
+fi
+[ -z "$need" ] && [ "$add_sources" = no ] && exit 0
 if [ "$(id -u)" -ne 0 ] || ! command -v apt-get >/dev/null 2>&1; then
   echo "missing packages:$need (install them, then run again)" >&2
+  [ "$add_sources" = yes ] && echo "missing: a deb-src entry for the distribution's archive" >&2
   exit 1
+fi
+if [ "$add_sources" = yes ]; then
+  # The archive's own suites (the security archive's sources are not always fetchable).
+  for list in /etc/apt/sources.list.d/*.sources; do
+    [ -e "$list" ] && awk 'BEGIN { RS = ""; ORS = "\n\n" } /Types:[^\n]*deb/ && !/-security/ {
+      sub(/Types:[^\n]*/, "Types: deb-src"); print }' "$list"
+  done >"$src_list.new"
+  if grep -q '^Types: deb-src' "$src_list.new"; then
+    mv "$src_list.new" "$src_list"
+  else  # a one-line style sources.list
+    rm -f "$src_list.new"
+    sed -n '/-security/d; s/^deb \(.*\)/deb-src \1/p' /etc/apt/sources.list >/etc/apt/sources.list.d/font-toolchain-src.list
+  fi
 fi
 export DEBIAN_FRONTEND=noninteractive
 apt-get update
+[ -z "$need" ] && exit 0
 # shellcheck disable=SC2086
 apt-get install -y --no-install-recommends $need

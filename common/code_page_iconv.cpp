@@ -1,0 +1,62 @@
+// The code page maps through the C library's iconv.
+#include <iconv.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "code_page_maps.h"
+
+namespace {
+
+enum class conversion { one, incomplete, invalid };
+
+// Converts bytes to one Unicode character; more than one counts as invalid.
+conversion convert(iconv_t cd, const char* bytes, size_t size, uint32_t& unicode) {
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    char in[2];
+    std::memcpy(in, bytes, size);
+    char* in_at = in;
+    size_t in_left = size;
+    unsigned char out[16];
+    char* out_at = reinterpret_cast<char*>(out);
+    size_t out_left = sizeof out;
+    const size_t r = iconv(cd, &in_at, &in_left, &out_at, &out_left);
+    if (r == size_t(-1)) return errno == EINVAL ? conversion::incomplete : conversion::invalid;
+    if (sizeof out - out_left != 4) return conversion::invalid;
+    unicode = uint32_t(out[0]) | uint32_t(out[1]) << 8 | uint32_t(out[2]) << 16 | uint32_t(out[3]) << 24;
+    return conversion::one;
+}
+
+}  // namespace
+
+bool build_code_page_maps(const std::string& name, code_page::maps& m, std::string& error) {
+    // UCS-4LE is built into the C library: no conversion module to load for it.
+    iconv_t cd = iconv_open("UCS-4LE", name.c_str());
+    if (cd == iconv_t(-1)) {
+        error = "Zeichensatz '" + name + "': " + std::strerror(errno);
+        return false;
+    }
+    uint32_t single[256];
+    for (uint32_t b = 0; b < 256; ++b) {
+        const char byte = char(b);
+        single[b] = NO_CHARACTER;
+        const conversion c = convert(cd, &byte, 1, single[b]);
+        if (c == conversion::incomplete) m.two_byte = true;
+    }
+    if (!m.two_byte) {
+        m.unicode.assign(single, single + 256);
+    } else {
+        // Lead bytes from 0x80: every pair that makes one character.
+        m.unicode.assign(65536, NO_CHARACTER);
+        for (uint32_t b = 0; b < 0x80; ++b) m.unicode[b] = single[b];
+        for (uint32_t hi = 0x80; hi < 0x100; ++hi) {
+            for (uint32_t lo = 0x20; lo < 0x100; ++lo) {
+                const char pair[2] = {char(hi), char(lo)};
+                uint32_t u = NO_CHARACTER;
+                if (convert(cd, pair, 2, u) == conversion::one) m.unicode[hi << 8 | lo] = u;
+            }
+        }
+    }
+    iconv_close(cd);
+    return true;
+}

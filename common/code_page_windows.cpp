@@ -1,0 +1,122 @@
+// The code page maps through the system's code-page functions, for the
+// names iconv gives on Linux. Windows' own tables define a few codes that
+// the C library's tables leave out (and a double-byte code page of Windows
+// is a superset of the EUC one of the same name): those are left out here
+// too, so that a name gives the same codes on both systems.
+#include <windows.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+
+#include "code_page_maps.h"
+
+namespace {
+
+enum class extra_codes {
+    none,
+    c1_controls,  // codes Windows maps to U+0080..U+009F where the C library has none (the 125x pages)
+    euc,          // a double-byte page: only pairs of two bytes from 0xA1 to 0xFE (and 0x8E xx) are EUC
+};
+
+struct known_page {
+    const char* names;  // the names iconv accepts for it, upper case without '-' and '_', separated by spaces
+    UINT windows;
+    extra_codes extra;
+};
+
+const known_page PAGES[] = {
+    {"ISO88591 LATIN1 L1 ISO885911987 CP819 IBM819", 28591, extra_codes::none},
+    {"ISO88592 LATIN2 L2 ISO885921987", 28592, extra_codes::none},
+    {"ISO88593 LATIN3 L3", 28593, extra_codes::none},
+    {"ISO88594 LATIN4 L4", 28594, extra_codes::none},
+    {"ISO88595 CYRILLIC", 28595, extra_codes::none},
+    {"ISO88597 GREEK", 28597, extra_codes::none},
+    {"ISO88599 LATIN5 L5", 28599, extra_codes::none},
+    {"ISO885913 LATIN7 L7", 28603, extra_codes::none},
+    {"ISO885915 LATIN9 LATIN0", 28605, extra_codes::none},
+    {"CP437 IBM437 437", 437, extra_codes::none},
+    {"CP850 IBM850 850", 850, extra_codes::none},
+    {"CP852 IBM852 852", 852, extra_codes::none},
+    {"CP855 IBM855 855", 855, extra_codes::none},
+    {"CP857 IBM857 857", 857, extra_codes::none},
+    {"CP858 IBM858 858", 858, extra_codes::none},
+    {"CP860 IBM860 860", 860, extra_codes::none},
+    {"CP861 IBM861 861", 861, extra_codes::none},
+    {"CP862 IBM862 862", 862, extra_codes::none},
+    {"CP863 IBM863 863", 863, extra_codes::none},
+    {"CP865 IBM865 865", 865, extra_codes::none},
+    {"CP866 IBM866 866", 866, extra_codes::none},
+    {"CP1250 WINDOWS1250", 1250, extra_codes::c1_controls},
+    {"CP1251 WINDOWS1251", 1251, extra_codes::c1_controls},
+    {"CP1252 WINDOWS1252", 1252, extra_codes::c1_controls},
+    {"CP1253 WINDOWS1253", 1253, extra_codes::c1_controls},
+    {"CP1254 WINDOWS1254", 1254, extra_codes::c1_controls},
+    {"CP1257 WINDOWS1257", 1257, extra_codes::c1_controls},
+    {"KOI8R", 20866, extra_codes::none},
+    {"KOI8U", 21866, extra_codes::none},
+    {"EUCJP", 20932, extra_codes::euc},
+    {"EUCKR", 949, extra_codes::euc},
+    {"GB2312 EUCCN", 936, extra_codes::euc},
+};
+
+std::string normalized(const std::string& name) {
+    std::string out;
+    for (char c : name)
+        if (c != '-' && c != '_') out += char(std::toupper(static_cast<unsigned char>(c)));
+    return out;
+}
+
+const known_page* find_page(const std::string& name) {
+    const std::string key = normalized(name);
+    for (const known_page& p : PAGES) {
+        const char* at = p.names;
+        while (*at != '\0') {
+            const char* end = std::strchr(at, ' ');
+            const size_t n = end != nullptr ? size_t(end - at) : std::strlen(at);
+            if (key.size() == n && key.compare(0, n, at, n) == 0) return &p;
+            at += n + (end != nullptr ? 1 : 0);
+        }
+    }
+    return nullptr;
+}
+
+// The one character bytes make, or NO_CHARACTER.
+uint32_t to_unicode(UINT page, const char* bytes, int size) {
+    wchar_t out[4];
+    const int n = MultiByteToWideChar(page, MB_ERR_INVALID_CHARS, bytes, size, out, 4);
+    if (n == 1 && (out[0] < 0xD800 || out[0] > 0xDFFF)) return uint32_t(out[0]);
+    if (n == 2 && out[0] >= 0xD800 && out[0] < 0xDC00 && out[1] >= 0xDC00 && out[1] <= 0xDFFF)
+        return 0x10000 + ((uint32_t(out[0]) - 0xD800) << 10) + (uint32_t(out[1]) - 0xDC00);
+    return NO_CHARACTER;
+}
+
+bool euc_byte(uint32_t b) { return b >= 0xA1 && b <= 0xFE; }
+
+}  // namespace
+
+bool build_code_page_maps(const std::string& name, code_page::maps& m, std::string& error) {
+    const known_page* page = find_page(name);
+    if (page == nullptr || !IsValidCodePage(page->windows)) {
+        error = "Zeichensatz '" + name + "': " + std::strerror(EINVAL);
+        return false;
+    }
+    m.two_byte = page->extra == extra_codes::euc;
+    m.unicode.assign(m.two_byte ? 65536 : 256, NO_CHARACTER);
+    for (uint32_t b = 0; b < (m.two_byte ? 0x80u : 0x100u); ++b) {
+        const char byte = char(b);
+        uint32_t u = to_unicode(page->windows, &byte, 1);
+        if (page->extra == extra_codes::c1_controls && b >= 0x80 && u >= 0x80 && u <= 0x9F) u = NO_CHARACTER;
+        m.unicode[b] = u;
+    }
+    if (m.two_byte) {
+        for (uint32_t hi = 0x80; hi < 0x100; ++hi) {
+            for (uint32_t lo = 0x20; lo < 0x100; ++lo) {
+                if (!(euc_byte(hi) && euc_byte(lo)) && !(hi == 0x8E && euc_byte(lo))) continue;
+                const char pair[2] = {char(hi), char(lo)};
+                m.unicode[hi << 8 | lo] = to_unicode(page->windows, pair, 2);
+            }
+        }
+    }
+    return true;
+}
