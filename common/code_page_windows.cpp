@@ -16,7 +16,9 @@ namespace {
 enum class extra_codes {
     none,
     c1_controls,  // codes Windows maps to U+0080..U+009F where the C library has none (the 125x pages)
-    euc,          // a double-byte page: only pairs of two bytes from 0xA1 to 0xFE (and 0x8E xx) are EUC
+    euc_jp,       // EUC-JP: pairs of two bytes from 0xA1 to 0xFE, and 0x8E with one (half-width katakana)
+    euc,          // EUC-KR: pairs of two bytes from 0xA1 to 0xFE only (Windows' page is a superset)
+                  // Neither has the user-defined pairs Windows maps to private use.
 };
 
 struct known_page {
@@ -31,7 +33,6 @@ const known_page PAGES[] = {
     {"ISO88593 LATIN3 L3", 28593, extra_codes::none},
     {"ISO88594 LATIN4 L4", 28594, extra_codes::none},
     {"ISO88595 CYRILLIC", 28595, extra_codes::none},
-    {"ISO88597 GREEK", 28597, extra_codes::none},
     {"ISO88599 LATIN5 L5", 28599, extra_codes::none},
     {"ISO885913 LATIN7 L7", 28603, extra_codes::none},
     {"ISO885915 LATIN9 LATIN0", 28605, extra_codes::none},
@@ -40,7 +41,6 @@ const known_page PAGES[] = {
     {"CP852 IBM852 852", 852, extra_codes::none},
     {"CP855 IBM855 855", 855, extra_codes::none},
     {"CP857 IBM857 857", 857, extra_codes::none},
-    {"CP858 IBM858 858", 858, extra_codes::none},
     {"CP860 IBM860 860", 860, extra_codes::none},
     {"CP861 IBM861 861", 861, extra_codes::none},
     {"CP862 IBM862 862", 862, extra_codes::none},
@@ -54,10 +54,8 @@ const known_page PAGES[] = {
     {"CP1254 WINDOWS1254", 1254, extra_codes::c1_controls},
     {"CP1257 WINDOWS1257", 1257, extra_codes::c1_controls},
     {"KOI8R", 20866, extra_codes::none},
-    {"KOI8U", 21866, extra_codes::none},
-    {"EUCJP", 20932, extra_codes::euc},
+    {"EUCJP", 20932, extra_codes::euc_jp},
     {"EUCKR", 949, extra_codes::euc},
-    {"GB2312 EUCCN", 936, extra_codes::euc},
 };
 
 std::string normalized(const std::string& name) {
@@ -93,6 +91,14 @@ uint32_t to_unicode(UINT page, const char* bytes, int size) {
 
 bool euc_byte(uint32_t b) { return b >= 0xA1 && b <= 0xFE; }
 
+// Characters the C library's table has and Windows' lacks: the circled
+// hangul ieung u (KS X 1001:2002).
+struct added_code {
+    UINT page;
+    uint32_t code, unicode;
+};
+const added_code ADDED[] = {{949, 0xA2E8, 0x327E}};
+
 }  // namespace
 
 bool build_code_page_maps(const std::string& name, code_page::maps& m, std::string& error) {
@@ -101,7 +107,7 @@ bool build_code_page_maps(const std::string& name, code_page::maps& m, std::stri
         error = "Zeichensatz '" + name + "': " + std::strerror(EINVAL);
         return false;
     }
-    m.two_byte = page->extra == extra_codes::euc;
+    m.two_byte = page->extra == extra_codes::euc || page->extra == extra_codes::euc_jp;
     m.unicode.assign(m.two_byte ? 65536 : 256, NO_CHARACTER);
     for (uint32_t b = 0; b < (m.two_byte ? 0x80u : 0x100u); ++b) {
         const char byte = char(b);
@@ -112,11 +118,16 @@ bool build_code_page_maps(const std::string& name, code_page::maps& m, std::stri
     if (m.two_byte) {
         for (uint32_t hi = 0x80; hi < 0x100; ++hi) {
             for (uint32_t lo = 0x20; lo < 0x100; ++lo) {
-                if (!(euc_byte(hi) && euc_byte(lo)) && !(hi == 0x8E && euc_byte(lo))) continue;
+                const bool katakana = page->extra == extra_codes::euc_jp && hi == 0x8E;
+                if (!(euc_byte(hi) || katakana) || !euc_byte(lo)) continue;
                 const char pair[2] = {char(hi), char(lo)};
-                m.unicode[hi << 8 | lo] = to_unicode(page->windows, pair, 2);
+                const uint32_t u = to_unicode(page->windows, pair, 2);
+                const bool private_use = u >= 0xE000 && u <= 0xF8FF;
+                m.unicode[hi << 8 | lo] = private_use ? NO_CHARACTER : u;
             }
         }
     }
+    for (const added_code& a : ADDED)
+        if (a.page == page->windows) m.unicode[a.code] = a.unicode;
     return true;
 }

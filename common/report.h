@@ -7,15 +7,11 @@
 
 #include <string>
 
-#if defined(__GNUC__)
-#define REPORT_PRINTF(format_index) __attribute__((format(printf, format_index, format_index + 1)))
-#else
-#define REPORT_PRINTF(format_index)
-#endif
+#include "printf_format.h"
 
 // An error that ends the run, on standard output after two empty lines:
 // "\n\nFehler: <text>\n".
-void report_error(const char* format, ...) REPORT_PRINTF(1);
+void report_error(const char* format, ...) PRINTF_FORMAT(1, 2);
 
 // A file the system refused to open, read, create or write: the program's
 // own message in perror form (message, ": ", the system's text) on standard
@@ -25,12 +21,12 @@ void report_error(const char* format, ...) REPORT_PRINTF(1);
 void report_file_error(const std::string& message, const std::string& path);
 
 // A warning or error written into the run's console page (standard output), as it stands.
-void report_page_message(const char* format, ...) REPORT_PRINTF(1);
+void report_page_message(const char* format, ...) PRINTF_FORMAT(1, 2);
 
 // A problem named on standard error, outside the console page:
 // "Fehler: <text>\n" or "Warnung: <text>\n".
-void report_stderr_error(const char* format, ...) REPORT_PRINTF(1);
-void report_stderr_warning(const char* format, ...) REPORT_PRINTF(1);
+void report_stderr_error(const char* format, ...) PRINTF_FORMAT(1, 2);
+void report_stderr_warning(const char* format, ...) PRINTF_FORMAT(1, 2);
 
 // A command-line argument that is ignored, on standard error: an argument
 // starting with '-' as an unknown switch, any other with what it is not

@@ -10,11 +10,7 @@
 #include <string>
 #include <vector>
 
-#if defined(__GNUC__)
-#define TEXT_FORMAT_PRINTF(fmt, args) __attribute__((format(printf, fmt, args)))
-#else
-#define TEXT_FORMAT_PRINTF(fmt, args)
-#endif
+#include "printf_format.h"
 
 // A long text built by appending, held in chunks that double from 16 KiB to
 // 2 MiB so that growing it never copies what is already there (and the
@@ -196,12 +192,12 @@ void append_c_banner(Out& out, const std::string& title) {
 }
 
 // Appends the printf formatting of format and its arguments to out.
-void appendf(std::string& out, const char* format, ...) TEXT_FORMAT_PRINTF(2, 3);
-void appendf(text_chunks& out, const char* format, ...) TEXT_FORMAT_PRINTF(2, 3);
-void appendf(text_stream& out, const char* format, ...) TEXT_FORMAT_PRINTF(2, 3);
+void appendf(std::string& out, const char* format, ...) PRINTF_FORMAT(2, 3);
+void appendf(text_chunks& out, const char* format, ...) PRINTF_FORMAT(2, 3);
+void appendf(text_stream& out, const char* format, ...) PRINTF_FORMAT(2, 3);
 
 // The printf formatting of format and its arguments.
-std::string formatf(const char* format, ...) TEXT_FORMAT_PRINTF(1, 2);
+std::string formatf(const char* format, ...) PRINTF_FORMAT(1, 2);
 
 // A file base name as a C identifier: every character other than A-Z, a-z,
 // 0-9 and _ becomes _, a leading digit gets a _ before it, a C keyword one

@@ -10,8 +10,11 @@ native="$top/${1:-build}"
 windows="$top/build-windows"
 wine=$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)
 
+# FreeType and libpng for expfont and glyphview, from the distribution's sources (built once).
+"$top/scripts/build-windows-libs.sh" "$top/build-windows-libs"
 cmake -S "$top" -B "$windows" -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-w64.cmake" -DBUILD_TESTS=OFF \
-  -DBUILD_BENCHMARKS=OFF -DBUILD_GLYPHVIEW=OFF -DBUILD_EXPFONT=OFF >/dev/null
+  -DBUILD_BENCHMARKS=OFF -DBUILD_GLYPHVIEW=ON -DBUILD_EXPFONT=ON \
+  -DFONT_TOOLCHAIN_WINDOWS_LIBS="$top/build-windows-libs" >/dev/null
 cmake --build "$windows" -j "$(nproc 2>/dev/null || echo 2)" >/dev/null
 
 work=$(mktemp -d)
@@ -24,9 +27,11 @@ failures=0
 # and under Wine in $work/windows, console to <name>.out.
 run() {
   name=$1; program=$2; shift 2
-  (cd "$work/native" && "$native/$program" "$@" </dev/null >"$name.out" 2>"$name.err"; echo $? >"$name.rc")
-  (cd "$work/windows" && timeout 300 "$wine" "$windows/$program.exe" "$@" </dev/null >"$name.out" 2>"$name.err";
-   echo $? >"$name.rc")
+  (cd "$work/native" && rc=0 && { "$native/$program" "$@" </dev/null >"$name.out" 2>"$name.err" || rc=$?; } &&
+   echo $rc >"$name.rc")
+  (cd "$work/windows" && rc=0 &&
+   { timeout 300 "$wine" "$windows/$program.exe" "$@" </dev/null >"$name.out" 2>"$name.err" || rc=$?; } &&
+   echo $rc >"$name.rc")
 }
 
 same_bytes() {
@@ -88,6 +93,50 @@ same_bytes crc.ld
 sed 's/^Param#0=.*//' "$work/native/sumseal.out" >"$work/native/sumseal.cut"
 tr -d '\r' <"$work/windows/sumseal.out" | sed 's/^Param#0=.*//' >"$work/windows/sumseal.cut"
 same_bytes sumseal.cut
+
+# expfont: imports of each kind of source, an export and a text; the console
+# names the same files.
+misc=/usr/share/fonts/X11/misc
+pcf2bdf -o "$work/native/6x13.bdf" "$misc/6x13-ISO8859-1.pcf.gz"
+cp "$work/native/6x13.bdf" "$work/windows/6x13.bdf"
+run import_bdf expfont/expfont import 6x13.bdf -o bdf.exp
+same_bytes bdf.exp
+same_text import_bdf.out
+run import_pcf expfont/expfont import "$misc/9x15-ISO8859-1.pcf.gz" -o pcf.exp --charset CP850
+same_bytes pcf.exp
+run import_psf expfont/expfont import /usr/share/consolefonts/Lat2-Terminus16.psf.gz -o psf.exp --charset ISO-8859-2
+same_bytes psf.exp
+run import_ttf expfont/expfont import /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf --size 16 -o ttf.exp
+same_bytes ttf.exp
+run import_unicode expfont/expfont import /usr/share/unifont/unifont.hex --unicode --range U+0000-U+33FF -o unicode.exp
+same_bytes unicode.exp
+# Every code page Windows offers gives the codes iconv gives on Linux; others are refused alike.
+for charset in ISO-8859-1 ISO-8859-2 ISO-8859-3 ISO-8859-4 ISO-8859-5 ISO-8859-9 ISO-8859-13 ISO-8859-15 \
+  CP437 CP850 CP852 CP855 CP857 CP860 CP861 CP862 CP863 CP865 CP866 CP1250 CP1251 CP1252 CP1253 CP1254 CP1257 \
+  KOI8-R EUC-JP EUC-KR NO-SUCH; do
+  run "hex_$charset" expfont/expfont import /usr/share/unifont/unifont.hex --charset "$charset" -o "hex_$charset.exp"
+  same_bytes "hex_$charset.rc"
+  [ -e "$work/native/hex_$charset.exp" ] && same_bytes "hex_$charset.exp"
+  same_text "hex_$charset.err"
+done
+run export expfont/expfont export bdf.exp -o back.bdf --unicode
+same_bytes back.bdf
+printf 'Gr\303\274\303\237e aus Br\303\274nn\r\n' >"$work/native/gruss.txt"
+cp "$work/native/gruss.txt" "$work/windows/gruss.txt"
+run text expfont/expfont text gruss.txt -o gruss.prn --charset ISO-8859-2 --font psf.exp
+same_bytes gruss.prn
+run text_refused expfont/expfont text gruss.txt -o refused.prn --charset CP852 --font psf.exp
+same_bytes text_refused.rc
+same_text text_refused.err
+
+# glyphview: pictures of each kind of file.
+run view_addon glyphview/glyphview fonts/Musterschrift.addon -o addon.png
+same_bytes addon.png
+run view_bpk glyphview/glyphview paket_ATMEGA_128.bpk -o bpk.png
+same_bytes bpk.png
+run view_exp glyphview/glyphview psf.exp --text "Gruss aus Bruenn" -o line.png
+same_bytes line.png
+same_text view_exp.out
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures difference(s) between the Windows and the native programs"
