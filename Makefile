@@ -1,10 +1,11 @@
 # Wraps the CMake build. `make sample` builds and runs the tool chain on the
-# bundled samples; `make test` builds and runs every test.
+# bundled samples; `make test` builds and runs every test; `make package`
+# makes the Debian package and the Windows ZIP.
 BUILD ?= build
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps build test sample bench clean
+.PHONY: all deps build test sample bench package clean
 
 all: build
 
@@ -28,6 +29,10 @@ bench: build
 	./$(BUILD)/bench/glyph_share_bench
 	./$(BUILD)/bench/expfont_bench
 	./$(BUILD)/bench/package_bench
+
+package: build
+	cd $(BUILD) && cpack -G DEB
+	./scripts/build-windows.sh --package $(BUILD)-windows
 
 clean:
 	rm -rf $(BUILD)

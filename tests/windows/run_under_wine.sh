@@ -10,12 +10,8 @@ native="$top/${1:-build}"
 windows="$top/build-windows"
 wine=$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)
 
-# FreeType and libpng for expfont and glyphview, from the distribution's sources (built once).
-"$top/scripts/build-windows-libs.sh" "$top/build-windows-libs"
-cmake -S "$top" -B "$windows" -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-w64.cmake" -DBUILD_TESTS=OFF \
-  -DBUILD_BENCHMARKS=OFF -DBUILD_GLYPHVIEW=ON -DBUILD_EXPFONT=ON \
-  -DFONT_TOOLCHAIN_WINDOWS_LIBS="$top/build-windows-libs" >/dev/null
-cmake --build "$windows" -j "$(nproc 2>/dev/null || echo 2)" >/dev/null
+# The five programs and the Windows ZIP.
+"$top/scripts/build-windows.sh" --package "$windows" >/dev/null
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -137,6 +133,35 @@ same_bytes bpk.png
 run view_exp glyphview/glyphview psf.exp --text "Gruss aus Bruenn" -o line.png
 same_bytes line.png
 same_text view_exp.out
+
+# The Windows ZIP, unpacked: the sample conversions with its programs give
+# the native results, and its CMake package names the .exe files.
+mkdir -p "$work/zip" "$work/zipped/fonts"
+(cd "$work/zip" && unzip -q "$windows"/font-toolchain-*-windows-x64.zip)
+zipped=$(echo "$work"/zip/font-toolchain-*-windows-x64)
+for file in bin/Glyphwerk.exe bin/Zeichenwandler.exe bin/sumseal.exe bin/glyphview.exe bin/expfont.exe \
+  include/font_toolchain/renderer_font.h lib/cmake/FontToolchain/FontToolchainConfig.cmake \
+  share/doc/font_toolchain/Glyphwerk.txt share/doc/font_toolchain/expfont.txt; do
+  if [ -e "$zipped/$file" ]; then echo "ok    ZIP holds $file"; else echo "FAIL  ZIP has no $file"; failures=$((failures + 1)); fi
+done
+grep -q '_IMPORT_PREFIX}/bin/Glyphwerk.exe' "$zipped"/lib/cmake/FontToolchain/FontToolchainTargets-*.cmake &&
+  echo "ok    the ZIP's CMake package names Glyphwerk.exe" || { echo "FAIL  ZIP CMake package"; failures=$((failures + 1)); }
+cp "$top/samples/Musterschrift.exp" "$top/samples/Begruessung.prn" "$top/samples/firmware.bin" \
+  "$work/native/6x13.bdf" "$work/zipped/"
+touch -d @1600000000 "$work/zipped/Musterschrift.exp"
+zip_run() {  # zip_run <program> <args...>: a program of the ZIP in $work/zipped; its outputs are compared below
+  program=$1; shift
+  (cd "$work/zipped" && timeout 300 "$wine" "$zipped/bin/$program.exe" "$@" </dev/null >/dev/null 2>&1) || true
+}
+zip_run Glyphwerk -I Musterschrift.exp -O fonts -t  # as the native side's last conversion
+zip_run Zeichenwandler -I Musterschrift.exp Begruessung.prn -O paket_ATMEGA_128 -G 4711 -F ATMEGA_128 EN_C
+zip_run sumseal -input firmware.bin -output crc.ld
+zip_run glyphview fonts/Musterschrift.addon -o addon.png
+zip_run expfont import 6x13.bdf -o bdf.exp
+for file in fonts/Musterschrift.addon paket_ATMEGA_128.bpk crc.ld addon.png bdf.exp; do
+  if cmp -s "$work/native/$file" "$work/zipped/$file"; then echo "ok    ZIP program: $file"; else
+    echo "FAIL  ZIP program: $file differs"; failures=$((failures + 1)); fi
+done
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures difference(s) between the Windows and the native programs"

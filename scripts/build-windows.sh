@@ -1,0 +1,19 @@
+#!/bin/sh
+# Cross-builds the five programs for Windows with MinGW-w64 into a build
+# directory (FreeType and libpng first, from the distribution's sources,
+# once); with --package also the Windows ZIP there (CPack).
+#   scripts/build-windows.sh [--package] [build dir, default build-windows]
+set -eu
+top=$(cd "$(dirname "$0")/.." && pwd)
+package=no
+if [ "${1:-}" = "--package" ]; then package=yes; shift; fi
+windows=${1:-$top/build-windows}
+"$top/scripts/build-windows-libs.sh" "$top/build-windows-libs"
+cmake -S "$top" -B "$windows" -DCMAKE_TOOLCHAIN_FILE="$top/cmake/mingw-w64.cmake" -DBUILD_TESTS=OFF \
+  -DBUILD_BENCHMARKS=OFF -DBUILD_GLYPHVIEW=ON -DBUILD_EXPFONT=ON \
+  -DFONT_TOOLCHAIN_WINDOWS_LIBS="$top/build-windows-libs" >/dev/null
+cmake --build "$windows" -j "$(nproc 2>/dev/null || echo 2)" >/dev/null
+if [ "$package" = yes ]; then
+  (cd "$windows" && cpack -G ZIP >/dev/null)
+  ls "$windows"/font-toolchain-*-windows-x64.zip
+fi
