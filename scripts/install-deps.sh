@@ -34,6 +34,9 @@ check python3-freetype /usr/lib/python3/dist-packages/freetype/__init__.py
 check otf2bdf otf2bdf
 check fontforge-nox fontforge
 check man-db man
+# The Debian package: its dependencies found by dpkg-shlibdeps (CPack asks file which files are programs).
+check dpkg-dev dpkg-shlibdeps
+check file file
 # The target compilers the tests build the generated sources with.
 check gcc-avr avr-gcc
 check binutils-avr avr-objcopy
