@@ -11,5 +11,6 @@ set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32 ${FONT_TOOLCHAIN_WINDOWS_LIBS})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-# Self-contained programs: no MinGW runtime DLLs needed beside them.
+# Self-contained programs: no MinGW runtime DLLs needed beside them (the
+# project also finds libraries as static archives there).
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")

@@ -139,6 +139,15 @@ same_text view_exp.out
 mkdir -p "$work/zip" "$work/zipped/fonts"
 (cd "$work/zip" && unzip -q "$windows"/font-toolchain-*-windows-x64.zip)
 zipped=$(echo "$work"/zip/font-toolchain-*-windows-x64)
+# Each program stands alone: it needs no DLL beyond those of Windows itself
+# (Wine would find a MinGW library's DLL in the distribution's tree, Windows would not).
+for exe in "$zipped"/bin/*.exe; do
+  extra=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^\tDLL Name: //p' |
+          grep -viE '^(kernel32|msvcrt|user32|advapi32|ws2_32|shell32|ole32|bcrypt)\.dll$' || true)
+  if [ -z "$extra" ]; then echo "ok    $(basename "$exe") needs only Windows' DLLs"; else
+    echo "FAIL  $(basename "$exe") needs $extra"; failures=$((failures + 1)); fi
+done
+
 for file in bin/Glyphwerk.exe bin/Zeichenwandler.exe bin/sumseal.exe bin/glyphview.exe bin/expfont.exe \
   include/font_toolchain/renderer_font.h lib/cmake/FontToolchain/FontToolchainConfig.cmake \
   share/doc/font_toolchain/Glyphwerk.txt share/doc/font_toolchain/expfont.txt; do
