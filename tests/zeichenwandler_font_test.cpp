@@ -374,3 +374,25 @@ TEST(ZeichenwandlerEmit, SharedGlyphsPointIntoTheirRoots) {
 }
 
 }  // namespace
+
+// The package image holds what was written from its region's start, reads 0
+// elsewhere, keeps nothing at or beyond the last kept address, and a moved
+// block leaves zeros behind.
+TEST(ZeichenwandlerImage, GrowsWithWhatIsWrittenWithinItsLimit) {
+    using zeichenwandler::FLASH_MEM_SIZE;
+    zeichenwandler::flash_image image(0x4000);
+    EXPECT_EQ(image.get(0x4000), 0);
+    image.put(0x3FFF, 7);  // before the region: not kept
+    EXPECT_EQ(image.get(0x3FFF), 0);
+    const uint8_t bytes[] = {1, 2, 3, 4};
+    image.put(0x4010, bytes, 4);
+    EXPECT_EQ(image.bytes(0x400F, 0x4015), std::vector<uint8_t>({0, 1, 2, 3, 4, 0}));
+    image.put(FLASH_MEM_SIZE - 2, bytes, 4);  // cut at the limit
+    EXPECT_EQ(image.bytes(FLASH_MEM_SIZE - 3, FLASH_MEM_SIZE), std::vector<uint8_t>({0, 1, 2}));
+    EXPECT_EQ(image.get(FLASH_MEM_SIZE), 0);
+    image.put(FLASH_MEM_SIZE + 5, 9);
+    EXPECT_EQ(image.get(FLASH_MEM_SIZE + 5), 0);
+    image.move(0x5000, 0x4010, 4);
+    EXPECT_EQ(image.bytes(0x5000, 0x5004), std::vector<uint8_t>({1, 2, 3, 4}));
+    EXPECT_EQ(image.bytes(0x4010, 0x4014), std::vector<uint8_t>({0, 0, 0, 0}));
+}
