@@ -7,13 +7,7 @@ set(example "${WORK_DIR}/example")
 set(source "${WORK_DIR}/source")
 file(COPY "${SOURCE_DIR}/examples/firmware/" DESTINATION "${source}")
 
-function(run)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT result EQUAL 0)
-    message(FATAL_ERROR "${ARGN} failed (${result}):\n${out}\n${err}")
-  endif()
-  set(output "${out}" PARENT_SCOPE)
-endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/script_support.cmake")
 
 run("${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${prefix}")
 # Configured as a firmware project is: with the toolchain file of its chip.
