@@ -3,6 +3,8 @@
 #include "little_endian.h"
 #include "word_crc.h"
 
+#include <cstring>
+
 namespace {
 
 void put_text(std::vector<uint8_t>& out, const std::string& text, size_t size) {
@@ -17,29 +19,60 @@ std::string text_at(const le_bytes& in, uint64_t at, uint32_t size) {
 
 }  // namespace
 
-std::vector<uint8_t> write_addon_file(const addon_header& given, const std::vector<uint8_t>& image) {
-    addon_header h = given;
+namespace {
+
+std::vector<uint8_t> header_bytes(addon_header h, uint32_t image_size) {
     h.name_size_mater = uint8_t(h.name_mater.size());
     h.name_size_addon = uint8_t(h.name_addon.size());
-    h.payload_size = uint32_t(image.size());
+    h.payload_size = image_size;
+    std::vector<uint8_t> bytes;
+    bytes.reserve(h.payload_at());
+    put_le32(bytes, h.crc);
+    put_text(bytes, h.date_mater, ADDON_DATE_SIZE);
+    bytes.push_back(h.name_size_mater);
+    put_le32(bytes, h.size_mater);
+    put_text(bytes, h.date_addon, ADDON_DATE_SIZE);
+    bytes.push_back(h.name_size_addon);
+    put_le32(bytes, h.payload_size);
+    put_le16(bytes, h.subsubclass);
+    bytes.push_back(h.subclass);
+    bytes.push_back(h.addon_class);
+    bytes.insert(bytes.end(), h.name_mater.begin(), h.name_mater.begin() + h.name_size_mater);
+    bytes.insert(bytes.end(), addon_header::fill_to_word(h.name_size_mater), 0xFF);
+    bytes.insert(bytes.end(), h.name_addon.begin(), h.name_addon.begin() + h.name_size_addon);
+    bytes.insert(bytes.end(), addon_header::fill_to_word(h.name_size_addon), 0xFF);
+    return bytes;
+}
+
+}  // namespace
+
+addon_parts addon_file_parts(const addon_header& header, const std::vector<uint8_t>& image) {
+    addon_parts parts;
+    parts.header = header_bytes(header, uint32_t(image.size()));
+    parts.fill.assign(addon_header::fill_to_word(uint32_t(image.size())), 0xFF);
+    // The word CRC of everything behind the CRC field, piece by piece: the
+    // header and the image with its fill are each whole words.
+    uint32_t crc = word_crc::CRC_START_CM3;
+    crc = word_crc::feed_words(crc, parts.header.data() + 4, (parts.header.size() - 4) / 4);
+    const size_t whole = image.size() / 4 * 4;
+    crc = word_crc::feed_words(crc, image.data(), whole / 4);
+    if (!parts.fill.empty()) {
+        uint8_t last[4];
+        std::memcpy(last, image.data() + whole, image.size() - whole);
+        std::memcpy(last + (image.size() - whole), parts.fill.data(), parts.fill.size());
+        crc = word_crc::feed_words(crc, last, 1);
+    }
+    parts.crc = crc;
+    for (size_t i = 0; i < 4; ++i) parts.header[i] = uint8_t(crc >> (8 * i));
+    return parts;
+}
+
+std::vector<uint8_t> addon_file_bytes(const addon_parts& parts, const std::vector<uint8_t>& image) {
     std::vector<uint8_t> file;
-    file.reserve(size_t(h.file_size()));
-    put_le32(file, h.crc);
-    put_text(file, h.date_mater, ADDON_DATE_SIZE);
-    file.push_back(h.name_size_mater);
-    put_le32(file, h.size_mater);
-    put_text(file, h.date_addon, ADDON_DATE_SIZE);
-    file.push_back(h.name_size_addon);
-    put_le32(file, h.payload_size);
-    put_le16(file, h.subsubclass);
-    file.push_back(h.subclass);
-    file.push_back(h.addon_class);
-    file.insert(file.end(), h.name_mater.begin(), h.name_mater.begin() + h.name_size_mater);
-    file.insert(file.end(), addon_header::fill_to_word(h.name_size_mater), 0xFF);
-    file.insert(file.end(), h.name_addon.begin(), h.name_addon.begin() + h.name_size_addon);
-    file.insert(file.end(), addon_header::fill_to_word(h.name_size_addon), 0xFF);
+    file.reserve(parts.header.size() + image.size() + parts.fill.size());
+    file.insert(file.end(), parts.header.begin(), parts.header.end());
     file.insert(file.end(), image.begin(), image.end());
-    file.insert(file.end(), addon_header::fill_to_word(h.payload_size), 0xFF);
+    file.insert(file.end(), parts.fill.begin(), parts.fill.end());
     return file;
 }
 
@@ -62,9 +95,3 @@ addon_header read_addon_header(const uint8_t* data, size_t size) {
 }
 
 uint32_t addon_crc(const uint8_t* data, size_t size) { return word_crc::crc_after_first_word(data, size); }
-
-uint32_t stamp_addon_crc(std::vector<uint8_t>& file) {
-    const uint32_t crc = addon_crc(file.data(), file.size());
-    for (size_t i = 0; i < 4 && i < file.size(); ++i) file[i] = uint8_t(crc >> (8 * i));
-    return crc;
-}

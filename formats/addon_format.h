@@ -50,14 +50,21 @@ struct addon_header {
     static uint32_t fill_to_word(uint32_t n) { return (4 - n % 4) % 4; }
 };
 
-// The file for image: the header (its sizes and lengths taken from the names
-// and the image), the names, the image, each filled with FF to a 4-byte boundary.
-std::vector<uint8_t> write_addon_file(const addon_header& header, const std::vector<uint8_t>& image);
+// The file for image is its header bytes (the fixed header, its sizes and
+// lengths taken from the names and the image, then the names, each filled
+// with FF to a 4-byte boundary), the image and the image's fill. The parts
+// without the image, with the CRC of the whole file in the header's CRC field:
+struct addon_parts {
+    std::vector<uint8_t> header;
+    std::vector<uint8_t> fill;
+    uint32_t crc = 0;
+};
+addon_parts addon_file_parts(const addon_header& header, const std::vector<uint8_t>& image);
+// The whole file in one piece.
+std::vector<uint8_t> addon_file_bytes(const addon_parts& parts, const std::vector<uint8_t>& image);
 
 // The header of the add-on bytes data; bytes beyond the end read as 0.
 addon_header read_addon_header(const uint8_t* data, size_t size);
 
 // The word CRC over everything after the CRC field: the value the field should hold.
 uint32_t addon_crc(const uint8_t* data, size_t size);
-// Computes it and stores it in the CRC field; returns it.
-uint32_t stamp_addon_crc(std::vector<uint8_t>& file);

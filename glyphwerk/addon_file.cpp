@@ -37,17 +37,18 @@ bool addon_write_time(std::time_t& when, bool& utc, std::string& bad_value) {
     return true;
 }
 
-std::vector<uint8_t> build_addon_file(const addon_source& source, const std::vector<uint8_t>& image) {
+addon_parts build_addon_file(const addon_source& source, const std::vector<uint8_t>& image) {
     addon_header header;
     header.date_mater = addon_date_text(source.dateFileMater, true);
     header.size_mater = source.wSizeFileMater;
     header.date_addon = addon_date_text(source.dateFileAddOn, source.dateFileAddOnUtc);
     header.name_mater = source.fileNameMater;
     header.name_addon = source.fileNameAddOn;
-    std::vector<uint8_t> file = write_addon_file(header, image);
-    std::printf("     addon header.size          = %7d\n", int(file.size() - image.size() - getWordAlignSpare(uint32_t(image.size()))));
-    std::printf("     addon.size                 = %7d byte.\n", int(file.size()));
-    return file;
+    addon_parts parts = addon_file_parts(header, image);
+    std::printf("     addon header.size          = %7d\n", int(parts.header.size()));
+    std::printf("     addon.size                 = %7d byte.\n",
+                int(parts.header.size() + image.size() + parts.fill.size()));
+    return parts;
 }
 
 }  // namespace glyphwerk

@@ -30,9 +30,9 @@ bool addon_write_time(std::time_t& when, bool& utc, std::string& bad_value);
 // A date field: "%Y%m%d%H%M%S0" of t in UTC or in local time, 15 characters.
 std::string addon_date_text(std::time_t t, bool utc);
 
-// The complete add-on file for image, with FF FF FF FF in its CRC field
-// (the file names cut to 255 bytes).
-// Prints the header size and file size lines.
-std::vector<uint8_t> build_addon_file(const addon_source& source, const std::vector<uint8_t>& image);
+// The add-on file for image as its header (the CRC field filled in) and
+// fill, the file names cut to 255 bytes. Prints the header size and file
+// size lines.
+addon_parts build_addon_file(const addon_source& source, const std::vector<uint8_t>& image);
 
 }  // namespace glyphwerk

@@ -150,7 +150,10 @@ joined_font join_image(const std::string& base, fnt_typ& first, const conversion
     } else {
         std::putchar('\n');
     }
-    out.image = std::move(head.bytes);
+    // The image's size known, it is filled in one buffer (each section and 3 bytes of fill at the most).
+    out.image.reserve(head.bytes.size() + sections.whiteMargin.bytes.size() + 64 + sections.scopeCascade.bytes.size() +
+                      sections.charDescr.bytes.size() + sections.graphic.bytes.size() + 16);
+    out.image = head.bytes;
     out.head = std::move(head.text);
     out.image.insert(out.image.end(), sections.whiteMargin.bytes.begin(), sections.whiteMargin.bytes.end());
     std::printf("     ScopeCascadeHeader.adr     = %7d (0x%X).\n", int(out.image.size()), unsigned(out.image.size()));
@@ -183,12 +186,15 @@ bool write_font_text(output_file& font_out, const joined_font& joined, const ren
 
 // Writes the kept outputs under their final names; on failure nothing remains.
 bool write_outputs(output_file& font_out, const joined_font& joined, const renderer_sections& sections,
-                   output_file& addon_out, const std::vector<uint8_t>& addon, const options_typ& options) {
+                   output_file& addon_out, const addon_parts& addon, const std::vector<uint8_t>& image,
+                   const options_typ& options) {
     if (!options.no_inc && !write_font_text(font_out, joined, sections)) {
         report_output_error("Schreiben", font_out.final_path());
         return false;
     }
-    if (!options.no_addon && !addon_out.write(addon.data(), addon.size())) {
+    if (!options.no_addon &&
+        !(addon_out.write(addon.header.data(), addon.header.size()) && addon_out.write(image.data(), image.size()) &&
+          addon_out.write(addon.fill.data(), addon.fill.size()))) {
         report_output_error("Schreiben", addon_out.final_path());
         return false;
     }
@@ -295,25 +301,26 @@ int convert(const std::string& font_name, const std::string& output_dir, const o
 
     const joined_font joined = join_image(base, *first, state, sections);
 
-    std::vector<uint8_t> addon = build_addon_file(source, joined.image);
+    const addon_parts addon = build_addon_file(source, joined.image);
     const double raw = double(first->codePageMaxIndex + 1) * 256.0 * first->bWidth_exp * first->bHeightTotal;
     std::printf("compressing = %.1f%% (%.1f%%)\n", double(joined.image.size()) * 100.0 / raw,
                 double(compressed) * 100.0 / raw);
 
-    const uint32_t crc = stamp_addon_crc(addon);
-    if (!write_outputs(font_out, joined, sections, addon_out, addon, opt)) return failed(2);
-    std::printf("CRC_CM3:0x%08X \n", crc);
+    if (!write_outputs(font_out, joined, sections, addon_out, addon, joined.image, opt)) return failed(2);
+    std::printf("CRC_CM3:0x%08X \n", addon.crc);
 
     if (opt.testAddOn) {
         // A kept add-on file is read back from disk; a substitute exists only in memory.
         std::vector<uint8_t> written;
-        if (!opt.no_addon && !read_addon_file(names.addon, written)) {
+        if (opt.no_addon) {
+            written = addon_file_bytes(addon, joined.image);
+        } else if (!read_addon_file(names.addon, written)) {
             report_file_error("\n\nFehler beim Oeffnen der Addon Datei.", names.addon);
             return failed(2);
         }
         std::puts("\nFont.AddOn Inspection");
         std::printf("FILE=%s\n", names.addon.c_str());
-        inspect_addon_bytes(names.addon, opt.no_addon ? addon : written);
+        inspect_addon_bytes(names.addon, written);
     }
     std::puts("done.");
 
