@@ -1,0 +1,115 @@
+// The format modules' writers and readers against each other and against
+// the definitions they share: the add-on file's CRC over its parts, the AVR
+// descriptor head and character entries, the boot framing.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "addon_format.h"
+#include "avr_package_format.h"
+#include "word_crc.h"
+
+namespace {
+
+// The CRC computed over the header, the image and its fill piece by piece is
+// the word CRC of the whole file, whatever the image's length modulo 4.
+TEST(AddonFormat, PartsCarryTheCrcOfTheWholeFile) {
+    addon_header header;
+    header.date_mater = "202301020304050";
+    header.date_addon = "202401020304050";
+    header.size_mater = 1234;
+    header.name_mater = "Schrift.exp";
+    header.name_addon = "Schrift.addon";
+    for (size_t size : {0, 1, 2, 3, 4, 5, 63, 64, 65, 257, 1027}) {
+        std::vector<uint8_t> image(size);
+        for (size_t i = 0; i < size; ++i) image[i] = uint8_t(i * 37 + 11);
+        const addon_parts parts = addon_file_parts(header, image);
+        const std::vector<uint8_t> file = addon_file_bytes(parts, image);
+        ASSERT_EQ(file.size() % 4, 0u) << size;
+        EXPECT_EQ(parts.crc, word_crc::crc_after_first_word(file.data(), file.size())) << size;
+        const addon_header read = read_addon_header(file.data(), file.size());
+        EXPECT_EQ(read.crc, parts.crc) << size;
+        EXPECT_EQ(read.payload_size, size);
+        EXPECT_EQ(read.payload_at(), parts.header.size());
+        EXPECT_EQ(read.file_size(), file.size());
+        EXPECT_EQ(read.name_mater, "Schrift.exp");
+        EXPECT_EQ(read.name_addon, "Schrift.addon");
+        EXPECT_EQ(read.date_addon, "202401020304050");
+        EXPECT_EQ(read.size_mater, 1234u);
+    }
+}
+
+// A header read from a file cut short keeps the length bytes and reads the rest as 0.
+TEST(AddonFormat, ShortFileReadsAsZeros) {
+    addon_header header;
+    header.name_mater = "a.exp";
+    header.name_addon = "a.addon";
+    const std::vector<uint8_t> image(0x104, 0xAB);
+    const std::vector<uint8_t> file = addon_file_bytes(addon_file_parts(header, image), image);
+    const addon_header cut = read_addon_header(file.data(), 41);
+    EXPECT_EQ(cut.name_size_mater, 5);
+    EXPECT_EQ(cut.name_size_addon, 7);
+    EXPECT_EQ(cut.payload_size, 0x04u);  // of the size 04 01 00 00 only byte 40 is there
+    EXPECT_EQ(cut.addon_class, 0);
+    EXPECT_TRUE(cut.name_mater.empty());
+}
+
+TEST(AvrPackageFormat, DescriptorHeadAndEntries) {
+    avr_descr_head head;
+    head.height = 16;
+    head.underline_start = 14;
+    head.underline_end = 15;
+    head.width_code = uint8_t(-9);
+    head.first_code = 0;
+    head.last_code = 255;
+    head.replacement_code = 32;
+    std::memcpy(head.name, "Muster", 6);
+    uint8_t bytes[FNT_DESCR_AVR_HEADER_SIZE];
+    write_avr_descr_head(head, bytes);
+    const uint8_t expected[FNT_DESCR_AVR_HEADER_SIZE] = {16, 14, 15, 247, 0, 255, 32, 'M', 'u', 's', 't', 'e', 'r'};
+    EXPECT_EQ(std::memcmp(bytes, expected, sizeof bytes), 0);
+    const avr_descr_head back = read_avr_descr_head(bytes);
+    EXPECT_EQ(back.width(), 9);
+    EXPECT_EQ(std::memcmp(back.name, head.name, sizeof head.name), 0);
+    EXPECT_EQ(avr_descr_head{}.width(), 0);
+    head.width_code = 1;
+    EXPECT_EQ(head.width(), 8);
+
+    avr_glyph_entry entry;
+    entry.trimmed_top = 3;
+    entry.trimmed_bottom = 15;
+    entry.address = 0x6A21;
+    uint8_t e[FNT_DESCR_ARR_AVR_bSIZE];
+    write_avr_glyph_entry(entry, e);
+    EXPECT_EQ(e[0], 0xF3);
+    EXPECT_EQ(e[1], 0x21);
+    EXPECT_EQ(e[2], 0x6A);
+    const avr_glyph_entry again = read_avr_glyph_entry(e);
+    EXPECT_EQ(again.trimmed_top, 3);
+    EXPECT_EQ(again.trimmed_bottom, 15);
+    EXPECT_EQ(again.address, 0x6A21);
+}
+
+// Every combination of the boot codes is found again around the image.
+TEST(AvrPackageFormat, BootFramingRoundTrip) {
+    const std::vector<uint8_t> image = {0x1B, 'B', '9', 0, 1, 2, 3};  // starts like a code, ends like none
+    for (int combination = 0; combination < 8; ++combination) {
+        boot_framing framing;
+        framing.start_code = combination & 1;
+        framing.header_and_check = combination & 2;
+        framing.end_code = combination & 4;
+        const std::vector<uint8_t> file = write_boot_package(framing, image);
+        const boot_package_view view = read_boot_package(file.data(), file.size());
+        EXPECT_EQ(view.framing.start_code, framing.start_code) << combination;
+        EXPECT_EQ(view.framing.header_and_check, framing.header_and_check) << combination;
+        EXPECT_EQ(view.framing.end_code, framing.end_code) << combination;
+        EXPECT_EQ(view.check_present, framing.header_and_check) << combination;
+        ASSERT_EQ(view.image_size, image.size()) << combination;
+        EXPECT_EQ(std::vector<uint8_t>(file.begin() + long(view.image_at), file.begin() + long(view.image_at + view.image_size)),
+                  image)
+            << combination;
+    }
+}
+
+}  // namespace
