@@ -34,3 +34,27 @@ renderer_font_descr read_renderer_font_descr(const uint8_t* image, size_t size) 
     d.idx_dot_data = in.u32(RENDERER_DESCR_IDX_DOT_DATA);
     return d;
 }
+
+void write_renderer_margins(const renderer_char_margins& m, std::vector<uint8_t>& out) {
+    for (uint8_t b : {m.top, m.bottom, m.left, m.right}) out.push_back(b);
+}
+
+renderer_char_margins read_renderer_margins(const uint8_t bytes[RENDERER_MARGINS_SIZE]) {
+    return {bytes[0], bytes[1], bytes[2], bytes[3]};
+}
+
+void write_renderer_char_descr(const renderer_char_descr& d, bool proportional, std::vector<uint8_t>& out) {
+    out.push_back(uint8_t(d.dot_offset));
+    out.push_back(uint8_t(d.dot_offset >> 8));
+    out.push_back(uint8_t(d.dot_offset >> 16));
+    out.push_back(d.properties);
+    if (proportional) out.push_back(d.width);
+}
+
+renderer_char_descr read_renderer_char_descr(const uint8_t* bytes, bool proportional) {
+    renderer_char_descr d;
+    d.dot_offset = bytes[0] | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16;
+    d.properties = bytes[3];
+    if (proportional) d.width = bytes[4];
+    return d;
+}

@@ -59,3 +59,43 @@ void write_renderer_font_descr(const renderer_font_descr& descr, std::vector<uin
 
 // The descriptor at the start of an image of size bytes; bytes beyond the end read as 0.
 renderer_font_descr read_renderer_font_descr(const uint8_t* image, size_t size);
+
+// The Potpourri behind the descriptor (its parts found by the descriptor's
+// indexes, counted from the Potpourri's start):
+//  - the margin table: per character, blank rows above and below its dots
+//    and blank columns left and right of them (RendererCharMarginsType);
+//  - the scope cascade: bSpec, xFontEncoding, bCharCodeBytes; for two-byte
+//    codes the first and last code page, the size of the gap field (0: no
+//    gaps) and the gap field (bit j of byte k: page 8k + j present); then per
+//    code page its first and last character and a scope byte;
+//  - the character descriptors: the 24-bit offset of the character's dot
+//    data, its properties, and in a proportional font its width;
+//  - the dot data: each character's rows within its margins, packed bit by
+//    bit from the most significant bit on.
+inline constexpr uint32_t RENDERER_MARGINS_SIZE = 4;
+struct renderer_char_margins {
+    uint8_t top = 0, bottom = 0, left = 0, right = 0;
+};
+void write_renderer_margins(const renderer_char_margins& margins, std::vector<uint8_t>& out);
+renderer_char_margins read_renderer_margins(const uint8_t bytes[RENDERER_MARGINS_SIZE]);
+
+inline constexpr uint32_t RENDERER_SCOPE_CODE_BYTES = 2;   // offset of bCharCodeBytes
+inline constexpr uint32_t RENDERER_SCOPE_FIRST_PAGE = 3;   // two-byte codes: first code page
+inline constexpr uint32_t RENDERER_SCOPE_LAST_PAGE = 4;    // last code page
+inline constexpr uint32_t RENDERER_SCOPE_GAP_SIZE = 5;     // bytes of the gap field, 0 without gaps
+inline constexpr uint32_t RENDERER_SCOPE_GAP_FIELD = 6;    // the gap field
+inline constexpr uint32_t RENDERER_SCOPE_ENTRIES_ONE_BYTE = 3;  // one-byte codes: the only entry
+inline constexpr uint32_t RENDERER_SCOPE_ENTRY_SIZE = 3;   // first character, last character, scope
+
+inline constexpr uint32_t RENDERER_CHAR_DESCR_SIZE_MONOSPACE = 4;
+inline constexpr uint32_t RENDERER_CHAR_DESCR_SIZE_PROPORTIONAL = 5;
+struct renderer_char_descr {
+    uint32_t dot_offset = 0;  // 24 bits, from the dot data's start
+    uint8_t properties = 0;   // RendererCharPropertiesFlagType bits
+    uint8_t width = 0;        // proportional fonts only
+};
+inline uint32_t renderer_char_descr_size(bool proportional) {
+    return proportional ? RENDERER_CHAR_DESCR_SIZE_PROPORTIONAL : RENDERER_CHAR_DESCR_SIZE_MONOSPACE;
+}
+void write_renderer_char_descr(const renderer_char_descr& descr, bool proportional, std::vector<uint8_t>& out);
+renderer_char_descr read_renderer_char_descr(const uint8_t* bytes, bool proportional);

@@ -14,16 +14,16 @@ constexpr uint32_t DESCRIPTOR_SIZE = RENDERER_FONT_DESCR_SIZE;
 // The character codes of the image in image order, from the scope cascade.
 std::vector<uint32_t> codes_of(const byte_reader& image, uint32_t scope, uint32_t chars) {
     const uint64_t at = DESCRIPTOR_SIZE + uint64_t(scope);
-    const int code_bytes = image.u8(at + 2, "die Code-Breite der Scope-Kaskade");
+    const int code_bytes = image.u8(at + RENDERER_SCOPE_CODE_BYTES, "die Code-Breite der Scope-Kaskade");
     std::vector<uint32_t> pages;
-    uint64_t entries = at + 3;
+    uint64_t entries = at + RENDERER_SCOPE_ENTRIES_ONE_BYTE;
     if (code_bytes == 1) {
         pages.push_back(0);
     } else if (code_bytes == 2) {
-        const uint32_t first = image.u8(at + 3, "die erste Code-Page");
-        const uint32_t last = image.u8(at + 4, "die letzte Code-Page");
-        const uint32_t gaps = image.u8(at + 5, "die Zahl der Code-Page-Luecken");
-        entries = at + 6;
+        const uint32_t first = image.u8(at + RENDERER_SCOPE_FIRST_PAGE, "die erste Code-Page");
+        const uint32_t last = image.u8(at + RENDERER_SCOPE_LAST_PAGE, "die letzte Code-Page");
+        const uint32_t gaps = image.u8(at + RENDERER_SCOPE_GAP_SIZE, "die Zahl der Code-Page-Luecken");
+        entries = at + RENDERER_SCOPE_GAP_FIELD;
         const uint32_t field = gaps != 0 ? (last + 7) / 8 : 0;
         for (uint32_t page = first; page <= last; ++page) {
             // The first and the last page are always there; between them the gap field tells.
@@ -37,8 +37,8 @@ std::vector<uint32_t> codes_of(const byte_reader& image, uint32_t scope, uint32_
     }
     std::vector<uint32_t> codes;
     for (size_t k = 0; k < pages.size(); ++k) {
-        const uint32_t first = image.u8(entries + 3 * k, "ein Scope-Eintrag");
-        const uint32_t last = image.u8(entries + 3 * k + 1, "ein Scope-Eintrag");
+        const uint32_t first = image.u8(entries + RENDERER_SCOPE_ENTRY_SIZE * k, "ein Scope-Eintrag");
+        const uint32_t last = image.u8(entries + RENDERER_SCOPE_ENTRY_SIZE * k + 1, "ein Scope-Eintrag");
         if (last < first) image.fail("ein Scope-Eintrag endet vor seinem Anfang");
         for (uint32_t c = first; c <= last; ++c) codes.push_back(pages[k] * 256 + c);
     }
@@ -74,12 +74,13 @@ decoded_file decode_addon(const std::vector<uint8_t>& data) {
     font.underline_start = descriptor.underline_start;
     font.underline_end = descriptor.underline_end;
     const uint32_t scope = descriptor.idx_scope;
-    font.sixteen_bit = image.u8(DESCRIPTOR_SIZE + uint64_t(scope) + 2, "die Code-Breite der Scope-Kaskade") == 2;
+    font.sixteen_bit =
+        image.u8(DESCRIPTOR_SIZE + uint64_t(scope) + RENDERER_SCOPE_CODE_BYTES, "die Code-Breite der Scope-Kaskade") == 2;
     const uint32_t descr = descriptor.idx_char_descr;
     const uint32_t dots = descriptor.idx_dot_data;
     const bool proportional = mono_width == 0;
-    const uint32_t descr_size = proportional ? 5 : 4;
-    image.require(DESCRIPTOR_SIZE, uint64_t(chars) * 4, "die Weissrand-Tabelle");
+    const uint32_t descr_size = renderer_char_descr_size(proportional);
+    image.require(DESCRIPTOR_SIZE, uint64_t(chars) * RENDERER_MARGINS_SIZE, "die Weissrand-Tabelle");
     image.require(DESCRIPTOR_SIZE + uint64_t(descr), uint64_t(chars) * descr_size, "die Zeichen-Descriptoren");
     image.require(DESCRIPTOR_SIZE + uint64_t(dots), 0, "die Dot-Daten");
     const uint64_t dot_data = DESCRIPTOR_SIZE + uint64_t(dots);
@@ -87,15 +88,21 @@ decoded_file decode_addon(const std::vector<uint8_t>& data) {
 
     const std::vector<uint32_t> codes = codes_of(image, scope, chars);
     for (uint32_t k = 0; k < chars; ++k) {
-        const uint64_t m = DESCRIPTOR_SIZE + uint64_t(k) * 4;
-        const int top = image.u8(m, "ein Weissrand"), bottom = image.u8(m + 1, "ein Weissrand");
-        const int left = image.u8(m + 2, "ein Weissrand"), right = image.u8(m + 3, "ein Weissrand");
+        const renderer_char_margins margins = read_renderer_margins(
+            image.bytes(DESCRIPTOR_SIZE + uint64_t(k) * RENDERER_MARGINS_SIZE, RENDERER_MARGINS_SIZE, "ein Weissrand"));
+        const int top = margins.top, bottom = margins.bottom, left = margins.left, right = margins.right;
         const uint64_t d = DESCRIPTOR_SIZE + uint64_t(descr) + uint64_t(k) * descr_size;
-        const uint32_t offset = image.u24(d, "ein Zeichen-Descriptor");
-        const uint32_t next = k + 1 < chars ? image.u24(d + descr_size, "ein Zeichen-Descriptor") : uint32_t(dot_size);
+        const renderer_char_descr cd =
+            read_renderer_char_descr(image.bytes(d, descr_size, "ein Zeichen-Descriptor"), proportional);
+        const uint32_t offset = cd.dot_offset;
+        const uint32_t next =
+            k + 1 < chars
+                ? read_renderer_char_descr(image.bytes(d + descr_size, descr_size, "ein Zeichen-Descriptor"), proportional)
+                      .dot_offset
+                : uint32_t(dot_size);
         decoded_glyph g;
         g.code = codes[k];
-        g.width = proportional ? image.u8(d + 4, "eine Zeichenbreite") : mono_width;
+        g.width = proportional ? cd.width : mono_width;
         g.height = font.height;
         g.dots.assign(size_t(g.width) * size_t(g.height), 0);
         const int net_w = g.width - left - right, net_h = g.height - top - bottom;

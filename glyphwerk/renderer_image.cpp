@@ -43,8 +43,9 @@ void append_dot_data(fnt_typ& block, flash_typ& flash, section& graphic, block_t
 void append_margins(const fnt_typ& block, section& margins, conversion_state& state) {
     for (uint32_t i = block.first_char; i <= block.last_char; ++i) {
         const chr_descr_typ& c = block.chrtab[i];
-        const uint8_t record[4] = {uint8_t(c.blank_top), uint8_t(c.blank_bottom), uint8_t(c.blank_left), uint8_t(c.blank_right)};
-        margins.bytes.insert(margins.bytes.end(), record, record + 4);
+        write_renderer_margins({uint8_t(c.blank_top), uint8_t(c.blank_bottom), uint8_t(c.blank_left),
+                                uint8_t(c.blank_right)},
+                               margins.bytes);
         state.characters_emitted += 1;
     }
 }
@@ -85,12 +86,11 @@ void append_char_descriptors(const fnt_typ& block, section& descr, conversion_st
     for (uint32_t i = block.first_char; i <= block.last_char; ++i) {
         const chr_descr_typ& c = block.chrtab[i];
         const bool control = block.codePageNr == 0 && i <= 31;
-        const uint32_t offset = state.dot_bytes_emitted;
-        descr.bytes.push_back(uint8_t(offset));
-        descr.bytes.push_back(uint8_t(offset >> 8));
-        descr.bytes.push_back(uint8_t(offset >> 16));
-        descr.bytes.push_back(control ? uint8_t(1u << RENDERER_CHARPROPERTIESFLAG_CTRLCHAR) : 0);
-        if (proportional) descr.bytes.push_back(uint8_t(c.advance));
+        renderer_char_descr d;
+        d.dot_offset = state.dot_bytes_emitted;
+        d.properties = control ? uint8_t(1u << RENDERER_CHARPROPERTIESFLAG_CTRLCHAR) : 0;
+        d.width = uint8_t(c.advance);
+        write_renderer_char_descr(d, proportional, descr.bytes);
         state.dot_bytes_emitted += c.packed_size;
         state.descriptors_emitted += 1;
     }
