@@ -18,8 +18,8 @@ enum class extra_codes {
     c1_controls,  // codes Windows maps to U+0080..U+009F where the C library has none (the 125x pages)
     euc_jp,       // EUC-JP: pairs of two bytes from 0xA1 to 0xFE, and 0x8E with one (half-width katakana)
     euc,          // EUC-KR: pairs of two bytes from 0xA1 to 0xFE only (Windows' page is a superset)
-                  // Neither has the user-defined pairs Windows maps to private use.
 };
+// Neither EUC page has the user-defined pairs Windows maps to private use.
 
 struct known_page {
     const char* names;  // the names iconv accepts for it, upper case without '-' and '_', separated by spaces
