@@ -28,8 +28,6 @@
 # Flags, controllers and codings are checked when the project is configured:
 # a word the step does not know stops the configure with a message.
 
-# A relative input is taken from the current source folder when it is there,
-# else from the current build folder (where the steps before it write).
 # Every input of a list, each found as _font_toolchain_input finds it.
 function(_font_toolchain_inputs out)
   set(found "")
@@ -55,6 +53,22 @@ function(_font_toolchain_need_expfont step)
   endif()
 endfunction()
 
+# An expfont step: the command that makes <output> (in <dir>) from INPUTS
+# with expfont's ARGUMENTS, and the step's target.
+function(_font_toolchain_expfont_step target output dir comment)
+  cmake_parse_arguments(STEP "" "" "INPUTS;ARGUMENTS" ${ARGN})
+  add_custom_command(
+    OUTPUT "${output}"
+    COMMAND "${CMAKE_COMMAND}" -E make_directory "${dir}"
+    COMMAND FontToolchain::expfont ${STEP_ARGUMENTS}
+    DEPENDS ${STEP_INPUTS} FontToolchain::expfont
+    COMMENT "${comment}: ${output}"
+    VERBATIM)
+  add_custom_target(${target} DEPENDS "${output}")
+endfunction()
+
+# A relative input is taken from the current source folder when it is there,
+# else from the current build folder (where the steps before it write).
 function(_font_toolchain_input out path)
   if(IS_ABSOLUTE "${path}")
     set(full "${path}")
@@ -197,14 +211,8 @@ function(expfont_import target)
   if(texts)
     set(keep --keep-text ${texts})
   endif()
-  add_custom_command(
-    OUTPUT "${output}"
-    COMMAND "${CMAKE_COMMAND}" -E make_directory "${dir}"
-    COMMAND FontToolchain::expfont import "${source}" -o "${output}" ${ARG_OPTIONS} ${keep}
-    DEPENDS "${source}" ${texts} FontToolchain::expfont
-    COMMENT "expfont: ${output}"
-    VERBATIM)
-  add_custom_target(${target} DEPENDS "${output}")
+  _font_toolchain_expfont_step(${target} "${output}" "${dir}" "expfont"
+    INPUTS "${source}" ${texts} ARGUMENTS import "${source}" -o "${output}" ${ARG_OPTIONS} ${keep})
   set(${target}_EXP "${output}" PARENT_SCOPE)
 endfunction()
 
@@ -219,13 +227,7 @@ function(prn_text target)
   foreach(font IN LISTS fonts)
     list(APPEND font_options --font "${font}")
   endforeach()
-  add_custom_command(
-    OUTPUT "${output}"
-    COMMAND "${CMAKE_COMMAND}" -E make_directory "${dir}"
-    COMMAND FontToolchain::expfont text "${source}" -o "${output}" --charset "${ARG_CHARSET}" ${font_options}
-    DEPENDS "${source}" ${fonts} FontToolchain::expfont
-    COMMENT "expfont text: ${output}"
-    VERBATIM)
-  add_custom_target(${target} DEPENDS "${output}")
+  _font_toolchain_expfont_step(${target} "${output}" "${dir}" "expfont text"
+    INPUTS "${source}" ${fonts} ARGUMENTS text "${source}" -o "${output}" --charset "${ARG_CHARSET}" ${font_options})
   set(${target}_PRN "${output}" PARENT_SCOPE)
 endfunction()

@@ -64,8 +64,8 @@ int build_font(std::FILE* fontfile, const std::string& font_name, const std::str
     // Room for every block as large as the first: the sections then never move while they grow.
     const size_t blocks = size_t(first.codePageMaxIndex) + 1, characters = 256 * blocks;
     sections.graphic.bytes.reserve(characters * first.bWidth_exp * first.bHeightTotal);
-    sections.whiteMargin.bytes.reserve(4 * characters);
-    sections.charDescr.bytes.reserve(5 * characters);
+    sections.whiteMargin.bytes.reserve(RENDERER_MARGINS_SIZE * characters);
+    sections.charDescr.bytes.reserve(renderer_char_descr_size(first.isProportional != 0) * characters);
     sections.blocks.reserve(blocks);
     flash.fnt_graph_ptr = 0;
     fontconvert(first, flash, sections, state);

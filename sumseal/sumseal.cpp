@@ -139,7 +139,6 @@ private:
 
     const command_line& cl_;
     uint16_t state_word_ = 0;
-    uint8_t flow_ = STATE_INIT;  // the flow state the last step set
     file_handle image_, script_;
     std::unique_ptr<char[]> read_buffer_;
     std::unique_ptr<uint8_t[]> block_ = std::make_unique<uint8_t[]>(BLOCK_SIZE);  // zeros: a short block reads as zeros
@@ -174,27 +173,24 @@ stamp_run::step stamp_run::open_files() {
         if (image_) {
             read_buffer_ = std::make_unique<char[]>(READ_BUFFER_SIZE);
             std::setvbuf(image_.get(), read_buffer_.get(), _IOFBF, READ_BUFFER_SIZE);
-            flow_ = STATE_OPENINFILE;
-            set_state(ERR_NOERR, flow_);
+            set_state(ERR_NOERR, STATE_OPENINFILE);
         } else {
             if (!line() || !line("Cannot open file : " + cl_.image)) return step::failed;
-            flow_ = STATE_INIT;
-            set_state(ERR_FILEEX, flow_);
+            set_state(ERR_FILEEX, STATE_INIT);
         }
     }
     // The linker script must never replace the image it is computed from.
     if (clean_at(STATE_OPENINFILE) && same_file(cl_.image, cl_.script)) {
         if (!line("-- Error: output file is the input file : " + cl_.script)) return step::failed;
-        set_state(ERR_FILEEX, flow_);
+        set_state(ERR_FILEEX, flow_byte());
     }
     if (clean_at(STATE_OPENINFILE)) {
         script_.reset(std::fopen(cl_.script.c_str(), "wb"));
         if (script_) {
-            flow_ = STATE_OPENCRCFILE;
-            set_state(ERR_NOERR, flow_);
+            set_state(ERR_NOERR, STATE_OPENCRCFILE);
         } else {
             if (!line("Cannot open file : " + cl_.script)) return step::failed;
-            set_state(ERR_FILEEX, flow_);
+            set_state(ERR_FILEEX, flow_byte());
         }
     }
     return step::go_on;
@@ -219,14 +215,13 @@ stamp_run::step stamp_run::read_block(bool& first_block) {
         std::ungetc(next, in);
     }
     if (got < BLOCK_SIZE || at_end) {
-        flow_ = STATE_FINAL;
-        set_state(ERR_NOERR, flow_);
+        set_state(ERR_NOERR, STATE_FINAL);
     }
     if (got == 0) {
         // An empty image has no header word either.
         if (first_block) {
             if (!line("-- Error: Header mismatch in input file !!")) return step::failed;
-            set_state(ERR_HEADER, flow_);
+            set_state(ERR_HEADER, flow_byte());
         }
         return step::go_on;
     }
@@ -236,7 +231,7 @@ stamp_run::step stamp_run::read_block(bool& first_block) {
         const uint8_t* b = block_.get();
         if (b[0] != 0xFF || b[1] != 0xFF || b[2] != 0xFF || b[3] != 0xFF) {
             if (!line("-- Error: Header mismatch in input file !!")) return step::failed;
-            set_state(ERR_HEADER, flow_);
+            set_state(ERR_HEADER, flow_byte());
         }
         first_word = 1;
         first_block = false;
@@ -248,7 +243,7 @@ stamp_run::step stamp_run::read_block(bool& first_block) {
     }
     if (words * 4 != got) {
         if (!line("-- Error: Byte count modulo-4 mismatch in input file !!")) return step::failed;
-        set_state(ERR_MODULO4, flow_);
+        set_state(ERR_MODULO4, flow_byte());
     }
     if (words > first_word) crc_ = word_crc::feed_words(crc_, block_.get() + 4 * first_word, words - first_word);
     return step::go_on;
@@ -257,8 +252,7 @@ stamp_run::step stamp_run::read_block(bool& first_block) {
 stamp_run::step stamp_run::read_image() {
     if (!clean_at(STATE_OPENCRCFILE)) return step::go_on;
     if (!line() || !line("Begin processing ...")) return step::failed;
-    flow_ = STATE_PROCINDATA;
-    set_state(ERR_NOERR, flow_);
+    set_state(ERR_NOERR, STATE_PROCINDATA);
     // An image without a word after its header keeps the start value.
     crc_ = word_crc::CRC_START_CM3;
     bool first_block = true;
@@ -294,8 +288,7 @@ int stamp_run::run(const char* program) {
             return 1;
         }
     }
-    flow_ = decoded ? STATE_CMDSDECODED : STATE_INIT;
-    set_state(decoded ? ERR_NOERR : ERR_CMDLINE, flow_);
+    set_state(decoded ? ERR_NOERR : ERR_CMDLINE, decoded ? STATE_CMDSDECODED : STATE_INIT);
 
     if (open_files() == step::failed || read_image() == step::failed || write_script() == step::failed) return 1;
 

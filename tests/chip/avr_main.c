@@ -11,6 +11,8 @@
 
 #include <font_toolchain/avr_package_reader.h>
 
+#include "decimal.h"
+
 #if defined(UDR0)
 #define UART_DATA UDR0
 #define UART_STATUS UCSR0A
@@ -36,13 +38,9 @@ static void put_text(const char* s) {
 }
 
 static void put_number(unsigned value) {
-    char digits[6];
-    int n = 0;
-    do {
-        digits[n++] = (char)('0' + value % 10);
-        value /= 10;
-    } while (value != 0);
-    while (n > 0) put(digits[--n]);
+    char digits[12];
+    decimal_text(digits, value);
+    put_text(digits);
 }
 
 enum { STRIDE = 16, ROWS = 40 };

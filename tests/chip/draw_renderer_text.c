@@ -6,6 +6,8 @@
  * -DFONT_SOURCE=\"<name>.font\"; the caller supplies emit() and the image. */
 #include <font_toolchain/renderer_reader.h>
 
+#include "decimal.h"
+
 #include FONT_SOURCE
 
 #define JOIN3_(a, b, c) a##b##c
@@ -19,17 +21,6 @@ static const uint16_t TEXT[] = {TEXT_CODES};
 enum { STRIDE = 64, ROWS = 64 };
 static uint8_t buffer[STRIDE * ROWS];
 
-static void put_number(char* at, unsigned value) {
-    char digits[12];
-    int n = 0;
-    do {
-        digits[n++] = (char)('0' + value % 10);
-        value /= 10;
-    } while (value != 0);
-    while (n > 0) *at++ = digits[--n];
-    *at = '\0';
-}
-
 static void show(const renderer_font_view* font, const char* source, int underline) {
     for (unsigned i = 0; i < sizeof buffer; ++i) buffer[i] = 0;
     const size_t count = sizeof TEXT / sizeof TEXT[0];
@@ -38,7 +29,7 @@ static void show(const renderer_font_view* font, const char* source, int underli
     unsigned at = 0;
     for (const char* s = source; *s != '\0'; ++s) line[at++] = *s;
     for (const char* s = underline ? " underlined width " : " plain width "; *s != '\0'; ++s) line[at++] = *s;
-    put_number(line + at, width);
+    decimal_text(line + at, width);
     emit(line);
     emit("\n");
     if (renderer_text_width(font, TEXT, count) != width) emit("renderer_text_width differs\n");

@@ -153,6 +153,10 @@ for file in bin/Glyphwerk.exe bin/Zeichenwandler.exe bin/sumseal.exe bin/glyphvi
   share/doc/font_toolchain/Glyphwerk.txt share/doc/font_toolchain/expfont.txt; do
   if [ -e "$zipped/$file" ]; then echo "ok    ZIP holds $file"; else echo "FAIL  ZIP has no $file"; failures=$((failures + 1)); fi
 done
+grep -q "^GLYPHWERK(1).*$(printf '\r')\$" "$zipped/share/doc/font_toolchain/Glyphwerk.txt" &&
+  ! grep -q "$(printf '\342\200\220')" "$zipped"/share/doc/font_toolchain/*.txt &&
+  echo "ok    the ZIP's manual pages are text with CR LF line ends, unhyphenated" ||
+  { echo "FAIL  the ZIP's manual pages as text"; failures=$((failures + 1)); }
 grep -q '_IMPORT_PREFIX}/bin/Glyphwerk.exe' "$zipped"/lib/cmake/FontToolchain/FontToolchainTargets-*.cmake &&
   echo "ok    the ZIP's CMake package names Glyphwerk.exe" || { echo "FAIL  ZIP CMake package"; failures=$((failures + 1)); }
 cp "$top/samples/Musterschrift.exp" "$top/samples/Begruessung.prn" "$top/samples/firmware.bin" \
