@@ -91,9 +91,10 @@ void inspect_addon_bytes(const std::string& addon_fileName, const std::vector<ui
     std::puts("           FlashAddOnHeaderType");
 
     std::printf("%08x : CRC_CM3=0x%08X (%d)\n", ADDON_CRC_CM3, h.crc, int32_t(h.crc));
-    if (file.size() >= 4 && addon_crc(file.data(), file.size()) != h.crc) {
+    const uint32_t computed = addon_crc(file.data(), file.size());
+    if (file.size() >= 4 && computed != h.crc) {
         report_page_message("Warnung: die gespeicherte CRC 0x%08X passt nicht zum Inhalt der Datei (berechnet 0x%08X)\n",
-                            h.crc, addon_crc(file.data(), file.size()));
+                            h.crc, computed);
     }
     std::printf("%08x : bDateFileMater=%s \n", ADDON_DATE_FILE_MATER, h.date_mater.c_str());
     std::printf("%08x : bSizeFilenameMater=0x%02X (%d) \n", ADDON_SIZE_FILENAME_MATER, h.name_size_mater,
