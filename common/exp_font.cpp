@@ -19,15 +19,6 @@ void exp_font_block::set_name(const std::string& name) {
     std::memcpy(header + EXP_FNT_NAME, name.data(), std::min(name.size(), EXP_FNT_NAME_SIZE));
 }
 
-namespace {
-
-std::string outside(const char* what, uint64_t offset, uint64_t count, size_t size) {
-    return std::string(what) + " liegt ausserhalb der Datei (Offset " + std::to_string(offset) + ", " +
-           std::to_string(count) + " Bytes, Datei " + std::to_string(size) + " Bytes)";
-}
-
-}  // namespace
-
 void read_exp_block_head(const uint8_t* bytes, exp_font_block& block) {
     std::memcpy(block.header, bytes, EXP_FNT_DESCR_HEADER_SIZE);
     std::memcpy(block.widths, bytes + EXP_FNT_WIDTH_TABLE, EXP_FNT_WIDTH_TABLE_SIZE);
@@ -44,29 +35,78 @@ bool read_exp_glyph(std::FILE* file, uint8_t* glyph, size_t size) {
     return size == 0 || std::fread(glyph, 1, size, file) == size;
 }
 
-bool parse_exp_font(const uint8_t* data, size_t size, exp_font& font, std::string& error) {
+uint64_t exp_block_size(const uint8_t* header) {
+    return EXP_FNT_HEADER_SIZE + 256 * uint64_t(header[EXP_FNT_BYTE_WIDTH]) * header[EXP_FNT_HEIGHT];
+}
+
+namespace {
+
+// "2348 + 4396 + ..." for the messages that name a font's block sizes.
+std::string block_sizes(const std::vector<uint64_t>& sizes) {
+    std::string text;
+    for (size_t i = 0; i < sizes.size() && i < 6; ++i) text += (i == 0 ? "" : " + ") + std::to_string(sizes[i]);
+    if (sizes.size() > 6) text += " + ... (" + std::to_string(sizes.size()) + " Bloecke)";
+    return text;
+}
+
+std::string file_has(size_t size) { return "die Datei hat " + std::to_string(size) + " Bytes"; }
+
+}  // namespace
+
+bool parse_exp_font(const uint8_t* data, size_t size, exp_font& font, std::string& error, exp_bytes_behind behind) {
     font.blocks.clear();
+    std::vector<uint64_t> sizes;
     uint64_t at = 0;
     int blocks = 1;
     for (int index = 0; index < blocks; ++index) {
         if (size - std::min<uint64_t>(at, size) < EXP_FNT_HEADER_SIZE) {
-            error = outside(index == 0 ? "der Kopf des ersten Blocks" : "ein Blockkopf", at, EXP_FNT_HEADER_SIZE, size);
+            error = index == 0 ? file_has(size) + ", weniger als die 300 Bytes eines Blockkopfes"
+                               : file_has(size) + ", der Kopf des " + std::to_string(index + 1) + ". von " +
+                                     std::to_string(blocks) + " Bloecken fehlt (die Bloecke davor: " +
+                                     block_sizes(sizes) + " Bytes)";
             return false;
         }
         exp_font_block block;
         read_exp_block_head(data + at, block);
         if (index == 0) blocks = 1 + block.header[EXP_FNT_BLOCKS];
-        at += EXP_FNT_HEADER_SIZE;
-        const uint64_t glyph_bytes = 256 * uint64_t(block.glyph_size());
-        if (size - at < glyph_bytes) {
-            error = outside("die Zeichen eines Blocks", at, glyph_bytes, size);
+        sizes.push_back(exp_block_size(block.header));
+        if (size - at < sizes.back()) {
+            error = file_has(size) + ", der " + std::to_string(index + 1) + ". von " + std::to_string(blocks) +
+                    " Bloecken endet bei Byte " + std::to_string(at + sizes.back()) + " (Bloecke zu " +
+                    block_sizes(sizes) + " Bytes)";
             return false;
         }
+        at += EXP_FNT_HEADER_SIZE;
+        const uint64_t glyph_bytes = sizes.back() - EXP_FNT_HEADER_SIZE;
         block.glyphs.assign(data + at, data + at + glyph_bytes);
         at += glyph_bytes;
         font.blocks.push_back(std::move(block));
     }
+    if (at != size && behind == exp_bytes_behind::refuse) {
+        error = file_has(size) + ", ihre Bloecke ergeben " + std::to_string(at) + " Bytes (Bloecke zu " +
+                block_sizes(sizes) + " Bytes); " + std::to_string(size - at) + " Bytes gehoeren zu keinem Block";
+        font.blocks.clear();
+        return false;
+    }
     return true;
+}
+
+uint64_t exp_bytes_behind_blocks(std::FILE* file) {
+    if (std::fseek(file, 0, SEEK_SET) != 0) return 0;
+    uint64_t at = 0;
+    int blocks = 1;
+    uint8_t header[EXP_FNT_DESCR_HEADER_SIZE];
+    for (int index = 0; index < blocks; ++index) {
+        if (std::fread(header, 1, sizeof header, file) != sizeof header) return 0;
+        if (index == 0) blocks = 1 + header[EXP_FNT_BLOCKS];
+        const uint64_t block = exp_block_size(header);
+        at += block;
+        // Each block is below 17 MB, so one relative seek reaches the next.
+        if (std::fseek(file, long(block - sizeof header), SEEK_CUR) != 0) return 0;
+    }
+    if (std::fseek(file, 0, SEEK_END) != 0) return 0;
+    const long end = std::ftell(file);
+    return end > 0 && uint64_t(end) > at ? uint64_t(end) - at : 0;
 }
 
 std::vector<uint8_t> exp_font_bytes(const exp_font& font) {

@@ -69,10 +69,22 @@ void read_exp_block_head(const uint8_t* bytes, exp_font_block& block);
 bool read_exp_block_head(std::FILE* file, exp_font_block& block);
 bool read_exp_glyph(std::FILE* file, uint8_t* glyph, size_t size);
 
-// Reads the blocks the first block announces from data; false with a message
-// (naming the part that lies outside the data) when the data end too early.
-// Bytes behind the last block are not looked at.
-bool parse_exp_font(const uint8_t* data, size_t size, exp_font& font, std::string& error);
+// A block's bytes: its 300 header bytes and 256 glyphs of the B x H its header gives.
+uint64_t exp_block_size(const uint8_t* header);
+
+// Reads the blocks the first block announces from data. An EXP font has no
+// magic bytes, so only data its blocks fill exactly are taken for one: data
+// that end too early, or (with exp_bytes_behind::refuse) go on behind the
+// last block, give false and a message naming the file's length and the
+// block sizes its headers imply.
+enum class exp_bytes_behind { refuse, ignore };
+bool parse_exp_font(const uint8_t* data, size_t size, exp_font& font, std::string& error,
+                    exp_bytes_behind behind = exp_bytes_behind::refuse);
+
+// The bytes of a font file behind the last block its headers announce,
+// reading from the file's start (0 when the file ends within its blocks).
+// The converters, which read only the blocks they need, name such bytes.
+uint64_t exp_bytes_behind_blocks(std::FILE* file);
 
 // Hands the file bytes of a font, block after block, to write(data, size)
 // piece by piece; false as soon as write returns false. Each block has

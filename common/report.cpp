@@ -1,5 +1,7 @@
 #include "report.h"
 
+#include "exp_font.h"
+
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
@@ -48,6 +50,14 @@ void report_stderr_warning(const char* format, ...) {
     va_start(args, format);
     print(stderr, "Warnung: ", format, args);
     va_end(args);
+}
+
+void warn_of_bytes_behind_blocks(std::FILE* font_file, const std::string& path) {
+    const uint64_t behind = exp_bytes_behind_blocks(font_file);
+    if (behind != 0) {
+        report_stderr_warning("das Fontfile '%s' hat %llu Bytes hinter seinem letzten Block; sie werden nicht gelesen",
+                              path.c_str(), static_cast<unsigned long long>(behind));
+    }
 }
 
 void warn_ignored_argument(const std::string& arg, const char* not_what) {

@@ -61,11 +61,11 @@ bool looks_like_hex(byte_view d) {
     return digits >= 32 && (i == d.size() || d[i] == '\n' || d[i] == '\r');
 }
 
-// Block sizes that add up within the data: an EXP font has no magic bytes.
-bool looks_like_exp(byte_view d) {
+// Block sizes that add up to exactly the data: an EXP font has no magic
+// bytes. why says what the data hold instead.
+bool looks_like_exp(byte_view d, std::string& why) {
     exp_font font;
-    std::string ignored;
-    return parse_exp_font(d.data(), d.size(), font, ignored);
+    return parse_exp_font(d.data(), d.size(), font, why);
 }
 
 }  // namespace
@@ -86,7 +86,8 @@ std::string font_kind(byte_view d) {
     if (starts_with(d, "wOFF", 4)) return "WOFF";
     if (starts_with(d, "wOF2", 4)) return "WOFF2";
     if (looks_like_hex(d)) return "Unifont-Hex";
-    if (looks_like_exp(d)) return "EXP";
+    std::string ignored;
+    if (looks_like_exp(d, ignored)) return "EXP";
     return "";
 }
 
@@ -117,7 +118,11 @@ bool read_source_bytes(byte_view raw, const std::string& path, const read_option
     } else if (kind == "EXP") {
         ok = read_exp_source(data, font, why);
     } else {
-        why = data.empty() ? "die Datei ist leer" : "kein Fontformat, das expfont liest (BDF, PCF, PSF, Unifont-Hex, TrueType, OpenType, WOFF, EXP)";
+        std::string as_exp;
+        looks_like_exp(data, as_exp);
+        why = data.empty() ? "die Datei ist leer"
+                           : "kein Fontformat, das expfont liest (BDF, PCF, PSF, Unifont-Hex, TrueType, OpenType, WOFF, "
+                             "EXP); als EXP-Font gelesen: " + as_exp;
     }
     if (!ok) return fail(kind.empty() ? why : kind + ": " + why);
     font.glyphs.finish();

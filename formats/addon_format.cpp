@@ -3,6 +3,7 @@
 #include "little_endian.h"
 #include "word_crc.h"
 
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -92,6 +93,47 @@ addon_header read_addon_header(const uint8_t* data, size_t size) {
     h.name_mater = text_at(in, ADDON_FIXED_HEADER_SIZE, h.name_size_mater);
     h.name_addon = text_at(in, h.name_addon_at(), h.name_size_addon);
     return h;
+}
+
+std::string addon_file_differences(const uint8_t* data, size_t size) {
+    const std::string file_has = "die Datei hat " + std::to_string(size) + " Bytes";
+    if (size < ADDON_FIXED_HEADER_SIZE) {
+        return file_has + ", weniger als die " + std::to_string(ADDON_FIXED_HEADER_SIZE) + " Bytes des Addon-Kopfes";
+    }
+    const addon_header h = read_addon_header(data, size);
+    std::vector<std::string> found;
+    if (h.addon_class != FLASH_ADDON_CLASS_FONT) {
+        char text[64];
+        std::snprintf(text, sizeof text, "die Addon-Klasse ist 0x%02X, nicht 0x%02X (Font)", h.addon_class,
+                      FLASH_ADDON_CLASS_FONT);
+        found.push_back(text);
+    }
+    if (h.name_size_mater == 0 || h.name_size_addon == 0) found.push_back("ein Dateiname im Kopf ist leer");
+    const uint64_t whole = h.file_size();
+    if (size != whole) {
+        found.push_back(file_has + ", ihr Kopf ergibt " + std::to_string(whole) + " (Kopf mit Namen " +
+                        std::to_string(h.payload_at()) + ", Image " + std::to_string(h.payload_size) + ", Fuellung " +
+                        std::to_string(addon_header::fill_to_word(h.payload_size)) + ")" +
+                        (size > whole ? "; " + std::to_string(size - whole) + " Bytes stehen hinter dem Ende" : ""));
+    }
+    // The fill behind each name and behind the image is 0xFF.
+    const uint64_t image_end = uint64_t(h.payload_at()) + h.payload_size;
+    const struct { uint64_t at; uint32_t count; } fills[] = {
+        {ADDON_FIXED_HEADER_SIZE + uint64_t(h.name_size_mater), addon_header::fill_to_word(h.name_size_mater)},
+        {uint64_t(h.name_addon_at()) + h.name_size_addon, addon_header::fill_to_word(h.name_size_addon)},
+        {image_end, addon_header::fill_to_word(h.payload_size)},
+    };
+    for (const auto& fill : fills) {
+        for (uint64_t at = fill.at; at < fill.at + fill.count && at < size; ++at) {
+            if (data[at] != 0xFF) {
+                found.push_back("das Fuellbyte bei Offset " + std::to_string(at) + " ist nicht 0xFF");
+                break;
+            }
+        }
+    }
+    std::string text;
+    for (const std::string& f : found) text += (text.empty() ? "" : "; ") + f;
+    return text;
 }
 
 uint32_t addon_crc(const uint8_t* data, size_t size) { return word_crc::crc_after_first_word(data, size); }

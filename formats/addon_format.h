@@ -66,5 +66,11 @@ std::vector<uint8_t> addon_file_bytes(const addon_parts& parts, const std::vecto
 // The header of the add-on bytes data; bytes beyond the end read as 0.
 addon_header read_addon_header(const uint8_t* data, size_t size);
 
+// What keeps data from being one whole add-on file by its own header (its
+// length against the names, image and fill the header gives, the fill
+// bytes, the class byte), as one German phrase per finding joined by "; ";
+// empty for a whole add-on file of the font class.
+std::string addon_file_differences(const uint8_t* data, size_t size);
+
 // The word CRC over everything after the CRC field: the value the field should hold.
 uint32_t addon_crc(const uint8_t* data, size_t size);

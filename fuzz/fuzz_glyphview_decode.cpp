@@ -8,7 +8,11 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::vector<uint8_t> bytes(data, data + size);
-    for (auto decode : {glyphview::decode_exp, glyphview::decode_addon, glyphview::decode_bpk}) {
+    // An EXP font with bytes behind its last block is refused, or (--force) shown.
+    const auto forced_exp = [](const std::vector<uint8_t>& b) { return glyphview::decode_exp(b, exp_bytes_behind::ignore); };
+    const auto exp = [](const std::vector<uint8_t>& b) { return glyphview::decode_exp(b); };
+    for (glyphview::decoded_file (*decode)(const std::vector<uint8_t>&) :
+         {+exp, +forced_exp, &glyphview::decode_addon, &glyphview::decode_bpk}) {
         try {
             const glyphview::decoded_file file = decode(bytes);
             if (size < 4096) glyphview::render_sheet(file, 1);

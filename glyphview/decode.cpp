@@ -26,8 +26,7 @@ std::vector<uint8_t> read_whole_file(const std::string& path) {
     std::string error;
     switch (read_file_bytes(path, data, error)) {
         case file_read::ok: break;
-        case file_read::cannot_open: throw decode_error("Fehler beim Oeffnen von '" + path + "': " + error);
-        default: throw decode_error("Fehler beim Lesen von '" + path + "': " + error);
+        default: throw decode_error(error);  // the system's text; the caller names the file
     }
     return data;
 }
@@ -68,10 +67,10 @@ addon_crc_check check_addon_crc(const std::vector<uint8_t>& data) {
 
 namespace {
 
-decoded_file decode_checked_addon(const std::vector<uint8_t>& data, bool check_crc) {
+decoded_file decode_checked_addon(const std::vector<uint8_t>& data, bool strict) {
     decoded_file file = decode_addon(data);
     const addon_crc_check crc = check_addon_crc(data);
-    if (check_crc && !crc.matches()) {
+    if (strict && !crc.matches()) {
         char text[160];
         std::snprintf(text, sizeof text,
                       "Addon-Datei: die gespeicherte CRC 0x%08X passt nicht zum Inhalt (berechnet 0x%08X); die Datei ist "
@@ -84,13 +83,14 @@ decoded_file decode_checked_addon(const std::vector<uint8_t>& data, bool check_c
 
 }  // namespace
 
-decoded_file decode_file(const std::string& path, const std::vector<uint8_t>& data, bool check_crc) {
-    if (ends_with(path, ".addon")) return decode_checked_addon(data, check_crc);
+decoded_file decode_file(const std::string& path, const std::vector<uint8_t>& data, bool strict) {
+    const exp_bytes_behind behind = strict ? exp_bytes_behind::refuse : exp_bytes_behind::ignore;
+    if (ends_with(path, ".addon")) return decode_checked_addon(data, strict);
     if (ends_with(path, ".bpk")) return decode_bpk(data);
-    if (ends_with(path, ".exp")) return decode_exp(data);
-    if (looks_like_addon(data)) return decode_checked_addon(data, check_crc);
+    if (ends_with(path, ".exp")) return decode_exp(data, behind);
+    if (looks_like_addon(data)) return decode_checked_addon(data, strict);
     if (looks_like_bpk(data)) return decode_bpk(data);
-    return decode_exp(data);
+    return decode_exp(data, behind);
 }
 
 }  // namespace glyphview

@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "decoded.h"
+#include "exp_font.h"
 
 namespace glyphview {
 
-// An EXP font: every block the first one announces.
-decoded_file decode_exp(const std::vector<uint8_t>& data);
+// An EXP font: every block the first one announces; data that go on behind
+// the last block are no EXP font unless behind is exp_bytes_behind::ignore.
+decoded_file decode_exp(const std::vector<uint8_t>& data, exp_bytes_behind behind = exp_bytes_behind::refuse);
 
 // The renderer font image inside an add-on file.
 decoded_file decode_addon(const std::vector<uint8_t>& data);
@@ -27,10 +29,11 @@ struct addon_crc_check {
 };
 addon_crc_check check_addon_crc(const std::vector<uint8_t>& data);
 
-// Picks the decoder by the file's content (and, for EXP fonts, its name). An
-// add-on file whose stored CRC does not match its contents is damaged unless
-// check_crc is false.
-decoded_file decode_file(const std::string& path, const std::vector<uint8_t>& data, bool check_crc = true);
+// Picks the decoder by the file's content (and, for EXP fonts, its name).
+// Strict, an add-on file whose stored CRC does not match its contents is
+// damaged, and an EXP font with bytes behind its last block is none; not
+// strict (--force), both are shown.
+decoded_file decode_file(const std::string& path, const std::vector<uint8_t>& data, bool strict = true);
 
 // Reads a whole file; throws decode_error when it cannot be read.
 std::vector<uint8_t> read_whole_file(const std::string& path);

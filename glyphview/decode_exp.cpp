@@ -5,10 +5,14 @@
 
 namespace glyphview {
 
-decoded_file decode_exp(const std::vector<uint8_t>& data) {
+decoded_file decode_exp(const std::vector<uint8_t>& data, exp_bytes_behind behind) {
     exp_font exp;
     std::string error;
-    if (!parse_exp_font(data.data(), data.size(), exp, error)) throw decode_error("EXP-Font: " + error);
+    if (!parse_exp_font(data.data(), data.size(), exp, error, behind)) {
+        std::string ignored;
+        const bool whole_blocks = parse_exp_font(data.data(), data.size(), exp, ignored, exp_bytes_behind::ignore);
+        throw decode_error("kein EXP-Font: " + error + (whole_blocks ? " (--force zeigt ihn trotzdem)" : ""));
+    }
     decoded_file file;
     file.format = "EXP-Font";
     decoded_font font;

@@ -25,7 +25,8 @@ const char* const USAGE =
     "  --charset Zeichensatz der Codes eines 8-Bit-Fonts fuer --text (Vorgabe ISO-8859-1)\n"
     "  --scale   Punkte je Fontpunkt im Bild, 1 bis 16 (Vorgabe 3)\n"
     "  --list    Tabelle der Fonts, Zeichen, Breiten und Groessen, Texte und ZK-Nummer\n"
-    "  --force   auch eine Addon-Datei zeigen, deren CRC nicht zum Inhalt passt\n";
+    "  --force   auch eine Addon-Datei zeigen, deren CRC nicht zum Inhalt passt,\n"
+    "            und einen EXP-Font mit Bytes hinter seinem letzten Block\n";
 
 const char* const VERSION = "glyphview 1.0\n";
 
@@ -166,8 +167,12 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "Warnung: %s: die gespeicherte CRC 0x%08X passt nicht zum Inhalt (berechnet 0x%08X)\n",
                              a.file.c_str(), crc.stored, crc.computed);
         }
+        exp_font whole;
+        std::string behind;
+        if (a.force && file.format == "EXP-Font" && !parse_exp_font(data.data(), data.size(), whole, behind))
+            std::fprintf(stderr, "Warnung: '%s': %s\n", a.file.c_str(), behind.c_str());
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "Fehler: %s: %s\n", a.file.c_str(), e.what());
+        std::fprintf(stderr, "Fehler: '%s': %s\n", a.file.c_str(), e.what());
         return 2;
     }
     if (a.list) list(a.file, file);

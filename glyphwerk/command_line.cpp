@@ -84,6 +84,9 @@ int rebuild_crc(const std::string& addon_fileName) {
         return read_result;
     }
     std::printf("old CRC_CM3: 0x%08X \n", crc);
+    // Stamped all the same: add-on files of other classes and hand-edited ones rely on it.
+    std::vector<uint8_t> file;
+    if (read_addon_file(addon_fileName, file)) warn_unless_whole_addon_file(addon_fileName, file);
     const int exit_code = generateCRC_CM3(addon_fileName, &crc);
     if (exit_code != 0) {
         report_file_error("\n\nFehler beim Oeffnen der Addon Datei.", addon_fileName);

@@ -11,6 +11,8 @@
 #include "inspector.h"
 #include "output_file.h"
 #include "platform.h"
+#include "readable_file.h"
+#include "report.h"
 #include "renderer_image.h"
 #include "text_format.h"
 #include "tools_glyphwerk.h"
@@ -277,7 +279,7 @@ int convert(const std::string& font_name, const std::string& output_dir, const o
     }
     if (opt.quiet) std::printf("%s:\n", font_name.c_str());
 
-    std::FILE* fontfile = std::fopen(font_name.c_str(), "rb");
+    std::FILE* fontfile = open_readable(font_name);
     std::vector<char> read_buffer;
     if (fontfile != nullptr) {
         read_buffer.resize(1 << 16);
@@ -296,6 +298,7 @@ int convert(const std::string& font_name, const std::string& output_dir, const o
     uint32_t compressed = 0;
     const int error = build_font(fontfile, font_name, base, opt, flash, *first, *further, state, sections, compressed);
     further.reset();
+    if (error == 0) warn_of_bytes_behind_blocks(fontfile, font_name);
     if (fontfile != nullptr) std::fclose(fontfile);
     if (error != 0) return failed(error);  // the new outputs are discarded with font_out and addon_out
 

@@ -7,6 +7,8 @@
 
 #include "addon_file.h"
 #include "little_endian.h"
+#include "readable_file.h"
+#include "report.h"
 #include "renderer_image.h"
 #include "text_format.h"
 #include "tools_glyphwerk.h"
@@ -168,14 +170,24 @@ void inspect_addon_bytes(const std::string& addon_fileName, const std::vector<ui
 }
 
 bool read_addon_file(const std::string& addon_fileName, std::vector<uint8_t>& file) {
-    std::FILE* f = std::fopen(addon_fileName.c_str(), "rb");
+    std::FILE* f = open_readable(addon_fileName);
     if (f == nullptr) return false;
     file.clear();
     uint8_t block[16384];
     size_t got;
     while ((got = std::fread(block, 1, sizeof block, f)) > 0) file.insert(file.end(), block, block + got);
+    const bool failed = std::ferror(f) != 0;
+    const int error = errno;
     std::fclose(f);
-    return true;
+    errno = error;
+    return !failed;
+}
+
+void warn_unless_whole_addon_file(const std::string& addon_fileName, const std::vector<uint8_t>& file) {
+    const std::string differences = addon_file_differences(file.data(), file.size());
+    if (!differences.empty()) {
+        report_stderr_warning("'%s' ist keine ganze Addon-Datei: %s", addon_fileName.c_str(), differences.c_str());
+    }
 }
 
 uint8_t inspectFontAddOn(const std::string& addon_fileName) {
@@ -185,6 +197,7 @@ uint8_t inspectFontAddOn(const std::string& addon_fileName) {
         return 2;
     }
     inspect_addon_bytes(addon_fileName, file);
+    warn_unless_whole_addon_file(addon_fileName, file);
     return 0;
 }
 

@@ -26,8 +26,12 @@ std::string flashHexDump(const flash_typ& flash, uint32_t start, uint32_t end, c
 // dump positions print as " . ".
 void inspect_addon_bytes(const std::string& addon_fileName, const std::vector<uint8_t>& file);
 
-// The whole file; false (errno set) when it cannot be opened.
+// The whole file; false (errno set) when it cannot be opened or read.
 bool read_addon_file(const std::string& addon_fileName, std::vector<uint8_t>& file);
+
+// A "Warnung:" line on standard error when file is not one whole add-on file
+// by its own header, saying what differs.
+void warn_unless_whole_addon_file(const std::string& addon_fileName, const std::vector<uint8_t>& file);
 
 // Reads and prints an add-on file: 0, or 2 when it cannot be opened.
 uint8_t inspectFontAddOn(const std::string& addon_fileName);

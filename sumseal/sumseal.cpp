@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "readable_file.h"
 #include "sumseal.h"
 #include "word_crc.h"
 
@@ -55,6 +56,11 @@ constexpr size_t READ_BUFFER_SIZE = 1 << 17;   // the system's reads: 128 KiB st
 // Console output; false when the console cannot be written, which ends the run.
 bool say(const std::string& text) { return std::fputs(text.c_str(), stdout) != EOF && std::fflush(stdout) == 0; }
 bool say_line(const std::string& text = "") { return say(text + "\n"); }
+
+// Beside the console's line, each failure names its file and the reason on standard error.
+void name_failure(const std::string& file, const std::string& reason) {
+    std::fprintf(stderr, "Fehler: '%s': %s\n", file.c_str(), reason.c_str());
+}
 
 // The command line as the fixed argument order gives it.
 struct command_line {
@@ -169,27 +175,33 @@ stamp_run::step stamp_run::write_failed() {
 stamp_run::step stamp_run::open_files() {
     if (clean_at(STATE_CMDSDECODED)) {
         if (!line("Binary file name is " + cl_.image) || !line("CRC file name is " + cl_.script)) return step::failed;
-        image_.reset(std::fopen(cl_.image.c_str(), "rb"));
+        // A file that opens but cannot be read (a directory) fails here, before the script is touched.
+        image_.reset(open_readable(cl_.image));
+        const int open_error = errno;
         if (image_) {
             read_buffer_ = std::make_unique<char[]>(READ_BUFFER_SIZE);
             std::setvbuf(image_.get(), read_buffer_.get(), _IOFBF, READ_BUFFER_SIZE);
             set_state(ERR_NOERR, STATE_OPENINFILE);
         } else {
             if (!line() || !line("Cannot open file : " + cl_.image)) return step::failed;
+            name_failure(cl_.image, std::strerror(open_error));
             set_state(ERR_FILEEX, STATE_INIT);
         }
     }
     // The linker script must never replace the image it is computed from.
     if (clean_at(STATE_OPENINFILE) && same_file(cl_.image, cl_.script)) {
         if (!line("-- Error: output file is the input file : " + cl_.script)) return step::failed;
+        name_failure(cl_.script, "ist die Eingabedatei " + cl_.image + " und wird nicht ueberschrieben");
         set_state(ERR_FILEEX, flow_byte());
     }
     if (clean_at(STATE_OPENINFILE)) {
         script_.reset(std::fopen(cl_.script.c_str(), "wb"));
+        const int open_error = errno;
         if (script_) {
             set_state(ERR_NOERR, STATE_OPENCRCFILE);
         } else {
             if (!line("Cannot open file : " + cl_.script)) return step::failed;
+            name_failure(cl_.script, std::strerror(open_error));
             set_state(ERR_FILEEX, flow_byte());
         }
     }
@@ -221,6 +233,7 @@ stamp_run::step stamp_run::read_block(bool& first_block) {
         // An empty image has no header word either.
         if (first_block) {
             if (!line("-- Error: Header mismatch in input file !!")) return step::failed;
+            name_failure(cl_.image, "die Datei ist leer; ihr fehlt das Kopfwort FF FF FF FF");
             set_state(ERR_HEADER, flow_byte());
         }
         return step::go_on;
@@ -231,6 +244,7 @@ stamp_run::step stamp_run::read_block(bool& first_block) {
         const uint8_t* b = block_.get();
         if (b[0] != 0xFF || b[1] != 0xFF || b[2] != 0xFF || b[3] != 0xFF) {
             if (!line("-- Error: Header mismatch in input file !!")) return step::failed;
+            name_failure(cl_.image, "das erste Wort ist nicht FF FF FF FF");
             set_state(ERR_HEADER, flow_byte());
         }
         first_word = 1;
@@ -243,6 +257,7 @@ stamp_run::step stamp_run::read_block(bool& first_block) {
     }
     if (words * 4 != got) {
         if (!line("-- Error: Byte count modulo-4 mismatch in input file !!")) return step::failed;
+        name_failure(cl_.image, "die Laenge ist kein Vielfaches von 4 Bytes");
         set_state(ERR_MODULO4, flow_byte());
     }
     if (words > first_word) crc_ = word_crc::feed_words(crc_, block_.get() + 4 * first_word, words - first_word);

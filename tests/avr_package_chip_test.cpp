@@ -69,13 +69,17 @@ std::string uart_lines(const std::string& console) {
     return out;
 }
 
-// Glyphs of random dots (no two alike, so none is shared), every code with a width.
-exp_block random_font(uint8_t byte_width, uint8_t height, uint8_t baseline, uint32_t seed) {
+// Glyphs of random dots (no two alike, so none is shared), every code with a width of at most
+// max_width (the cell's width when 0), code 'A' with max_width itself. A max_width other than the
+// cell's makes a cell with dots beyond the font's width, or one narrower than the font.
+exp_block random_font(uint8_t byte_width, uint8_t height, uint8_t baseline, uint32_t seed, int max_width = 0) {
     exp_block b(byte_width, height);
     b.baseline = baseline;
+    if (max_width == 0) max_width = 8 * byte_width;
     const std::vector<uint8_t> noise = test_support::random_bytes(b.glyphs.size() + 256, seed);
     std::copy(noise.begin(), noise.begin() + long(b.glyphs.size()), b.glyphs.begin());
-    for (int c = 0; c < 256; ++c) b.widths[c] = uint8_t(1 + noise[b.glyphs.size() + size_t(c)] % (8 * byte_width));
+    for (int c = 0; c < 256; ++c) b.widths[c] = uint8_t(1 + noise[b.glyphs.size() + size_t(c)] % max_width);
+    b.widths['A'] = uint8_t(max_width);
     return b;
 }
 
@@ -87,7 +91,8 @@ TEST(AvrPackageReaderOnTheChip, SimavrDrawsThePackagesFontsAndTexts) {
     struct Target { const char* flag; const char* mcu; const char* simulated; uint32_t region, size; std::vector<exp_block> fonts; };
     const Target targets[] = {
         {"ATMEGA_32", "atmega32", "atmega32", 0x4000, 12160, {random_font(1, 8, 6, 1), random_font(1, 10, 7, 2)}},
-        {"ATMEGA_64", "atmega64", "atmega128", 0x6000, 32512, {random_font(1, 12, 9, 3), random_font(2, 9, 6, 4)}},
+        {"ATMEGA_64", "atmega64", "atmega128", 0x6000, 32512,
+         {random_font(1, 12, 9, 3), random_font(2, 9, 6, 4), random_font(2, 9, 6, 8, 6), random_font(1, 11, 8, 9, 13)}},
         // 16 KiB a font: the first moves below 64 KiB, the others stay above it.
         {"ATMEGA_128", "atmega128", "atmega128", 0xA000, 81664,
          {random_font(2, 32, 24, 5), random_font(2, 32, 20, 6), random_font(2, 30, 22, 7)}},

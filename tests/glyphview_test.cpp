@@ -215,9 +215,9 @@ TEST(GlyphviewFiles, ForeignAndDamagedFilesAreReported) {
     b.widths['A'] = 5;
     const std::string exp = b.bytes();
     const Case cases[] = {
-        {"short EXP", exp.substr(0, 1000), "exp", "EXP-Font: die Zeichen eines Blocks liegt ausserhalb der Datei"},
+        {"short EXP", exp.substr(0, 1000), "exp", "kein EXP-Font: die Datei hat 1000 Bytes, der 1. von 1 Bloecken endet bei Byte 2348 (Bloecke zu 2348 Bytes)"},
         {"missing block", [&] { exp_block two = b; two.blocks_after = 1; return two.bytes(); }(), "exp",
-         "ein Blockkopf liegt ausserhalb"},
+         "kein EXP-Font: die Datei hat 2348 Bytes, der Kopf des 2. von 2 Bloecken fehlt (die Bloecke davor: 2348 Bytes)"},
         {"not an add-on", std::string(60, '\0'), "addon", "keine Font-Addon-Datei"},
         {"short add-on", std::string("\0\0\0\0", 4), "addon", "der Kopf liegt ausserhalb"},
         {"wrong size", std::string(1000, '\0'), "bpk", "1000 Bytes Image passen zu keinem Paketbereich"},
@@ -322,7 +322,7 @@ TEST(GlyphviewProgram, ListTextAndPictures) {
     }
     run = run_program(GLYPHVIEW_EXE, {"none.bpk", "--list"}, dir.path());
     EXPECT_EQ(run.exit_code, 2);
-    EXPECT_EQ(run.err, "Fehler: none.bpk: Fehler beim Oeffnen von 'none.bpk': No such file or directory\n");
+    EXPECT_EQ(run.err, "Fehler: 'none.bpk': No such file or directory\n");
     run = run_program(GLYPHVIEW_EXE, {"mini.exp", "--text", "x", "--font", "3"}, dir.path());
     EXPECT_EQ(run.exit_code, 1);
 }

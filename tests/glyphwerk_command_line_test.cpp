@@ -148,7 +148,9 @@ TEST(GlyphwerkProgram, CrcRebuildWritesTheFirstFourBytesOnly) {
     EXPECT_EQ(run.out, BANNER + "ADDON-CRC mode fuer Vela-Printer:\n\n"
                                 "old CRC_CM3: 0x44332211 \n"
                                 "new CRC_CM3: 0xDF8A8A2B \n");
-    EXPECT_EQ(run.err, "");
+    // Stamped all the same, but named for what it is.
+    EXPECT_EQ(run.err, "Warnung: 'font.addon' ist keine ganze Addon-Datei: die Datei hat 9 Bytes, weniger als die 48 "
+                       "Bytes des Addon-Kopfes\n");
     const std::string expected = std::string("\x2B\x8A\x8A\xDF\x78\x56\x34\x12\xAB", 9);
     EXPECT_EQ(test_support::read_file(dir.file("font.addon")), expected);
 

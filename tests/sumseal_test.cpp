@@ -157,6 +157,7 @@ TEST(Sumseal, FilesThatCannotBeUsed) {
     EXPECT_EQ(run.exit_code, 1);
     EXPECT_EQ(run.out, HEAD + "Binary file name is missing.bin\nCRC file name is out.ld\n"
                               "\nCannot open file : missing.bin\n" + FAILED);
+    EXPECT_EQ(run.err, "Fehler: 'missing.bin': No such file or directory\n");
     EXPECT_FALSE(file_exists(dir.file("out.ld")));
 
     write_file(dir.file("img.bin"), image({0xFF, 0xFF, 0xFF, 0xFF}, 8));
@@ -166,6 +167,7 @@ TEST(Sumseal, FilesThatCannotBeUsed) {
                            "Binary file name is img.bin\nCRC file name is no/out.ld\n"
                            "Cannot open file : no/out.ld\n" + FAILED +
                            "Flow-State=3 \nError-Code=2 Totally 0 bytes processed\nEnd processing.\n");
+    EXPECT_EQ(run.err, "Fehler: 'no/out.ld': No such file or directory\n");
 }
 
 TEST(Sumseal, TheImageIsNeverItsOwnLinkerScript) {
@@ -193,11 +195,14 @@ TEST(Sumseal, ReadAndWriteErrorsEndAtOnce) {
     EXPECT_EQ(run.out.find("(no errors)"), std::string::npos);
     EXPECT_TRUE(file_exists("/dev/full"));
 
+    // A directory fails as a file that cannot be opened, before the script is touched.
     mkdir(dir.file("dir.bin").c_str(), 0755);
     run = run_program(SUMSEAL_EXE, {"-input", "dir.bin", "-output", "out.ld"}, dir.path());
     EXPECT_EQ(run.exit_code, 1);
-    EXPECT_EQ(run.err, "Cannot read file : dir.bin: Is a directory\n");
-    EXPECT_EQ(run.out, HEAD + "Binary file name is dir.bin\nCRC file name is out.ld\n" + BEGIN);
+    EXPECT_EQ(run.err, "Fehler: 'dir.bin': Is a directory\n");
+    EXPECT_EQ(run.out, HEAD + "Binary file name is dir.bin\nCRC file name is out.ld\n\nCannot open file : dir.bin\n" +
+                           FAILED);
+    EXPECT_FALSE(file_exists(dir.file("out.ld")));
 
     // A console that cannot be written ends the run with 1.
     run = run_program("/bin/sh", {"-c", std::string(SUMSEAL_EXE) + " -input img.bin -output out.ld > /dev/full"},

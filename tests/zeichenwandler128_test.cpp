@@ -199,10 +199,10 @@ TEST(ZeichenwandlerMega128, SingleFontModeAndFourteenFonts) {
 }
 
 TEST(ZeichenwandlerMega128, FontBlocksBeyond64KiBAreNeverMoved) {
-    // 256 glyphs of 32 x 10 bytes: a block of 82711 bytes, whose 16-bit
-    // length (17175) would fit the lower half.
-    exp_block b(32, 10);
-    for (int i = 0; i < 256; ++i) b.widths[i] = 100;
+    // 256 glyphs of 13 x 20 bytes: a block of 67351 bytes, whose 16-bit
+    // length (1815) would fit the lower half.
+    exp_block b(13, 20);
+    for (int i = 0; i < 256; ++i) b.widths[i] = 104;
     TempDir dir;
     write_file(dir.file("wide.exp"), b.bytes());
     const package p = build(dir, {"-I", "wide.exp", "-F", "NO_FONT_COMPRESS", "QUIET"});

@@ -434,6 +434,52 @@ TEST(ZeichenwandlerPackage, FlashLimitAndFailures) {
     EXPECT_FALSE(file_exists(clean.file("out.bpk")));
 }
 
+// The printer steps ceil(width / 8) bytes per glyph row, whatever the EXP cell holds: a cell wider or
+// narrower than that stores the same rows as the tight cell with the same dots, on every target, and says
+// so in one warning with the dots the printer never draws.
+TEST(ZeichenwandlerPackage, CellsOtherThanTheWidthStoreTheRowsThePrinterReads) {
+    struct Case {
+        uint8_t width, tight_bytes, cell_bytes;
+        int dots_beyond;
+    };
+    // Dots right of the width: column 7 of 'A' (kept in the leading byte, never drawn) and, in a wider
+    // cell, column 12 in a row that is blank within the width (trimmed like one).
+    const Case cases[] = {{6, 1, 2, 2}, {6, 1, 3, 2}, {12, 2, 1, 0}, {16, 2, 1, 0}};
+    auto font = [](uint8_t byte_width, uint8_t width, bool beyond) {
+        exp_block b(byte_width, 10);
+        b.baseline = 7;
+        for (int code : {'A', 'B', 'C'}) b.widths[code] = width;
+        b.box('A', 0, 2, std::min<int>(width, 8), 6);  // what a cell of one byte can hold
+        b.box('B', 1, 3, 3, 2);  // shares the bytes of 'A' only where the rows are equal
+        b.dot('C', 0, 9);
+        b.dot('A', 7, 8);
+        if (beyond && byte_width * 8 > 12) b.dot('A', 12, 0);
+        return b.bytes();
+    };
+    for (const Case& c : cases) {
+        for (const char* target : {"ATMEGA_32", "ATMEGA_128"}) {
+            const std::string what = std::to_string(c.width) + " px in " + std::to_string(c.cell_bytes) + " bytes, " + target;
+            TempDir tight_dir, cell_dir;
+            write_file(tight_dir.file("f.exp"), font(c.tight_bytes, c.width, false));
+            write_file(cell_dir.file("f.exp"), font(c.cell_bytes, c.width, true));
+            const std::vector<std::string> args = {"-I", "f.exp", "-O", "out", "-G", "Z1", "-F", "QUIET", "EN_C", target};
+            const package tight = build(tight_dir, args), cell = build(cell_dir, args);
+            ASSERT_EQ(tight.run.exit_code, 0) << what << tight.run.out;
+            ASSERT_EQ(cell.run.exit_code, 0) << what << cell.run.out;
+            EXPECT_EQ(tight.run.err, "") << what;
+            EXPECT_EQ(cell.run.err, "Warnung: das Fontfile 'f.exp' hat " + std::to_string(c.cell_bytes) +
+                                        " Bytes je Zeile, der Drucker liest bei " + std::to_string(c.width) +
+                                        " Pixeln Breite " + std::to_string(c.tight_bytes) + " Bytes je Zeile; " +
+                                        std::to_string(c.dots_beyond) + " Punkte jenseits der Breite werden nicht gedruckt\n")
+                << what;
+            EXPECT_EQ(cell.run.out, tight.run.out) << what;
+            EXPECT_TRUE(cell.bpk == tight.bpk) << what;  // not printed: 80 KiB
+            EXPECT_EQ(cell.c, tight.c) << what;
+            EXPECT_FALSE(cell.c.empty()) << what;
+        }
+    }
+}
+
 TEST(ZeichenwandlerPackage, AFullDiskLeavesNoOutputCutShort) {
     TempDir dir;
     // The boot package file (12181 bytes) does not fit.

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "exp_font.h"
+#include "readable_file.h"
+#include "report.h"
 #include "tools.h"
 
 namespace zeichenwandler {
@@ -46,6 +48,26 @@ void set_trim(chr_descr_typ& c, const fnt_typ& f, bool compress) {
     c.bufsize = int32_t(B) * (int32_t(H) - c.trimmed_top - c.trimmed_bottom);
 }
 
+// Copies a glyph of `height` rows of cell_bytes bytes into rows of
+// stored_bytes bytes (leading bytes kept, zero bytes added) and returns how
+// many of its dots lie at or right of column `width`.
+uint64_t fit_rows(const std::vector<uint8_t>& cell, uint32_t cell_bytes, uint32_t stored_bytes,
+                  uint32_t height, uint32_t width, std::vector<uint8_t>& rows) {
+    rows.assign(size_t(stored_bytes) * height, 0);
+    uint64_t beyond = 0;
+    for (uint32_t r = 0; r < height; ++r) {
+        const uint8_t* from = cell.data() + size_t(r) * cell_bytes;
+        std::copy(from, from + std::min(cell_bytes, stored_bytes), rows.begin() + size_t(r) * stored_bytes);
+        for (uint32_t b = 0; b < cell_bytes; ++b) {
+            const uint32_t first_column = b * 8;
+            if (first_column + 8 <= width) continue;
+            const uint8_t beyond_mask = first_column >= width ? 0xFF : uint8_t(0xFF >> (width - first_column));
+            beyond += uint64_t(__builtin_popcount(from[b] & beyond_mask));
+        }
+    }
+    return beyond;
+}
+
 int reject(const char* problem, const std::string& datname) {
     report_error("das Fontfile '%s' %s.", datname.c_str(), problem);
     return 2;
@@ -55,7 +77,7 @@ int reject(const char* problem, const std::string& datname) {
 
 int read_font(const std::string& datname, const std::string& fontname, fnt_typ* fnt_ptr,
               const options_typ* options) {
-    std::FILE* file = std::fopen(datname.c_str(), "rb");
+    std::FILE* file = open_readable(datname);
     if (file == nullptr) {
         report_file_error("\n\nFehler beim Oeffnen des Fontfiles", datname);
         return 1;
@@ -82,28 +104,46 @@ int read_font(const std::string& datname, const std::string& fontname, fnt_typ* 
     f.replacement_code = 0;
     set_names(f, fontname, descr);
 
+    // The printer's descriptor holds only the font width, so a reader steps
+    // ceil(width / 8) bytes per row: each row is stored with that many bytes,
+    // the leading bytes of the EXP row and zero bytes where the cell is narrower.
+    const uint32_t width = *std::max_element(head.widths, head.widths + GLYPH_COUNT);
+    const uint32_t cell_bytes = f.byte_width, stored_bytes = (width + 7) / 8;
+    const bool reshape = stored_bytes != cell_bytes && width != 0 && width < 128;
+    if (reshape) f.byte_width = uint8_t(stored_bytes);
     const bool compress = options->compress_fonts != 0;
-    uint32_t width = 0;
+    std::vector<uint8_t> cell(head.glyph_size());
+    uint64_t dots_beyond_width = 0;
     for (int i = 0; i < GLYPH_COUNT; ++i) {
         chr_descr_typ& c = f.chrtab[i];
-        width = std::max<uint32_t>(width, head.widths[i]);
-        c.buf.resize(head.glyph_size());
-        if (!read_exp_glyph(file, c.buf.data(), head.glyph_size())) {
+        if (!read_exp_glyph(file, cell.data(), cell.size())) {
             std::fclose(file);
             return reject("endet vor dem Ende seines ersten Code-Page-Blocks", datname);
+        }
+        if (reshape) {
+            dots_beyond_width += fit_rows(cell, cell_bytes, stored_bytes, f.height, width, c.buf);
+        } else {
+            c.buf = cell;
         }
         c.idx = i;
         c.included = -1;
         set_trim(c, f, compress);
         c.width = head.widths[i];
     }
+    warn_of_bytes_behind_blocks(file, datname);
     std::fclose(file);
     f.width = uint8_t(width);
     f.descriptor_width = width == 8 ? 1 : uint8_t(-int(width));
+    if (reshape) {
+        report_stderr_warning("das Fontfile '%s' hat %u Bytes je Zeile, der Drucker liest bei %u Pixeln "
+                              "Breite %u Bytes je Zeile; %llu Punkte jenseits der Breite werden nicht gedruckt",
+                              datname.c_str(), cell_bytes, width, stored_bytes,
+                              static_cast<unsigned long long>(dots_beyond_width));
+    }
 
     const bool messages = !options->quiet && !options->small_output;
     int result = 0;
-    if (f.byte_width != 1 && messages) {
+    if (cell_bytes != 1 && messages) {
         report_page_message("    Warnung: ATmega-Printer verarbeiten nur mit der Option\n"
                             "    VARIABLE_FONTS auch Fontbreiten <> 8-Pixel!\n\n");
     }

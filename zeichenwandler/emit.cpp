@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "readable_file.h"
 #include "tools_zeichenwandler.h"
 
 namespace zeichenwandler {
@@ -314,7 +315,7 @@ bool emit_text_bytes(std::FILE* file, const std::string& datname, flash_typ& fla
 }
 
 std::FILE* open_text(const std::string& datname) {
-    std::FILE* file = std::fopen(datname.c_str(), "rb");
+    std::FILE* file = open_readable(datname);
     if (file == nullptr) report_file_error("\n\nFehler beim Oeffnen des Textkonserven-Files", datname);
     return file;
 }
