@@ -104,7 +104,7 @@ const added_code ADDED[] = {{949, 0xA2E8, 0x327E}};
 bool build_code_page_maps(const std::string& name, code_page::maps& m, std::string& error) {
     const known_page* page = find_page(name);
     if (page == nullptr || !IsValidCodePage(page->windows)) {
-        error = "Zeichensatz '" + name + "': " + std::strerror(EINVAL);
+        error = "Zeichensatz '" + name + "' ist unbekannt (die bekannten Namen nennt das README bei --charset)";
         return false;
     }
     m.two_byte = page->extra == extra_codes::euc || page->extra == extra_codes::euc_jp;

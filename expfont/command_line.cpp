@@ -219,7 +219,12 @@ int expfont_main(const std::vector<std::string>& args) {
     command cmd;
     std::string error;
     if (!parse_command_line(args, cmd, error)) {
-        std::fprintf(stderr, "Fehler: %s\n\n%s", error.c_str(), USAGE);
+        // Called bare, the calls are shown; a misspelt argument gets one line that names it.
+        if (args.empty()) {
+            std::fprintf(stderr, "Fehler: %s\n\n%s", error.c_str(), USAGE);
+        } else {
+            std::fprintf(stderr, "Fehler: %s ('expfont --help' nennt alle Befehle und Optionen)\n", error.c_str());
+        }
         return 1;
     }
     switch (cmd.what) {

@@ -518,7 +518,7 @@ int run_import(const import_options& given) {
         return 1;
     }
     const exp_font_block& first = font.blocks.front();
-    std::printf("%s: %zu Zeichen, %zu %s, Hoehe %d, Grundlinie %d, Name \"%s\"\n", options.output.c_str(),
+    std::printf("%s: %zu Zeichen, %zu %s, Hoehe %d, %d Zeilen ueber der Grundlinie, Name \"%s\"\n", options.output.c_str(),
                 report.characters, font.blocks.size(), font.blocks.size() == 1 ? "Block" : "Bloecke", first.height(),
                 int(first.header[EXP_FNT_BASELINE]), first.name().c_str());
     for (size_t i = 0; i < sources.size(); ++i) {

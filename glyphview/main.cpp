@@ -105,10 +105,10 @@ void list(const std::string& path, const glyphview::decoded_file& file) {
                 file.texts.size());
     for (size_t f = 0; f < file.fonts.size(); ++f) {
         const glyphview::decoded_font& font = file.fonts[f];
-        if (f == 0) std::puts("(Zeilen von oben ab 0 gezaehlt: Grundlinie = unterste Zeile ueber der Grundlinie, "
-                              "Unterstreichung = erste Zeile..erste Zeile darunter)");
-        std::printf("\nFont %zu: \"%s\", Hoehe %d, Grundlinie %d, Unterstreichung %d..%d, %zu Zeichen\n", f,
-                    font.name.c_str(), font.height, font.baseline, font.underline_start, font.underline_end,
+        // The rows above the baseline counted as the EXP header, expfont and --baseline count them.
+        if (f == 0) std::puts("(Unterstreichung: Zeilen von oben ab 0 gezaehlt, erste Zeile..erste Zeile darunter)");
+        std::printf("\nFont %zu: \"%s\", Hoehe %d, %d Zeilen ueber der Grundlinie, Unterstreichung %d..%d, %zu Zeichen\n",
+                    f, font.name.c_str(), font.height, font.baseline + 1, font.underline_start, font.underline_end,
                     font.glyphs.size());
         std::printf("  Code    Breite  Groesse  Punkte\n");
         for (const glyphview::decoded_glyph& g : font.glyphs) {

@@ -190,7 +190,7 @@ TEST(ExpfontOutline, FallbacksSupplyWhatTheSourcesBeforeLack) {
     const ProcessResult r = expfont(dir, {"import", DEJAVU, "-o", "f.exp", "--size", "16", "--unicode", "--range",
                                           "U+0041-U+0042,U+4E00-U+4E01", "--fallback", UNIFONT, "--report", "f.txt"});
     ASSERT_EQ(r.exit_code, 0) << r.err;
-    EXPECT_EQ(r.out, "f.exp: 4 Zeichen, 2 Bloecke, Hoehe 19, Grundlinie 15, Name \"DejaVu Sans 16\"\n"
+    EXPECT_EQ(r.out, "f.exp: 4 Zeichen, 2 Bloecke, Hoehe 19, 15 Zeilen ueber der Grundlinie, Name \"DejaVu Sans 16\"\n"
                      "  2 aus " + DEJAVU + " (TrueType)\n  2 aus " + UNIFONT + " (Unifont-Hex)\n");
     EXPECT_EQ(read_file(dir.file("f.txt")),
               "# Code Zeichen Quelle Breite abgeschnitten [verschoben Spalten | verbreitert]\n"

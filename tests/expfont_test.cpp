@@ -99,7 +99,7 @@ TEST(ExpfontImport, UnifontHexAgreesWithItsLines) {
                                           "U+0020-U+00AC,U+00AE-U+00FF,U+4E00-U+4E0F,U+AC00"});
     ASSERT_EQ(r.exit_code, 0) << r.err;
     // U+007F to U+009F are control codes (Unifont draws them as boxes): never taken.
-    EXPECT_EQ(r.out, "u.exp: 207 Zeichen, 3 Bloecke, Hoehe 16, Grundlinie 14, Name \"Unifont 16\"\n  207 aus " +
+    EXPECT_EQ(r.out, "u.exp: 207 Zeichen, 3 Bloecke, Hoehe 16, 14 Zeilen ueber der Grundlinie, Name \"Unifont 16\"\n  207 aus " +
                          UNIFONT + " (Unifont-Hex)\n");
     const exp_font exp = read_exp(dir.file("u.exp"));
     ASSERT_EQ(exp.blocks.size(), 3u);
@@ -456,7 +456,7 @@ TEST(ExpfontImport, ImportedFontsGoThroughTheToolChain) {
     EXPECT_TRUE(file_exists(dir.file("paket.bpk")));
     r = run_program(GLYPHVIEW_EXE, {"Fixed.exp", "--list"}, dir.path());
     EXPECT_EQ(r.exit_code, 0);
-    EXPECT_NE(r.out.find("Hoehe 13, Grundlinie 10"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Hoehe 13, 11 Zeilen ueber der Grundlinie"  // 6x13: ascent 11), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("191 Zeichen"), std::string::npos);
     ASSERT_EQ(expfont(dir, {"import", UNIFONT, "-o", "Uni.exp", "--unicode", "--range", "U+0020-U+07FF"}).exit_code, 0);
     r = run_program(GLYPHWERK_EXE, {"-I", "Uni.exp", "-O", "out", "-F", "QUIET"}, dir.path());
@@ -496,7 +496,7 @@ TEST(ExpfontImport, BadSourcesAndOptionsAreReportedWithoutOutput) {
         {{"cut.gz"}, "'cut.gz': gzip-Daten beschaedigt oder abgeschnitten"},
         {{"missing.bdf"}, "'missing.bdf': No such file or directory"},
         {{"big.bdf"}, "hat einen Vorschub von 3000 Punkten"},
-        {{"good.bdf", "--charset", "NO-SUCH-CODE-PAGE"}, "Zeichensatz 'NO-SUCH-CODE-PAGE': Invalid argument"},
+        {{"good.bdf", "--charset", "NO-SUCH-CODE-PAGE"}, "Zeichensatz 'NO-SUCH-CODE-PAGE' ist unbekannt (die bekannten Namen nennt das README bei --charset)"},
         {{"good.bdf", "--height", "300"}, "--height 300: erlaubt sind 1 bis 255"},
         {{"good.bdf", "--size", "0"}, "--size 0: erlaubt sind 1 bis 1000"},
         {{"good.bdf", "--size", "20"}, "der Font hat keine Groesse 20 px (Groessen: 13)"},

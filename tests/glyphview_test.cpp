@@ -290,9 +290,8 @@ TEST(GlyphviewProgram, ListTextAndPictures) {
     EXPECT_NE(run.err.find("Zeichensatz 'NO-SUCH'"), std::string::npos) << run.err;
 
     const std::string table = "mini.exp: EXP-Font, 1 Font(s), 0 Text(e)\n"
-                              "(Zeilen von oben ab 0 gezaehlt: Grundlinie = unterste Zeile ueber der Grundlinie, "
-                              "Unterstreichung = erste Zeile..erste Zeile darunter)\n\n"
-                              "Font 0: \"Mini\", Hoehe 5, Grundlinie 3, Unterstreichung 5..6, 2 Zeichen\n"
+                              "(Unterstreichung: Zeilen von oben ab 0 gezaehlt, erste Zeile..erste Zeile darunter)\n\n"
+                              "Font 0: \"Mini\", Hoehe 5, 4 Zeilen ueber der Grundlinie, Unterstreichung 5..6, 2 Zeichen\n"
                               "  Code    Breite  Groesse  Punkte\n"
                               "  0x0048       4    4x5        11\n"
                               "  0x0049       2    2x5         5\n";
@@ -366,7 +365,7 @@ TEST(GlyphviewProgram, TheBaselineMeansTheSameRowInEveryFormat) {
     for (const char* file : {"f.exp", "out/f.addon", "pATMEGA_32.bpk", "pATMEGA_128.bpk"}) {
         const auto run = run_program(GLYPHVIEW_EXE, {file, "--list"}, dir.path());
         EXPECT_EQ(run.exit_code, 0) << file;
-        EXPECT_NE(run.out.find("Hoehe 12, Grundlinie 8, "), std::string::npos) << file << "\n" << run.out;
+        EXPECT_NE(run.out.find("Hoehe 12, 9 Zeilen ueber der Grundlinie, "), std::string::npos) << file << "\n" << run.out;
     }
 }
 
