@@ -456,7 +456,7 @@ TEST(ExpfontImport, ImportedFontsGoThroughTheToolChain) {
     EXPECT_TRUE(file_exists(dir.file("paket.bpk")));
     r = run_program(GLYPHVIEW_EXE, {"Fixed.exp", "--list"}, dir.path());
     EXPECT_EQ(r.exit_code, 0);
-    EXPECT_NE(r.out.find("Hoehe 13, 11 Zeilen ueber der Grundlinie"  // 6x13: ascent 11), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Hoehe 13, 11 Zeilen ueber der Grundlinie"), std::string::npos) << r.out;  // 6x13: ascent 11
     EXPECT_NE(r.out.find("191 Zeichen"), std::string::npos);
     ASSERT_EQ(expfont(dir, {"import", UNIFONT, "-o", "Uni.exp", "--unicode", "--range", "U+0020-U+07FF"}).exit_code, 0);
     r = run_program(GLYPHWERK_EXE, {"-I", "Uni.exp", "-O", "out", "-F", "QUIET"}, dir.path());
