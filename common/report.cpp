@@ -24,6 +24,11 @@ void report_error(const char* format, ...) {
     va_end(args);
 }
 
+void report_refused_file(const char* what, const std::string& path, const std::string& reason) {
+    std::printf("\n\nFehler: %s '%s' %s.\n", what, path.c_str(), reason.c_str());
+    std::fprintf(stderr, "Fehler: '%s': %s\n", path.c_str(), reason.c_str());
+}
+
 void report_file_error(const std::string& message, const std::string& path) {
     const int error = errno;
     std::perror(message.c_str());

@@ -14,6 +14,11 @@
 // "\n\nFehler: <text>\n".
 void report_error(const char* format, ...) PRINTF_FORMAT(1, 2);
 
+// A file that opened but is refused for what it holds: the run's error line
+// "\n\nFehler: <what> '<path>' <reason>.\n" on standard output, and
+// "Fehler: '<path>': <reason>" on standard error beside the other file errors.
+void report_refused_file(const char* what, const std::string& path, const std::string& reason);
+
 // A file the system refused to open, read, create or write: the program's
 // own message in perror form (message, ": ", the system's text) on standard
 // error, then "Fehler: '<path>': <system text>" naming the file, so that a

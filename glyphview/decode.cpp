@@ -69,6 +69,11 @@ namespace {
 
 decoded_file decode_checked_addon(const std::vector<uint8_t>& data, bool strict) {
     decoded_file file = decode_addon(data);
+    // A CRC stamped over a cut or lengthened file matches it: the header's sizes tell.
+    const std::string differences = addon_file_differences(data.data(), data.size());
+    if (strict && !differences.empty()) {
+        throw decode_error("Addon-Datei: keine ganze Addon-Datei: " + differences + " (--force zeigt sie trotzdem)");
+    }
     const addon_crc_check crc = check_addon_crc(data);
     if (strict && !crc.matches()) {
         char text[160];

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "addon_format.h"
 #include "code_page.h"
 #include "decode.h"
 #include "output_file.h"
@@ -25,7 +26,7 @@ const char* const USAGE =
     "  --charset Zeichensatz der Codes eines 8-Bit-Fonts fuer --text (Vorgabe ISO-8859-1)\n"
     "  --scale   Punkte je Fontpunkt im Bild, 1 bis 16 (Vorgabe 3)\n"
     "  --list    Tabelle der Fonts, Zeichen, Breiten und Groessen, Texte und ZK-Nummer\n"
-    "  --force   auch eine Addon-Datei zeigen, deren CRC nicht zum Inhalt passt,\n"
+    "  --force   auch eine beschaedigte Addon-Datei zeigen (CRC oder Laenge passen nicht zum Kopf)\n"
     "            und einen EXP-Font mit Bytes hinter seinem letzten Block\n";
 
 const char* const VERSION = "glyphview 1.0\n";
@@ -167,6 +168,9 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "Warnung: %s: die gespeicherte CRC 0x%08X passt nicht zum Inhalt (berechnet 0x%08X)\n",
                              a.file.c_str(), crc.stored, crc.computed);
         }
+        const std::string differences = addon_file_differences(data.data(), data.size());
+        if (a.force && file.format.rfind("Addon-Datei", 0) == 0 && !differences.empty())
+            std::fprintf(stderr, "Warnung: '%s': keine ganze Addon-Datei: %s\n", a.file.c_str(), differences.c_str());
         exp_font whole;
         std::string behind;
         if (a.force && file.format == "EXP-Font" && !parse_exp_font(data.data(), data.size(), whole, behind))

@@ -76,7 +76,7 @@ int rebuild_crc(const std::string& addon_fileName) {
     uint32_t crc = 0;
     const int read_result = readCRC_CM3(addon_fileName, &crc);
     if (read_result == CRC_FIELD_MISSING) {
-        report_error("die Addon Datei '%s' ist kuerzer als 4 Bytes und hat kein CRC-Feld.", addon_fileName.c_str());
+        report_refused_file("die Addon Datei", addon_fileName, "ist kuerzer als 4 Bytes und hat kein CRC-Feld");
         return 2;
     }
     if (read_result != 0) {

@@ -104,8 +104,10 @@ int build_font(std::FILE* fontfile, const std::string& font_name, const std::str
     std::fputs("descriptors...", stdout);
     // The scope cascade holds the last code page in one byte and the gap bits of 256 pages.
     if (error == 0 && state.codeByteScope == 2 && state.last_code_page > 255) {
-        report_error("die letzte Code-Page des Fontfiles '%s' waere 0x%X, erlaubt ist hoechstens 0xFF.",
-                     font_name.c_str(), state.last_code_page);
+        char last[16];
+        std::snprintf(last, sizeof last, "0x%X", unsigned(state.last_code_page));
+        report_refused_file("das Fontfile", font_name,
+                            std::string("haette die letzte Code-Page ") + last + ", erlaubt ist hoechstens 0xFF");
         error = 2;
     }
     return error;

@@ -54,8 +54,8 @@ void set_code_range(fnt_typ& f) {
 }
 
 int report_truncated(const std::string& font_path, const conversion_state& state) {
-    report_error("das Fontfile '%s' endet vor dem Ende seines %d. Code-Page-Blocks.", font_path.c_str(),
-                 state.firstEXPBlock + 1);
+    report_refused_file("das Fontfile", font_path,
+                        "endet vor dem Ende seines " + std::to_string(state.firstEXPBlock + 1) + ". Code-Page-Blocks");
     return 2;
 }
 
@@ -73,8 +73,10 @@ int read_font(std::FILE* fontfile, const std::string& fontname, const std::strin
     exp_font_block head;
     if (!read_exp_block_head(fontfile, head)) return report_truncated(font_path, state);
     if (head.glyph_size() > MAX_CHAR_BUF_SIZE) {
-        report_error("das Fontfile '%s' hat Zeichen von %d x %d Bytes, mehr als die %u Bytes eines Zeichenpuffers.",
-                     font_path.c_str(), head.byte_width(), head.height(), unsigned(MAX_CHAR_BUF_SIZE));
+        report_refused_file("das Fontfile", font_path,
+                            "hat Zeichen von " + std::to_string(head.byte_width()) + " x " +
+                                std::to_string(head.height()) + " Bytes, mehr als die " +
+                                std::to_string(MAX_CHAR_BUF_SIZE) + " Bytes eines Zeichenpuffers");
         return 2;
     }
     const uint8_t* descr = head.header;

@@ -358,7 +358,8 @@ TEST(GlyphwerkConversion, FailuresLeaveNoOutputs) {
          "\n\nFehler beim Oeffnen des Fontfiles: No such file or directory\n"
          "Fehler: 'none.exp': No such file or directory\n"},
         {"truncated font", good.substr(0, 1000), {"-I", "f.exp", "-O", "out"},
-         "\n\nFehler: das Fontfile 'f.exp' endet vor dem Ende seines 1. Code-Page-Blocks.\n", ""},
+         "\n\nFehler: das Fontfile 'f.exp' endet vor dem Ende seines 1. Code-Page-Blocks.\n",
+         "Fehler: 'f.exp': endet vor dem Ende seines 1. Code-Page-Blocks\n"},
         {"no output directory", good, {"-I", "f.exp", "-O", "nodir"},
          "Fehler beim Oeffnen des Ausgabe-Verzeichnisses (FileNotFound): 'nodir'\nExit-Code: 2\n",
          "\n\nFehler beim Oeffnen des Output Verzeichnisses: No such file or directory\n"
@@ -370,7 +371,8 @@ TEST(GlyphwerkConversion, FailuresLeaveNoOutputs) {
          "\n\nFehler beim Oeffnen des Output Verzeichnisses: Not a directory\n"
          "Fehler: 'f.exp': Not a directory\n"},
         {"last code page above 255", test_support::exp_file(far), {"-I", "f.exp", "-O", "out", "-16"},
-         "Fehler: die letzte Code-Page des Fontfiles 'f.exp' waere 0x104, erlaubt ist hoechstens 0xFF.", ""},
+         "Fehler: das Fontfile 'f.exp' haette die letzte Code-Page 0x104, erlaubt ist hoechstens 0xFF.",
+         "Fehler: 'f.exp': haette die letzte Code-Page 0x104, erlaubt ist hoechstens 0xFF\n"},
         {"name too long for the add-on file", "",  // rejected before the file is opened
          {"-I", "a.exp" + std::string(251, 'x'), "-O", "out"}, "laenger als 255 Zeichen", ""},
     };

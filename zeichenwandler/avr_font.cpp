@@ -68,8 +68,8 @@ uint64_t fit_rows(const std::vector<uint8_t>& cell, uint32_t cell_bytes, uint32_
     return beyond;
 }
 
-int reject(const char* problem, const std::string& datname) {
-    report_error("das Fontfile '%s' %s.", datname.c_str(), problem);
+int reject(const std::string& problem, const std::string& datname) {
+    report_refused_file("das Fontfile", datname, problem);
     return 2;
 }
 
@@ -90,8 +90,8 @@ int read_font(const std::string& datname, const std::string& fontname, fnt_typ* 
     if (!complete || head.glyph_size() > MAX_GLYPH_SIZE) {
         std::fclose(file);
         return !complete ? reject("endet vor dem Ende seines ersten Code-Page-Blocks", datname)
-                         : reject(("hat Zeichen von mehr als " + std::to_string(MAX_GLYPH_SIZE) +
-                                   " Bytes, der Groesse eines Zeichenpuffers").c_str(),
+                         : reject("hat Zeichen von mehr als " + std::to_string(MAX_GLYPH_SIZE) +
+                                      " Bytes, der Groesse eines Zeichenpuffers",
                                   datname);
     }
     const uint8_t* descr = head.header;
@@ -149,6 +149,7 @@ int read_font(const std::string& datname, const std::string& fontname, fnt_typ* 
     }
     if (width == 0) {
         if (messages) report_page_message("    Warnung: Font besitzt keine Pixelbreite!\n\n");
+        report_stderr_error("'%s': alle Zeichen haben die Breite 0; der Font besitzt keine Pixelbreite", datname.c_str());
         result = 2;
     }
     if (width >= 128) {
@@ -156,6 +157,8 @@ int read_font(const std::string& datname, const std::string& fontname, fnt_typ* 
             report_page_message("    Warnung: Pixelbreite \xFC" "bersteigt den f\xFC" "r ATmega-Printer\n"
                                 "    zul\xE4ssigen Wert von 127 Pixeln!\n\n");
         }
+        report_stderr_error("'%s': der Font ist %u Pixel breit, ATmega-Printer erlauben hoechstens 127", datname.c_str(),
+                            width);
         result = 2;
     }
     return result;
