@@ -37,6 +37,8 @@ check man-db man
 # The Debian package: its dependencies found by dpkg-shlibdeps (CPack asks file which files are programs).
 check dpkg-dev dpkg-shlibdeps
 check file file
+# Debian's package checker, which the package test runs.
+check lintian lintian
 # The target compilers the tests build the generated sources with.
 check gcc-avr avr-gcc
 check binutils-avr avr-objcopy

@@ -1,13 +1,15 @@
-# Makes the Debian package with CPack, unpacks it into a scratch root as
-# dpkg would install it, runs the sample conversions with the unpacked
-# programs (the same bytes as the build's programs give), builds the example
-# firmware against the unpacked CMake package, and lets apt check that the
-# package installs with its dependencies:
+# Makes the Debian package with CPack, lets lintian check it, unpacks it into
+# a scratch root as dpkg would install it, runs the sample conversions with
+# the unpacked programs (the same bytes as the build's programs give), builds
+# the example firmware, the README's CMake block and an AVR project against the
+# unpacked CMake package (its usr/include holding headers that fail to compile,
+# as the build machine's would for a cross compiler), and lets apt check that
+# the package installs with its dependencies:
 #   cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DWORK_DIR=... -P debian_package.cmake
 file(REMOVE_RECURSE "${WORK_DIR}")
 file(MAKE_DIRECTORY "${WORK_DIR}/package" "${WORK_DIR}/root")
 
-include("${CMAKE_CURRENT_LIST_DIR}/script_support.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/firmware_projects.cmake")
 
 run(cpack -G DEB --config "${BUILD_DIR}/CPackConfig.cmake" -B "${WORK_DIR}/package")
 file(GLOB deb "${WORK_DIR}/package/font-toolchain_*.deb")
@@ -18,11 +20,17 @@ run(dpkg-deb -f "${deb}" Package Version Depends)
 if(NOT output MATCHES "Package: font-toolchain\nVersion: 1.0\n" OR NOT output MATCHES "libpng16-16")
   message(FATAL_ERROR "the package's control fields:\n${output}")
 endif()
+# Debian's package checker finds no error (warnings are its advice).
+execute_process(COMMAND lintian --fail-on error "${deb}" RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT result EQUAL 0 OR out MATCHES "(^|\n)E: ")
+  message(FATAL_ERROR "lintian finds errors in the package (${result}):\n${out}\n${err}")
+endif()
 run(dpkg-deb -x "${deb}" "${WORK_DIR}/root")
 set(usr "${WORK_DIR}/root/usr")
-foreach(file bin/Glyphwerk bin/Zeichenwandler bin/sumseal bin/glyphview bin/expfont share/man/man1/Glyphwerk.1
-             share/man/man1/expfont.1 include/font_toolchain/renderer_font.h share/font_toolchain/renderer_reader.c
-             lib/cmake/FontToolchain/FontToolchainConfig.cmake)
+foreach(file bin/Glyphwerk bin/Zeichenwandler bin/sumseal bin/glyphview bin/expfont share/man/man1/Glyphwerk.1.gz
+             share/man/man1/expfont.1.gz share/font-toolchain/include/font_toolchain/renderer_font.h
+             share/font-toolchain/firmware/renderer_reader.c lib/cmake/FontToolchain/FontToolchainConfig.cmake
+             share/doc/font-toolchain/copyright share/doc/font-toolchain/changelog.gz)
   if(NOT EXISTS "${usr}/${file}")
     message(FATAL_ERROR "the package has no /usr/${file}")
   endif()
@@ -70,33 +78,28 @@ foreach(file fonts/Musterschrift.font fonts/Musterschrift.addon paket.c paket.bp
     message(FATAL_ERROR "the packaged programs' ${file} differs from the built programs'")
   endif()
 endforeach()
-run(man -l "${usr}/share/man/man1/Glyphwerk.1")
+run(man -l "${usr}/share/man/man1/Glyphwerk.1.gz")
 if(NOT output MATCHES "Glyphwerk")
   message(FATAL_ERROR "the packaged manual page does not render")
 endif()
 
-# The example firmware, cross-compiled, finds the unpacked package.
-set(source "${WORK_DIR}/example_source")
-file(COPY "${SOURCE_DIR}/examples/firmware/" DESTINATION "${source}")
-run("${CMAKE_COMMAND}" -S "${source}" -B "${WORK_DIR}/example" "-DCMAKE_PREFIX_PATH=${usr}"
-    "-DCMAKE_TOOLCHAIN_FILE=${source}/arm-none-eabi-cortex-m3.cmake")
-run("${CMAKE_COMMAND}" --build "${WORK_DIR}/example")
-foreach(file fonts/Musterschrift.addon avr/paket.bpk my_crc.ld firmware.bin)
-  if(NOT EXISTS "${WORK_DIR}/example/${file}")
-    message(FATAL_ERROR "the example built with the package made no ${file}")
-  endif()
-endforeach()
+# The firmware projects, cross-compiled, find the unpacked package and nothing else of its root.
+plant_host_headers("${usr}")
+build_example_firmware("${usr}" "${WORK_DIR}")
+build_readme_block("${usr}" "${WORK_DIR}")
+build_avr_project("${usr}" "${WORK_DIR}")
 file(READ "${WORK_DIR}/example/CMakeCache.txt" cache)
 if(NOT cache MATCHES "FontToolchain_DIR:PATH=${usr}/lib/cmake/FontToolchain")
   message(FATAL_ERROR "the example did not find the package in the unpacked root")
 endif()
 
-# apt resolves the package's dependencies (a simulation: nothing is installed).
+# apt resolves the package's dependencies (a simulation: nothing is installed), also where the package is
+# installed already.
 find_program(APT_GET apt-get)
 execute_process(COMMAND id -u OUTPUT_VARIABLE uid OUTPUT_STRIP_TRAILING_WHITESPACE)
 if(APT_GET AND uid STREQUAL "0")
-  run("${APT_GET}" install -s -y "${deb}")
-  if(NOT output MATCHES "Inst font-toolchain")
+  run("${APT_GET}" install -s -y --reinstall "${deb}")
+  if(NOT output MATCHES "Inst font-toolchain ")
     message(FATAL_ERROR "apt would not install the package:\n${output}")
   endif()
   message(STATUS "apt installs ${deb}")

@@ -149,12 +149,12 @@ for exe in "$zipped"/bin/*.exe; do
 done
 
 for file in bin/Glyphwerk.exe bin/Zeichenwandler.exe bin/sumseal.exe bin/glyphview.exe bin/expfont.exe \
-  include/font_toolchain/renderer_font.h lib/cmake/FontToolchain/FontToolchainConfig.cmake \
-  share/doc/font_toolchain/Glyphwerk.txt share/doc/font_toolchain/expfont.txt; do
+  share/font-toolchain/include/font_toolchain/renderer_font.h lib/cmake/FontToolchain/FontToolchainConfig.cmake \
+  share/doc/font-toolchain/Glyphwerk.txt share/doc/font-toolchain/expfont.txt; do
   if [ -e "$zipped/$file" ]; then echo "ok    ZIP holds $file"; else echo "FAIL  ZIP has no $file"; failures=$((failures + 1)); fi
 done
-grep -q "^GLYPHWERK(1).*$(printf '\r')\$" "$zipped/share/doc/font_toolchain/Glyphwerk.txt" &&
-  ! grep -q "$(printf '\342\200\220')" "$zipped"/share/doc/font_toolchain/*.txt &&
+grep -q "^GLYPHWERK(1).*$(printf '\r')\$" "$zipped/share/doc/font-toolchain/Glyphwerk.txt" &&
+  ! grep -q "$(printf '\342\200\220')" "$zipped"/share/doc/font-toolchain/*.txt &&
   echo "ok    the ZIP's manual pages are text with CR LF line ends, unhyphenated" ||
   { echo "FAIL  the ZIP's manual pages as text"; failures=$((failures + 1)); }
 grep -q '_IMPORT_PREFIX}/bin/Glyphwerk.exe' "$zipped"/lib/cmake/FontToolchain/FontToolchainTargets-*.cmake &&
