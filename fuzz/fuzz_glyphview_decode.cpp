@@ -11,8 +11,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // An EXP font with bytes behind its last block is refused, or (--force) shown.
     const auto forced_exp = [](const std::vector<uint8_t>& b) { return glyphview::decode_exp(b, exp_bytes_behind::ignore); };
     const auto exp = [](const std::vector<uint8_t>& b) { return glyphview::decode_exp(b); };
+    // An add-on file is also checked against its header's length and its CRC.
+    const auto checked_addon = [](const std::vector<uint8_t>& b) { return glyphview::decode_file("x.addon", b); };
     for (glyphview::decoded_file (*decode)(const std::vector<uint8_t>&) :
-         {+exp, +forced_exp, &glyphview::decode_addon, &glyphview::decode_bpk}) {
+         {+exp, +forced_exp, +checked_addon, &glyphview::decode_addon, &glyphview::decode_bpk}) {
         try {
             const glyphview::decoded_file file = decode(bytes);
             if (size < 4096) glyphview::render_sheet(file, 1);

@@ -37,4 +37,7 @@ run fuzz_zeichenwandler_package package
 run fuzz_sumseal sumseal
 run fuzz_glyphview_decode glyphview
 run fuzz_expfont_import expfont
+run fuzz_expfont_text text
+run fuzz_bdf_encodings bdf_encodings
+run fuzz_file_checks checks
 exit $status
