@@ -30,7 +30,10 @@ bench: build
 	./$(BUILD)/bench/expfont_bench
 	./$(BUILD)/bench/package_bench
 
-package: build
+# Everything both packages need is installed first, the Windows build's too.
+package:
+	./scripts/install-deps.sh --windows
+	$(MAKE) build
 	cd $(BUILD) && cpack -G DEB
 	./scripts/build-windows.sh --package $(BUILD)-windows
 

@@ -13,8 +13,7 @@ prefix=$(cd "$prefix" && pwd)
 toolchain="$top/cmake/mingw-w64.cmake"
 sysroot=/usr/x86_64-w64-mingw32
 
-"$top/scripts/install-deps.sh" --sources g++-mingw-w64-x86-64-posix:x86_64-w64-mingw32-g++-posix \
-  libz-mingw-w64-dev:$sysroot/include/zlib.h dpkg-dev:dpkg-source
+"$top/scripts/install-deps.sh" --windows
 
 versions=$(apt-cache showsrc freetype libpng1.6 2>/dev/null | sed -n 's/^Version: //p' | sort -u | tr '\n' ' ')
 stamp="$prefix/built-from"

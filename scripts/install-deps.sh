@@ -1,12 +1,14 @@
 #!/bin/sh
 # Installs the distribution packages the build needs when they are missing.
 # Extra package names may be given (with the command they provide, as
-# "package:command" or "package:/path/to/file"). With --sources first, it
-# also makes sure apt can fetch the distribution's source packages (a deb-src
-# entry for the archive the system installs from), for the Windows libraries.
+# "package:command" or "package:/path/to/file"). With --windows first, it also
+# installs what the Windows build needs (MinGW-w64, its zlib, dpkg-source) and
+# makes sure apt can fetch the distribution's source packages (a deb-src entry
+# for the archive the system installs from), for the Windows libraries.
 set -eu
-sources=no
-if [ "${1:-}" = "--sources" ]; then sources=yes; shift; fi
+windows=no
+if [ "${1:-}" = "--windows" ]; then windows=yes; shift; fi
+sources=$windows
 need=""
 check() {  # check <package> <command or file>
   case "$2" in
@@ -48,6 +50,11 @@ check binutils-arm-none-eabi arm-none-eabi-objcopy
 # The emulated controllers that run firmware reading the generated fonts.
 check qemu-system-arm qemu-system-arm
 check simavr simavr
+if [ "$windows" = yes ]; then
+  check g++-mingw-w64-x86-64-posix x86_64-w64-mingw32-g++-posix
+  check libz-mingw-w64-dev /usr/x86_64-w64-mingw32/include/zlib.h
+  check dpkg-dev dpkg-source
+fi
 for extra in "$@"; do check "${extra%%:*}" "${extra#*:}"; done
 
 # A deb-src entry beside each deb822 entry of the system's own archive.
