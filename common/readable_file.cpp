@@ -1,18 +1,18 @@
 #include "readable_file.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 
 std::FILE* open_readable(const std::string& path) {
     std::FILE* file = std::fopen(path.c_str(), "rb");
     if (file == nullptr) return nullptr;
-    // One byte read and put back: a read error shows now, with the system's reason.
-    const int first = std::getc(file);
-    if (first == EOF && std::ferror(file)) {
-        const int error = errno;
+    // No byte is read here: the caller may still give the file a buffer of its own.
+    struct stat status;
+    if (fstat(fileno(file), &status) == 0 && S_ISDIR(status.st_mode)) {
         std::fclose(file);
-        errno = error;
+        errno = EISDIR;
         return nullptr;
     }
-    if (first != EOF) std::ungetc(first, file);
     return file;
 }

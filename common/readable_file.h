@@ -1,6 +1,6 @@
-// Opening an input file for reading so that a file that opens but cannot be
-// read (a directory, on systems where fopen opens one) fails right there, as
-// a file that cannot be opened, instead of looking like an empty file later.
+// Opening an input file for reading so that a directory (which fopen opens on
+// some systems) fails right there, as a file that cannot be opened, instead
+// of looking like an empty or truncated file later.
 #pragma once
 
 #include <cstdio>
