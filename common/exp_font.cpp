@@ -91,21 +91,26 @@ bool parse_exp_font(const uint8_t* data, size_t size, exp_font& font, std::strin
     return true;
 }
 
-uint64_t exp_bytes_behind_blocks(std::FILE* file) {
-    if (std::fseek(file, 0, SEEK_SET) != 0) return 0;
+uint64_t exp_bytes_behind_blocks(const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) return 0;
+    // Unbuffered: only the 44 header bytes of each block are read, not a buffer's worth at every seek.
+    std::setvbuf(file, nullptr, _IONBF, 0);
     uint64_t at = 0;
     int blocks = 1;
+    bool complete = true;
     uint8_t header[EXP_FNT_DESCR_HEADER_SIZE];
-    for (int index = 0; index < blocks; ++index) {
-        if (std::fread(header, 1, sizeof header, file) != sizeof header) return 0;
+    for (int index = 0; index < blocks && complete; ++index) {
+        complete = std::fread(header, 1, sizeof header, file) == sizeof header;
+        if (!complete) break;
         if (index == 0) blocks = 1 + header[EXP_FNT_BLOCKS];
         const uint64_t block = exp_block_size(header);
         at += block;
         // Each block is below 17 MB, so one relative seek reaches the next.
-        if (std::fseek(file, long(block - sizeof header), SEEK_CUR) != 0) return 0;
+        complete = std::fseek(file, long(block - sizeof header), SEEK_CUR) == 0;
     }
-    if (std::fseek(file, 0, SEEK_END) != 0) return 0;
-    const long end = std::ftell(file);
+    const long end = complete && std::fseek(file, 0, SEEK_END) == 0 ? std::ftell(file) : -1;
+    std::fclose(file);
     return end > 0 && uint64_t(end) > at ? uint64_t(end) - at : 0;
 }
 

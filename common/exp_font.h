@@ -81,10 +81,10 @@ enum class exp_bytes_behind { refuse, ignore };
 bool parse_exp_font(const uint8_t* data, size_t size, exp_font& font, std::string& error,
                     exp_bytes_behind behind = exp_bytes_behind::refuse);
 
-// The bytes of a font file behind the last block its headers announce,
-// reading from the file's start (0 when the file ends within its blocks).
-// The converters, which read only the blocks they need, name such bytes.
-uint64_t exp_bytes_behind_blocks(std::FILE* file);
+// The bytes of the font file at path behind the last block its headers
+// announce (0 when the file ends within its blocks or cannot be read). The
+// converters, which read only the blocks they need, name such bytes.
+uint64_t exp_bytes_behind_blocks(const std::string& path);
 
 // Hands the file bytes of a font, block after block, to write(data, size)
 // piece by piece; false as soon as write returns false. Each block has

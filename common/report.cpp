@@ -57,8 +57,8 @@ void report_stderr_warning(const char* format, ...) {
     va_end(args);
 }
 
-void warn_of_bytes_behind_blocks(std::FILE* font_file, const std::string& path) {
-    const uint64_t behind = exp_bytes_behind_blocks(font_file);
+void warn_of_bytes_behind_blocks(const std::string& path) {
+    const uint64_t behind = exp_bytes_behind_blocks(path);
     if (behind != 0) {
         report_stderr_warning("das Fontfile '%s' hat %llu Bytes hinter seinem letzten Block; sie werden nicht gelesen",
                               path.c_str(), static_cast<unsigned long long>(behind));

@@ -5,7 +5,6 @@
 // exit code once.
 #pragma once
 
-#include <cstdio>
 #include <string>
 
 #include "printf_format.h"
@@ -36,7 +35,7 @@ void report_stderr_warning(const char* format, ...) PRINTF_FORMAT(1, 2);
 
 // A font file with bytes behind the last block its headers announce, named
 // in a warning on standard error: such a file is converted all the same.
-void warn_of_bytes_behind_blocks(std::FILE* font_file, const std::string& path);
+void warn_of_bytes_behind_blocks(const std::string& path);
 
 // A command-line argument that is ignored, on standard error: an argument
 // starting with '-' as an unknown switch, any other with what it is not

@@ -4,7 +4,6 @@
 // the converters' file reading finds too; an add-on file found whole has the
 // length its header gives.
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -23,10 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (has_blocks && (blocks > size || is_whole != (blocks == size))) std::abort();
 
     fuzz_support::write("f.exp", data, size);
-    std::FILE* file = std::fopen(fuzz_support::path("f.exp").c_str(), "rb");
-    if (file == nullptr) std::abort();
-    const uint64_t behind = exp_bytes_behind_blocks(file);
-    std::fclose(file);
+    const uint64_t behind = exp_bytes_behind_blocks(fuzz_support::path("f.exp"));
     if (has_blocks && behind != size - blocks) std::abort();
 
     const std::string differences = addon_file_differences(data, size);

@@ -300,8 +300,8 @@ int convert(const std::string& font_name, const std::string& output_dir, const o
     uint32_t compressed = 0;
     const int error = build_font(fontfile, font_name, base, opt, flash, *first, *further, state, sections, compressed);
     further.reset();
-    if (error == 0) warn_of_bytes_behind_blocks(fontfile, font_name);
     if (fontfile != nullptr) std::fclose(fontfile);
+    if (error == 0) warn_of_bytes_behind_blocks(font_name);
     if (error != 0) return failed(error);  // the new outputs are discarded with font_out and addon_out
 
     const joined_font joined = join_image(base, *first, state, sections);

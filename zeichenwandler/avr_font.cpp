@@ -130,8 +130,8 @@ int read_font(const std::string& datname, const std::string& fontname, fnt_typ* 
         set_trim(c, f, compress);
         c.width = head.widths[i];
     }
-    warn_of_bytes_behind_blocks(file, datname);
     std::fclose(file);
+    warn_of_bytes_behind_blocks(datname);
     f.width = uint8_t(width);
     f.descriptor_width = width == 8 ? 1 : uint8_t(-int(width));
     if (reshape) {
