@@ -52,11 +52,11 @@ uint32_t feed_bytes(uint32_t crc, const uint8_t* bytes, size_t count) {
     return crc;
 }
 
-uint32_t feed_words(uint32_t crc, const uint8_t* data, size_t word_count) {
+uint32_t feed_words(uint32_t crc, const uint8_t* data, size_t word_count, crc_path path) {
     // Long runs fold with carry-less multiplication where the processor has it.
-    if (word_count >= 64 && current_crc_path() != crc_path::table && clmul_available()) {
+    if (word_count >= 64 && path != crc_path::table && clmul_available()) {
         const size_t blocks = word_count / 4;
-        crc = feed_blocks_clmul(crc, data, blocks);
+        crc = feed_blocks_clmul(crc, data, blocks, path != crc_path::clmul);
         data += 16 * blocks;
         word_count -= 4 * blocks;
     }

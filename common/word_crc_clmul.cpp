@@ -7,20 +7,6 @@
 // loaded block only change places, their bits stay as they are.
 #include "word_crc_clmul.h"
 
-namespace word_crc {
-namespace {
-crc_path chosen_path = crc_path::fastest;
-}  // namespace
-
-crc_path current_crc_path() { return chosen_path; }
-
-bool use_crc_path(crc_path path) {
-    if (!crc_path_available(path)) return false;
-    chosen_path = path;
-    return true;
-}
-}  // namespace word_crc
-
 // The folding uses 64-bit moves between general and vector registers, which
 // only x86-64 has.
 #if defined(__x86_64__)
@@ -221,11 +207,12 @@ bool clmul_available() {
     return available;
 }
 
-__attribute__((target("pclmul,sse2"))) uint32_t feed_blocks_clmul(uint32_t crc, const uint8_t* data, size_t blocks) {
+__attribute__((target("pclmul,sse2"))) uint32_t feed_blocks_clmul(uint32_t crc, const uint8_t* data, size_t blocks,
+                                                                  bool wide) {
     if (blocks == 0) return crc;
     __m128i a;
 #if WORD_CRC_WIDE
-    if (blocks >= 32 && vpclmul_available() && current_crc_path() != crc_path::clmul) {
+    if (blocks >= 32 && wide && vpclmul_available()) {
         size_t taken = 0;
         a = fold_wide(crc, data, blocks, &taken);
         data += 16 * taken;
@@ -255,7 +242,7 @@ bool crc_path_available(crc_path path) {
 
 namespace word_crc {
 bool clmul_available() { return false; }
-uint32_t feed_blocks_clmul(uint32_t crc, const uint8_t*, size_t) { return crc; }
+uint32_t feed_blocks_clmul(uint32_t crc, const uint8_t*, size_t, bool) { return crc; }
 bool crc_path_available(crc_path path) { return path == crc_path::fastest || path == crc_path::table; }
 }  // namespace word_crc
 

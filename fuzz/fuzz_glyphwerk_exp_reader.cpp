@@ -16,8 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto further = std::make_unique<glyphwerk::fnt_typ>();
     glyphwerk::options_typ options{};
     glyphwerk::conversion_state state{};
-    int result = glyphwerk::read_font(f, "fuzz", "fuzz.exp", first.get(), &options, state);
-    for (uint32_t page = 1; result == 0 && page <= first->codePageMaxIndex; ++page) {
+    glyphwerk::outcome result = glyphwerk::read_font(f, "fuzz", "fuzz.exp", first.get(), &options, state);
+    for (uint32_t page = 1; result == glyphwerk::outcome::done && page <= first->codePageMaxIndex; ++page) {
         result = glyphwerk::read_font(f, "", "fuzz.exp", further.get(), &options, state);
     }
     std::fclose(f);

@@ -7,36 +7,36 @@
 
 namespace glyphwerk {
 
-int readCRC_CM3(const std::string& addon_fileName, uint32_t* pcrc) {
+crc_field readCRC_CM3(const std::string& addon_fileName, uint32_t* pcrc) {
     std::FILE* f = std::fopen(addon_fileName.c_str(), "rb");
-    if (f == nullptr) return 2;
+    if (f == nullptr) return crc_field::unreadable;
     uint8_t field[4];
     const size_t got = std::fread(field, 1, sizeof field, f);
     const bool read_error = std::ferror(f) != 0;
     const int saved = errno;
     std::fclose(f);
     errno = saved;
-    if (read_error) return 2;  // a directory, for example
-    if (got < sizeof field) return CRC_FIELD_MISSING;
+    if (read_error) return crc_field::unreadable;  // a directory, for example
+    if (got < sizeof field) return crc_field::missing;
     *pcrc = uint32_t(field[0]) | uint32_t(field[1]) << 8 | uint32_t(field[2]) << 16 |
             uint32_t(field[3]) << 24;
-    return 0;
+    return crc_field::read;
 }
 
-int generateCRC_CM3(const std::string& addon_fileName, uint32_t* pcrc) {
+bool generateCRC_CM3(const std::string& addon_fileName, uint32_t* pcrc) {
     // One handle for reading and rewriting, so the CRC written is the CRC of
     // exactly the file that is updated.
     std::FILE* f = std::fopen(addon_fileName.c_str(), "r+b");
-    if (f == nullptr) return 2;
+    if (f == nullptr) return false;
     uint32_t crc = word_crc::CRC_START_CM3;
     bool ok = word_crc::crc_of_stream_after_first_word(f, crc);
     const uint8_t field[4] = {uint8_t(crc), uint8_t(crc >> 8), uint8_t(crc >> 16), uint8_t(crc >> 24)};
     ok = ok && std::fseek(f, 0, SEEK_SET) == 0 && std::fwrite(field, 1, 4, f) == 4 &&
          std::fflush(f) == 0;
     ok = (std::fclose(f) == 0) && ok;
-    if (!ok) return 2;
+    if (!ok) return false;
     *pcrc = crc;
-    return 0;
+    return true;
 }
 
 }  // namespace glyphwerk

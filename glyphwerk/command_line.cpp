@@ -72,28 +72,39 @@ bool apply_flag(const std::string& flag, options_typ& options) {
     return true;
 }
 
-int rebuild_crc(const std::string& addon_fileName) {
+outcome rebuild_crc(const std::string& addon_fileName) {
     uint32_t crc = 0;
-    const int read_result = readCRC_CM3(addon_fileName, &crc);
-    if (read_result == CRC_FIELD_MISSING) {
-        report_refused_file("die Addon Datei", addon_fileName, "ist kuerzer als 4 Bytes und hat kein CRC-Feld");
-        return 2;
-    }
-    if (read_result != 0) {
-        report_file_error("\n\nFehler beim Oeffnen der Addon Datei.", addon_fileName);
-        return read_result;
+    switch (readCRC_CM3(addon_fileName, &crc)) {
+        case crc_field::read: break;
+        case crc_field::missing:
+            report_refused_file("die Addon Datei", addon_fileName, "ist kuerzer als 4 Bytes und hat kein CRC-Feld");
+            return outcome::refused_input;
+        case crc_field::unreadable:
+            report_file_error("\n\nFehler beim Oeffnen der Addon Datei.", addon_fileName);
+            return outcome::unusable_file;
     }
     std::printf("old CRC_CM3: 0x%08X \n", crc);
     // Stamped all the same: add-on files of other classes and hand-edited ones rely on it.
     std::vector<uint8_t> file;
     if (read_addon_file(addon_fileName, file)) warn_unless_whole_addon_file(addon_fileName, file);
-    const int exit_code = generateCRC_CM3(addon_fileName, &crc);
-    if (exit_code != 0) {
+    if (!generateCRC_CM3(addon_fileName, &crc)) {
         report_file_error("\n\nFehler beim Oeffnen der Addon Datei.", addon_fileName);
-        return exit_code;
+        return outcome::unusable_file;
     }
     std::printf("new CRC_CM3: 0x%08X \n", crc);
-    return exit_code;
+    return outcome::done;
+}
+
+// The one place an outcome becomes the exit code: 2 for a file that cannot
+// be used or is refused, -2 (254 in a POSIX shell) for a flash overflow.
+int exit_code_of(outcome result) {
+    switch (result) {
+        case outcome::done: return 0;
+        case outcome::unusable_file:
+        case outcome::refused_input: return 2;
+        case outcome::flash_overflow: return -2;
+    }
+    return 2;
 }
 
 }  // namespace
@@ -150,21 +161,22 @@ int run_glyphwerk(const std::vector<std::string>& args, options_typ& options, fl
     std::printf(BANNER, version_string);
 
     const command_line cl = parse_command_line(args, options);
-    int exit_code;
+    outcome result;
     switch (cl.state) {
         case ARG_TEST:
             std::puts("test addon file fuer Vela-Printer:\n");
-            exit_code = inspectFontAddOn(cl.input_name);
+            result = inspectFontAddOn(cl.input_name);
             break;
         case ARG_CRC:
             std::puts("ADDON-CRC mode fuer Vela-Printer:\n");
-            exit_code = rebuild_crc(cl.input_name);
+            result = rebuild_crc(cl.input_name);
             break;
         default:
             std::puts("erzeuge Font-Ausgabefiles fuer Vela-Printer:\n");
-            exit_code = convert(cl.input_name, cl.output_dir, &options, &flash);
+            result = convert(cl.input_name, cl.output_dir, &options, &flash);
             break;
     }
+    const int exit_code = exit_code_of(result);
     if (exit_code != 0) std::printf("\nExit-Code: %d\n\n", exit_code);
     pause_before_exit(options.halt_on_exit);
     std::fflush(stdout);

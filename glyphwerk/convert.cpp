@@ -53,14 +53,14 @@ std::string banner(const std::string& base, const std::string& revision) {
     return text;
 }
 
-// Reads every block and builds the four sections. Returns the error code.
-int build_font(std::FILE* fontfile, const std::string& font_name, const std::string& base, const options_typ& options,
+// Reads every block and builds the four sections.
+outcome build_font(std::FILE* fontfile, const std::string& font_name, const std::string& base, const options_typ& options,
                flash_typ& flash, fnt_typ& first, fnt_typ& further, conversion_state& state,
                renderer_sections& sections, uint32_t& compressed) {
-    int error = read_font(fontfile, base, font_name, &first, &options, state);
+    outcome result = read_font(fontfile, base, font_name, &first, &options, state);
     compressed = first.statCompress;
     state.last_code_page = first.codePageNr;
-    if (error != 0) return error;
+    if (result != outcome::done) return result;
 
     fontconvert_init(first, flash, sections);
     // Room for every block as large as the first: the sections then never move while they grow.
@@ -84,16 +84,16 @@ int build_font(std::FILE* fontfile, const std::string& font_name, const std::str
     std::fputs("build:+", stdout);
     if (state.codeByteScope == 2) {
         for (uint32_t page = 1; page <= first.codePageMaxIndex; ++page) {
-            error = read_font(fontfile, base, font_name, &further, &options, state);
+            result = read_font(fontfile, base, font_name, &further, &options, state);
             compressed += further.statCompress;
-            if (error == 0) {
+            if (result == outcome::done) {
                 further.isProportional = first.isProportional;
                 further.propMaxWidth = first.propMaxWidth;
                 further.propWidestCharIdx = first.propWidestCharIdx;
                 fontconvert(further, flash, sections, state);
             }
             std::fputs("+", stdout);
-            if (error != 0) break;  // nothing sensible follows a block that could not be read
+            if (result != outcome::done) break;  // nothing sensible follows a block that could not be read
         }
     }
     std::fputs("\nmake :", stdout);
@@ -103,14 +103,14 @@ int build_font(std::FILE* fontfile, const std::string& font_name, const std::str
     fontconvert_close(sections);
     std::fputs("descriptors...", stdout);
     // The scope cascade holds the last code page in one byte and the gap bits of 256 pages.
-    if (error == 0 && state.codeByteScope == 2 && state.last_code_page > 255) {
+    if (result == outcome::done && state.codeByteScope == 2 && state.last_code_page > 255) {
         char last[16];
         std::snprintf(last, sizeof last, "0x%X", unsigned(state.last_code_page));
         report_refused_file("das Fontfile", font_name,
                             std::string("haette die letzte Code-Page ") + last + ", erlaubt ist hoechstens 0xFF");
-        error = 2;
+        result = outcome::refused_input;
     }
-    return error;
+    return result;
 }
 
 // The renderer font image, and the parts of its C source that are not
@@ -216,7 +216,7 @@ bool write_outputs(output_file& font_out, const joined_font& joined, const rende
 
 }  // namespace
 
-int convert(const std::string& font_name, const std::string& output_dir, const options_typ* options,
+outcome convert(const std::string& font_name, const std::string& output_dir, const options_typ* options,
             flash_typ* my_flash) {
     const options_typ& opt = *options;
     flash_typ& flash = *my_flash;
@@ -224,18 +224,20 @@ int convert(const std::string& font_name, const std::string& output_dir, const o
     if (font_name.empty()) {
         errno = ENOENT;
         report_file_error("\n\nFehler beim Oeffnen des Fontfiles", font_name);
-        return 2;
+        return outcome::unusable_file;
     }
 
     const std::string directory =
         output_dir.empty() ? std::string(DEFAULT_OUTPUT_DIRECTORY) : output_dir.substr(0, MAX_DATNAME_SIZE - 4);
     switch (query_directory(directory)) {
         case directory_status::is_directory: break;
-        case directory_status::cannot_query: print_directory_error("FileNotFound", directory); return 2;
+        case directory_status::cannot_query:
+            print_directory_error("FileNotFound", directory);
+            return outcome::unusable_file;
         case directory_status::not_a_directory:
             errno = ENOTDIR;
             print_directory_error("NoDirectory", directory);
-            return 2;
+            return outcome::unusable_file;
     }
 
     conversion_state state{};
@@ -249,7 +251,7 @@ int convert(const std::string& font_name, const std::string& output_dir, const o
                              opt.no_addon ? NO_ADDON_NAME : base_path + ".addon"};
     // A failed run leaves no outputs of this font behind, not even those of an
     // earlier run, so that a build ignoring the exit code cannot link a stale font.
-    const auto failed = [&base_path](int code) {
+    const auto failed = [&base_path](outcome code) {
         std::remove((base_path + ".font").c_str());
         std::remove((base_path + ".addon").c_str());
         return code;
@@ -258,7 +260,7 @@ int convert(const std::string& font_name, const std::string& output_dir, const o
     std::string bad_epoch;
     if (!addon_write_time(source.dateFileAddOn, source.dateFileAddOnUtc, bad_epoch)) {
         report_error("SOURCE_DATE_EPOCH ist keine nicht-negative ganze Zahl: '%s'", bad_epoch.c_str());
-        return failed(2);
+        return failed(outcome::refused_input);
     }
     source.fileNameMater = strip_path(font_name);
     source.fileNameAddOn = strip_path(names.addon);
@@ -266,18 +268,18 @@ int convert(const std::string& font_name, const std::string& output_dir, const o
         if (name->size() > ADDON_MAX_FILENAME) {
             report_error("der Dateiname '%s' ist laenger als %u Zeichen und passt nicht in die Addon Datei.",
                          name->c_str(), unsigned(ADDON_MAX_FILENAME));
-            return failed(2);
+            return failed(outcome::refused_input);
         }
     }
 
     output_file font_out, addon_out;
     if (!opt.no_inc && !font_out.create(names.font, true)) {
         report_output_error("Erzeugen", names.font);
-        return failed(2);
+        return failed(outcome::unusable_file);
     }
     if (!opt.no_addon && !addon_out.create(names.addon)) {
         report_output_error("Erzeugen", names.addon);
-        return failed(2);
+        return failed(outcome::unusable_file);
     }
     if (opt.quiet) std::printf("%s:\n", font_name.c_str());
 
@@ -298,11 +300,11 @@ int convert(const std::string& font_name, const std::string& output_dir, const o
     auto further = std::make_unique<fnt_typ>();
     renderer_sections sections;
     uint32_t compressed = 0;
-    const int error = build_font(fontfile, font_name, base, opt, flash, *first, *further, state, sections, compressed);
+    const outcome built = build_font(fontfile, font_name, base, opt, flash, *first, *further, state, sections, compressed);
     further.reset();
     if (fontfile != nullptr) std::fclose(fontfile);
-    if (error == 0) warn_of_bytes_behind_blocks(font_name);
-    if (error != 0) return failed(error);  // the new outputs are discarded with font_out and addon_out
+    if (built != outcome::done) return failed(built);
+    warn_of_bytes_behind_blocks(font_name);  // the new outputs are discarded with font_out and addon_out
 
     const joined_font joined = join_image(base, *first, state, sections);
 
@@ -311,7 +313,7 @@ int convert(const std::string& font_name, const std::string& output_dir, const o
     std::printf("compressing = %.1f%% (%.1f%%)\n", double(joined.image.size()) * 100.0 / raw,
                 double(compressed) * 100.0 / raw);
 
-    if (!write_outputs(font_out, joined, sections, addon_out, addon, joined.image, opt)) return failed(2);
+    if (!write_outputs(font_out, joined, sections, addon_out, addon, joined.image, opt)) return failed(outcome::unusable_file);
     std::printf("CRC_CM3:0x%08X \n", addon.crc);
 
     if (opt.testAddOn) {
@@ -321,7 +323,7 @@ int convert(const std::string& font_name, const std::string& output_dir, const o
             written = addon_file_bytes(addon, joined.image);
         } else if (!read_addon_file(names.addon, written)) {
             report_file_error("\n\nFehler beim Oeffnen der Addon Datei.", names.addon);
-            return failed(2);
+            return failed(outcome::unusable_file);
         }
         std::puts("\nFont.AddOn Inspection");
         std::printf("FILE=%s\n", names.addon.c_str());
@@ -331,9 +333,9 @@ int convert(const std::string& font_name, const std::string& output_dir, const o
 
     if (flash.fnt_graph_ptr > flash.flash_end_ptr) {
         report_flash_overflow(52);
-        return -2;
+        return outcome::flash_overflow;
     }
-    return 0;
+    return outcome::done;
 }
 
 }  // namespace glyphwerk

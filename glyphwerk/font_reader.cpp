@@ -53,19 +53,19 @@ void set_code_range(fnt_typ& f) {
     f.bmFontProperties = PROPERTIES;
 }
 
-int report_truncated(const std::string& font_path, const conversion_state& state) {
+outcome report_truncated(const std::string& font_path, const conversion_state& state) {
     report_refused_file("das Fontfile", font_path,
                         "endet vor dem Ende seines " + std::to_string(state.firstEXPBlock + 1) + ". Code-Page-Blocks");
-    return 2;
+    return outcome::refused_input;
 }
 
 }  // namespace
 
-int read_font(std::FILE* fontfile, const std::string& fontname, const std::string& font_path,
+outcome read_font(std::FILE* fontfile, const std::string& fontname, const std::string& font_path,
               fnt_typ* fnt_ptr, const options_typ* options, conversion_state& state) {
     if (fontfile == nullptr) {
         report_file_error("\n\nFehler beim Oeffnen des Fontfiles", font_path);
-        return 2;
+        return outcome::unusable_file;
     }
     fnt_typ& f = *fnt_ptr;
     const bool first_block = state.firstEXPBlock == 0;
@@ -77,7 +77,7 @@ int read_font(std::FILE* fontfile, const std::string& fontname, const std::strin
                             "hat Zeichen von " + std::to_string(head.byte_width()) + " x " +
                                 std::to_string(head.height()) + " Bytes, mehr als die " +
                                 std::to_string(MAX_CHAR_BUF_SIZE) + " Bytes eines Zeichenpuffers");
-        return 2;
+        return outcome::refused_input;
     }
     const uint8_t* descr = head.header;
 
@@ -122,7 +122,7 @@ int read_font(std::FILE* fontfile, const std::string& fontname, const std::strin
     }
     set_code_range(f);
     state.firstEXPBlock = uint8_t(state.firstEXPBlock + 1);
-    return 0;
+    return outcome::done;
 }
 
 }  // namespace glyphwerk

@@ -190,15 +190,15 @@ void warn_unless_whole_addon_file(const std::string& addon_fileName, const std::
     }
 }
 
-uint8_t inspectFontAddOn(const std::string& addon_fileName) {
+outcome inspectFontAddOn(const std::string& addon_fileName) {
     std::vector<uint8_t> file;
     if (!read_addon_file(addon_fileName, file)) {
         report_file_error("\n\nFehler beim Oeffnen der Addon Datei.", addon_fileName);
-        return 2;
+        return outcome::unusable_file;
     }
     inspect_addon_bytes(addon_fileName, file);
     warn_unless_whole_addon_file(addon_fileName, file);
-    return 0;
+    return outcome::done;
 }
 
 }  // namespace glyphwerk

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "outcome.h"
 #include "records.h"
 
 namespace glyphwerk {
@@ -33,7 +34,7 @@ bool read_addon_file(const std::string& addon_fileName, std::vector<uint8_t>& fi
 // by its own header, saying what differs.
 void warn_unless_whole_addon_file(const std::string& addon_fileName, const std::vector<uint8_t>& file);
 
-// Reads and prints an add-on file: 0, or 2 when it cannot be opened.
-uint8_t inspectFontAddOn(const std::string& addon_fileName);
+// Reads and prints an add-on file; fails when it cannot be opened or read.
+outcome inspectFontAddOn(const std::string& addon_fileName);
 
 }  // namespace glyphwerk

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -192,15 +194,29 @@ TEST(GlyphwerkProgram, CrcRebuildFailures) {
 }
 
 TEST(GlyphwerkProgram, CrcRebuildOfAReadOnlyFileKeepsItsBytes) {
-    if (geteuid() == 0) GTEST_SKIP() << "root may write any file";
     TempDir dir;
     test_support::write_file(dir.file("ro.addon"), std::string(8, '\0'));
     chmod(dir.file("ro.addon").c_str(), 0444);
-    const auto run = run_program(GLYPHWERK_EXE, {"-CRC", "ro.addon"}, dir.path());
+    // Root may write any file: as root, the program runs as the unprivileged user nobody, from a copy in
+    // the test's folder (the build tree need not be open to nobody; the program links no shared library).
+    std::vector<std::string> args = {"-CRC", "ro.addon"};
+    std::string program = GLYPHWERK_EXE;
+    if (geteuid() == 0) {
+        std::filesystem::copy_file(GLYPHWERK_EXE, dir.file("Glyphwerk"));
+        chmod(dir.file("Glyphwerk").c_str(), 0755);
+        chmod(dir.path().c_str(), 0755);
+        args.insert(args.begin(), {"--reuid=65534", "--regid=65534", "--clear-groups", dir.file("Glyphwerk")});
+        program = "/usr/bin/setpriv";
+    }
+    const auto run = run_program(program, args, dir.path());
     EXPECT_EQ(run.exit_code, 2);
     EXPECT_EQ(run.out, BANNER + "ADDON-CRC mode fuer Vela-Printer:\n\nold CRC_CM3: 0x00000000 \n"
                                 "\nExit-Code: 2\n\n");
-    EXPECT_EQ(run.err, "\n\nFehler beim Oeffnen der Addon Datei.: Permission denied\n");
+    EXPECT_EQ(run.err, "Warnung: 'ro.addon' ist keine ganze Addon-Datei: die Datei hat 8 Bytes, weniger als die 48 "
+                       "Bytes des Addon-Kopfes\n"
+                       "\n\nFehler beim Oeffnen der Addon Datei.: Permission denied\n"
+                       "Fehler: 'ro.addon': Permission denied\n");
+    EXPECT_EQ(test_support::read_file(dir.file("ro.addon")), std::string(8, '\0'));
 }
 
 TEST(GlyphwerkProgram, HaltOnExitPausesAfterTheExitCodeLine) {

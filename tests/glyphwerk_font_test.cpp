@@ -20,7 +20,7 @@ using glyphwerk::options_typ;
 using test_support::exp_block;
 
 struct read_result {
-    int code;
+    glyphwerk::outcome code;
     std::string console;
 };
 
@@ -30,8 +30,8 @@ read_result read_blocks(const std::string& exp, std::vector<std::unique_ptr<fnt_
     std::string data = exp;
     std::FILE* f = fmemopen(data.data(), data.size(), "rb");
     testing::internal::CaptureStdout();
-    int code = 0;
-    for (size_t i = 0; i < blocks && code == 0; ++i) {
+    glyphwerk::outcome code = glyphwerk::outcome::done;
+    for (size_t i = 0; i < blocks && code == glyphwerk::outcome::done; ++i) {
         fonts.push_back(std::make_unique<fnt_typ>());
         code = glyphwerk::read_font(f, "Font", "font.exp", fonts.back().get(), &options, state);
     }
@@ -87,7 +87,7 @@ TEST(GlyphwerkTrim, SpecialCharactersAndPacking) {
     std::vector<std::unique_ptr<fnt_typ>> fonts;
     conversion_state state{};
     const read_result r = read_blocks(b.bytes(), fonts, state);
-    ASSERT_EQ(r.code, 0);
+    ASSERT_EQ(r.code, glyphwerk::outcome::done);
     const fnt_typ& f = *fonts[0];
 
     expect_margins(f.chrtab['A'], {1, 1, 3, 4, 6, 1, 1}, "A");
@@ -125,7 +125,7 @@ TEST(GlyphwerkTrim, PackingCrossesBytesAndRows) {
     for (int y = 0; y < 4; ++y) b.row('x', y, rows[y]);
     std::vector<std::unique_ptr<fnt_typ>> fonts;
     conversion_state state{};
-    ASSERT_EQ(read_blocks(b.bytes(), fonts, state).code, 0);
+    ASSERT_EQ(read_blocks(b.bytes(), fonts, state).code, glyphwerk::outcome::done);
     const chr_descr_typ& c = fonts[0]->chrtab['x'];
     expect_margins(c, {0, 1, 4, 2, 3, 14, 6}, "x");
     // Rows of 14 dots from column 4: 11111111000000 10101010101011 01010101010101,
@@ -164,7 +164,7 @@ TEST(GlyphwerkReader, SpacingUnderlineAndReports) {
         std::vector<std::unique_ptr<fnt_typ>> fonts;
         conversion_state state{};
         const read_result r = read_blocks(b.bytes(), fonts, state);
-        ASSERT_EQ(r.code, 0) << c.what;
+        ASSERT_EQ(r.code, glyphwerk::outcome::done) << c.what;
         const fnt_typ& f = *fonts[0];
         EXPECT_EQ(f.isProportional, c.isProportional) << c.what;
         EXPECT_EQ(f.propMaxWidth, c.propMaxWidth) << c.what;
@@ -191,7 +191,7 @@ TEST(GlyphwerkReader, CellWarningForEveryWideBlockReportsForTheFirstOnly) {
         conversion_state state{};
         const read_result r =
             read_blocks(test_support::exp_file({first, second}), fonts, state, options_typ{}, 2);
-        ASSERT_EQ(r.code, 0);
+        ASSERT_EQ(r.code, glyphwerk::outcome::done);
         size_t count = 0;
         for (size_t at = r.console.find(warning); at != std::string::npos; at = r.console.find(warning, at + 1))
             ++count;
@@ -228,7 +228,7 @@ TEST(GlyphwerkReader, CodeRanges) {
         for (int code : c.codes) b.widths[code] = 4;
         std::vector<std::unique_ptr<fnt_typ>> fonts;
         conversion_state state{};
-        ASSERT_EQ(read_blocks(b.bytes(), fonts, state).code, 0);
+        ASSERT_EQ(read_blocks(b.bytes(), fonts, state).code, glyphwerk::outcome::done);
         EXPECT_EQ(fonts[0]->first_char, c.first) << c.page;
         EXPECT_EQ(fonts[0]->last_char, c.last) << c.page;
         EXPECT_EQ(fonts[0]->code_count, c.count) << c.page;
@@ -244,7 +244,7 @@ TEST(GlyphwerkReader, RejectsShortFilesAndOversizedGlyphs) {
         std::vector<std::unique_ptr<fnt_typ>> fonts;
         conversion_state state{};
         const read_result r = read_blocks(whole.substr(0, size), fonts, state);
-        EXPECT_EQ(r.code, 2) << size;
+        EXPECT_EQ(r.code, glyphwerk::outcome::refused_input) << size;
         EXPECT_NE(r.console.find("Fehler: das Fontfile 'font.exp' endet vor dem Ende seines 1. Code-Page-Blocks."),
                   std::string::npos) << size;
     }
@@ -252,11 +252,11 @@ TEST(GlyphwerkReader, RejectsShortFilesAndOversizedGlyphs) {
     std::vector<std::unique_ptr<fnt_typ>> fonts;
     conversion_state state{};
     const read_result r = read_blocks(big.bytes().substr(0, 300), fonts, state);
-    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.code, glyphwerk::outcome::refused_input);
     EXPECT_NE(r.console.find("Zeichen von 32 x 193 Bytes, mehr als die 6144 Bytes"), std::string::npos);
     exp_block largest(32, 192);
     fonts.clear();
-    EXPECT_EQ(read_blocks(largest.bytes(), fonts, state).code, 0);
+    EXPECT_EQ(read_blocks(largest.bytes(), fonts, state).code, glyphwerk::outcome::done);
 }
 
 // The scope cascade of fonts with the given code pages, built as the driver does.

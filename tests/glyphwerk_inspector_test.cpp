@@ -68,7 +68,7 @@ TEST(GlyphwerkInspector, ShortAndForeignFiles) {
     header.push_back('N');
     EXPECT_NE(inspect(header).find("00000030 : fileNameMater=N size=200, wAlign=0 \n"), std::string::npos);
 
-    EXPECT_EQ(glyphwerk::inspectFontAddOn("/nonexistent/x.addon"), 2);
+    EXPECT_EQ(glyphwerk::inspectFontAddOn("/nonexistent/x.addon"), glyphwerk::outcome::unusable_file);
 }
 
 TEST(GlyphwerkInspector, SectionDumpsStartingMidRow) {

@@ -65,19 +65,17 @@ TEST(WordCrc, EveryPathTheProcessorHasEqualsTheTables) {
     int paths = 0;
     for (const word_crc::crc_path path : {word_crc::crc_path::table, word_crc::crc_path::clmul,
                                           word_crc::crc_path::clmul_wide}) {
-        if (!word_crc::use_crc_path(path)) continue;  // this processor or build lacks it
+        if (!word_crc::crc_path_available(path)) continue;  // this processor or build lacks it
         ++paths;
         for (size_t words : {size_t(0), size_t(5), size_t(63), size_t(64), size_t(127), size_t(128), size_t(129),
                              size_t(1000), size_t(4097), size_t(16383)}) {
             for (size_t align : {size_t(0), size_t(1), size_t(6)}) {
-                EXPECT_EQ(word_crc::feed_words(0xFFFFFFFF, data.data() + align, words),
+                EXPECT_EQ(word_crc::feed_words(0xFFFFFFFF, data.data() + align, words, path),
                           word_crc::feed_words_table(0xFFFFFFFF, data.data() + align, words))
                     << int(path) << " " << words << " " << align;
             }
         }
     }
-    word_crc::use_crc_path(word_crc::crc_path::fastest);
-    EXPECT_EQ(word_crc::current_crc_path(), word_crc::crc_path::fastest);
     EXPECT_GE(paths, 1);
     EXPECT_TRUE(word_crc::crc_path_available(word_crc::crc_path::table));
 }
@@ -94,7 +92,7 @@ TEST(WordCrc, CarrylessFoldingEqualsTheTables) {
             for (const uint32_t start : starts) {
                 ++n;
                 const uint8_t* p = data.data() + align;
-                ASSERT_EQ(word_crc::feed_blocks_clmul(start, p, blocks), word_crc::feed_words_table(start, p, 4 * blocks))
+                ASSERT_EQ(word_crc::feed_blocks_clmul(start, p, blocks, true), word_crc::feed_words_table(start, p, 4 * blocks))
                     << blocks << " blocks at offset " << align << " from " << start;
             }
         }
@@ -128,9 +126,9 @@ TEST(WordCrc, GenerateStoresWhatReadReturns) {
     const std::string name = dir.file("f.addon");
     write_file(name, file);
     uint32_t generated = 0, read_back = 0;
-    ASSERT_EQ(glyphwerk::generateCRC_CM3(name, &generated), 0);
+    ASSERT_TRUE(glyphwerk::generateCRC_CM3(name, &generated));
     EXPECT_EQ(generated, reference_file_crc(file));
-    ASSERT_EQ(glyphwerk::readCRC_CM3(name, &read_back), 0);
+    ASSERT_EQ(glyphwerk::readCRC_CM3(name, &read_back), glyphwerk::crc_field::read);
     EXPECT_EQ(read_back, generated);
     // Only the CRC field changed.
     const std::string now = test_support::read_file(name);
@@ -141,11 +139,11 @@ TEST(WordCrc, GenerateStoresWhatReadReturns) {
 TEST(WordCrc, ReadAndGenerateFailures) {
     TempDir dir;
     uint32_t crc = 0x12345678;
-    EXPECT_EQ(glyphwerk::readCRC_CM3(dir.file("missing.addon"), &crc), 2);
-    EXPECT_EQ(glyphwerk::generateCRC_CM3(dir.file("missing.addon"), &crc), 2);
+    EXPECT_EQ(glyphwerk::readCRC_CM3(dir.file("missing.addon"), &crc), glyphwerk::crc_field::unreadable);
+    EXPECT_FALSE(glyphwerk::generateCRC_CM3(dir.file("missing.addon"), &crc));
     EXPECT_EQ(crc, 0x12345678u);
     write_file(dir.file("short.addon"), std::string("abc"));
-    EXPECT_EQ(glyphwerk::readCRC_CM3(dir.file("short.addon"), &crc), glyphwerk::CRC_FIELD_MISSING);
+    EXPECT_EQ(glyphwerk::readCRC_CM3(dir.file("short.addon"), &crc), glyphwerk::crc_field::missing);
     EXPECT_EQ(crc, 0x12345678u);
 }
 
