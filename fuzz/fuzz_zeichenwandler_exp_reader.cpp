@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz_support::write("f.exp", data, size);
     auto font = std::make_unique<zeichenwandler::fnt_typ>();
     zeichenwandler::options_typ options{};
-    if (zeichenwandler::read_font(fuzz_support::path("f.exp"), "", font.get(), &options) != 0) return 0;
+    if (zeichenwandler::read_font(fuzz_support::path("f.exp"), "", font.get(), &options) != zeichenwandler::outcome::done) return 0;
     zeichenwandler::compress_font(font.get());
     auto flash = zeichenwandler::make_flash_MEGA128();
     flash->fnt_desc_ptr = 0x10000;

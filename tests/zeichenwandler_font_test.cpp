@@ -24,7 +24,7 @@ using zeichenwandler::fnt_typ;
 using zeichenwandler::options_typ;
 
 struct read_result {
-    int code;
+    zeichenwandler::outcome code;
     std::string console;
 };
 
@@ -32,7 +32,7 @@ read_result read(const std::string& exp, fnt_typ& f, options_typ options = {}, c
     TempDir dir;
     test_support::write_file(dir.file("f.exp"), exp);
     testing::internal::CaptureStdout();
-    const int code = zeichenwandler::read_font(dir.file("f.exp"), name, &f, &options);
+    const zeichenwandler::outcome code = zeichenwandler::read_font(dir.file("f.exp"), name, &f, &options);
     std::fflush(stdout);
     return {code, testing::internal::GetCapturedStdout()};
 }
@@ -45,7 +45,8 @@ TEST(ZeichenwandlerReader, WidthCodesAndChecks) {
         uint8_t bytes;
         std::vector<int> widths;
         options_typ options;
-        int code, descriptor_width;
+        zeichenwandler::outcome code;
+        int descriptor_width;
         std::string console;
     };
     options_typ quiet{};
@@ -54,14 +55,15 @@ TEST(ZeichenwandlerReader, WidthCodesAndChecks) {
     small.small_output = 1;
     const std::string too_wide =
         "    Warnung: Pixelbreite \xFC" "bersteigt den f\xFC" "r ATmega-Printer\n    zul\xE4ssigen Wert von 127 Pixeln!\n\n";
+    const zeichenwandler::outcome taken = zeichenwandler::outcome::done, refused = zeichenwandler::outcome::refused_font;
     const Case cases[] = {
-        {1, {8, 8}, {}, 0, 1, ""},
-        {2, {12, 7}, {}, 0, 244, WIDTH_WARNING},
-        {1, {}, {}, 2, 0, "    Warnung: Font besitzt keine Pixelbreite!\n\n"},
-        {1, {}, quiet, 2, 0, ""},
-        {16, {128}, {}, 2, 128, WIDTH_WARNING + too_wide},
-        {16, {128}, small, 2, 128, ""},
-        {16, {127}, {}, 0, 129, WIDTH_WARNING},
+        {1, {8, 8}, {}, taken, 1, ""},
+        {2, {12, 7}, {}, taken, 244, WIDTH_WARNING},
+        {1, {}, {}, refused, 0, "    Warnung: Font besitzt keine Pixelbreite!\n\n"},
+        {1, {}, quiet, refused, 0, ""},
+        {16, {128}, {}, refused, 128, WIDTH_WARNING + too_wide},
+        {16, {128}, small, refused, 128, ""},
+        {16, {127}, {}, taken, 129, WIDTH_WARNING},
     };
     for (const Case& c : cases) {
         exp_block b(c.bytes, 4);
@@ -83,7 +85,7 @@ TEST(ZeichenwandlerReader, TrimsAndStoredBytes) {
         b.row('B', 3, {0x01, 0x00});
         b.row('B', 5, {0x00, 0x02});
         auto f = std::make_unique<fnt_typ>();
-        ASSERT_EQ(read(b.bytes(), *f).code, 0);
+        ASSERT_EQ(read(b.bytes(), *f).code, zeichenwandler::outcome::done);
         EXPECT_EQ(f->underline_start, 255);
         EXPECT_EQ(f->underline_end, 0);
         EXPECT_EQ(f->height, height);
@@ -113,7 +115,7 @@ TEST(ZeichenwandlerReader, TrimsAndStoredBytes) {
     options_typ whole{};
     whole.compress_fonts = 0;
     auto f = std::make_unique<fnt_typ>();
-    ASSERT_EQ(read(b.bytes(), *f, whole).code, 0);
+    ASSERT_EQ(read(b.bytes(), *f, whole).code, zeichenwandler::outcome::done);
     for (const chr_descr_typ& c : f->chrtab) {
         EXPECT_EQ(c.trimmed_top + c.trimmed_bottom, 0);
         EXPECT_EQ(c.bufsize, 8);
@@ -142,18 +144,18 @@ TEST(ZeichenwandlerReader, RejectsUnusableFiles) {
     auto f = std::make_unique<fnt_typ>();
     for (size_t size : {size_t(10), size_t(299), size_t(2000)}) {
         const read_result r = read(b.bytes().substr(0, size), *f);
-        EXPECT_EQ(r.code, 2) << size;
+        EXPECT_EQ(r.code, zeichenwandler::outcome::refused_font) << size;
         EXPECT_NE(r.console.find("endet vor dem Ende seines ersten Code-Page-Blocks"), std::string::npos);
     }
     options_typ quiet{};
     quiet.quiet = 1;
     const read_result big = read(exp_block(32, 241).bytes().substr(0, 300), *f, quiet);
-    EXPECT_EQ(big.code, 2);
+    EXPECT_EQ(big.code, zeichenwandler::outcome::refused_font);
     EXPECT_NE(big.console.find("mehr als 7680 Bytes"), std::string::npos);
-    EXPECT_EQ(read(exp_block(32, 240).bytes(), *f, quiet).code, 2);  // fits the buffer; no width
+    EXPECT_EQ(read(exp_block(32, 240).bytes(), *f, quiet).code, zeichenwandler::outcome::refused_font);  // fits the buffer; no width
     options_typ o{};
     testing::internal::CaptureStderr();
-    EXPECT_EQ(zeichenwandler::read_font("/nonexistent.exp", "x", f.get(), &o), 1);
+    EXPECT_EQ(zeichenwandler::read_font("/nonexistent.exp", "x", f.get(), &o), zeichenwandler::outcome::unusable_file);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "\n\nFehler beim Oeffnen des Fontfiles: No such file or directory\n"
               "Fehler: '/nonexistent.exp': No such file or directory\n");
@@ -274,7 +276,7 @@ TEST(ZeichenwandlerEmit, TextLinesAndTableEntry) {
     flash->fnt_graph_ptr = 0x4100;
     text_chunks c;
     options_typ o{};
-    ASSERT_EQ(zeichenwandler::textconvert(dir.file("t.prn"), "t", flash.get(), c, &o), 0);
+    ASSERT_EQ(zeichenwandler::textconvert(dir.file("t.prn"), "t", flash.get(), c, &o), zeichenwandler::outcome::done);
     EXPECT_EQ(c.str(), "uint8_t t[] __attribute__ ((section (\".FNT_GRAPHIK\"))) = \"\\\n" + std::string(81, 'A') +
                            "\\\n" + std::string(81, 'A') + "\\\n" + std::string(38, 'A') + "\";\n\n\n");
     EXPECT_EQ(flash->txt_ptr_ptr, 0x4024u);
@@ -283,7 +285,8 @@ TEST(ZeichenwandlerEmit, TextLinesAndTableEntry) {
     EXPECT_EQ(flash->mem.get(0x4100 + 199), 'A');
 
     testing::internal::CaptureStderr();
-    EXPECT_EQ(zeichenwandler::textconvert(dir.file("none.prn"), "n", flash.get(), c, &o), 1);
+    EXPECT_EQ(zeichenwandler::textconvert(dir.file("none.prn"), "n", flash.get(), c, &o),
+              zeichenwandler::outcome::unusable_file);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "\n\nFehler beim Oeffnen des Textkonserven-Files: No such file or directory\n"
               "Fehler: '" + dir.file("none.prn") + "': No such file or directory\n");
@@ -299,7 +302,7 @@ TEST(ZeichenwandlerEmit, FontWithoutCompression) {
     auto f = std::make_unique<fnt_typ>();
     options_typ o{};
     o.compress_fonts = 0;
-    ASSERT_EQ(read(b.bytes(), *f, o).code, 0);
+    ASSERT_EQ(read(b.bytes(), *f, o).code, zeichenwandler::outcome::done);
     auto flash = zeichenwandler::make_flash_MEGA64();
     flash->fnt_desc_ptr = 0x6030;
     flash->fnt_graph_ptr = 0x6400;

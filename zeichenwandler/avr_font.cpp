@@ -68,19 +68,19 @@ uint64_t fit_rows(const std::vector<uint8_t>& cell, uint32_t cell_bytes, uint32_
     return beyond;
 }
 
-int reject(const std::string& problem, const std::string& datname) {
+outcome reject(const std::string& problem, const std::string& datname) {
     report_refused_file("das Fontfile", datname, problem);
-    return 2;
+    return outcome::refused_font;
 }
 
 }  // namespace
 
-int read_font(const std::string& datname, const std::string& fontname, fnt_typ* fnt_ptr,
+outcome read_font(const std::string& datname, const std::string& fontname, fnt_typ* fnt_ptr,
               const options_typ* options) {
     std::FILE* file = open_readable(datname);
     if (file == nullptr) {
         report_file_error("\n\nFehler beim Oeffnen des Fontfiles", datname);
-        return 1;
+        return outcome::unusable_file;
     }
     std::vector<char> buffer(1 << 16);
     std::setvbuf(file, buffer.data(), _IOFBF, buffer.size());
@@ -142,7 +142,7 @@ int read_font(const std::string& datname, const std::string& fontname, fnt_typ* 
     }
 
     const bool messages = !options->quiet && !options->small_output;
-    int result = 0;
+    outcome result = outcome::done;
     if (cell_bytes != 1 && messages) {
         report_page_message("    Warnung: ATmega-Printer verarbeiten nur mit der Option\n"
                             "    VARIABLE_FONTS auch Fontbreiten <> 8-Pixel!\n\n");
@@ -150,7 +150,7 @@ int read_font(const std::string& datname, const std::string& fontname, fnt_typ* 
     if (width == 0) {
         if (messages) report_page_message("    Warnung: Font besitzt keine Pixelbreite!\n\n");
         report_stderr_error("'%s': alle Zeichen haben die Breite 0; der Font besitzt keine Pixelbreite", datname.c_str());
-        result = 2;
+        result = outcome::refused_font;
     }
     if (width >= 128) {
         if (messages) {
@@ -159,7 +159,7 @@ int read_font(const std::string& datname, const std::string& fontname, fnt_typ* 
         }
         report_stderr_error("'%s': der Font ist %u Pixel breit, ATmega-Printer erlauben hoechstens 127", datname.c_str(),
                             width);
-        result = 2;
+        result = outcome::refused_font;
     }
     return result;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "outcome.h"
 #include "records.h"
 
 namespace zeichenwandler {
@@ -51,11 +52,11 @@ struct fnt_typ {
 };
 
 // Reads the first block of the EXP file datname into fnt_ptr, named fontname
-// (or by its header when fontname is empty). Returns 0; 1 when the file
-// cannot be opened; 2 when the font is rejected: no width, a width of 128
-// pixels or more, a file shorter than its header says, or glyphs larger
-// than a character buffer.
-int read_font(const std::string& datname, const std::string& fontname, fnt_typ* fnt_ptr,
+// (or by its header when fontname is empty). Fails when the file cannot be
+// opened or read, or refuses the font: no width, a width of 128 pixels or
+// more, a file shorter than its header says, or glyphs larger than a
+// character buffer.
+outcome read_font(const std::string& datname, const std::string& fontname, fnt_typ* fnt_ptr,
               const options_typ* options);
 
 }  // namespace zeichenwandler

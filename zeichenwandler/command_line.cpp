@@ -158,6 +158,23 @@ command_line parse_command_line(const std::vector<std::string>& argv, options_ty
     return cl;
 }
 
+namespace {
+
+// The one place an outcome becomes the exit code: 1 for a file that cannot be
+// used and for refused inputs, 2 for a refused font and a flash overflow.
+int exit_code_of(outcome result) {
+    switch (result) {
+        case outcome::done: return 0;
+        case outcome::unusable_file:
+        case outcome::refused_inputs: return 1;
+        case outcome::refused_font:
+        case outcome::flash_overflow: return 2;
+    }
+    return 2;
+}
+
+}  // namespace
+
 int run_zeichenwandler(const std::vector<std::string>& argv, options_typ& options) {
     if (answered_help_or_version(std::vector<std::string>(argv.begin() + (argv.empty() ? 0 : 1), argv.end()), help,
                                  BANNER, version_string))
@@ -177,28 +194,29 @@ int run_zeichenwandler(const std::vector<std::string>& argv, options_typ& option
         report_page_message("%s\n", cl.overflow.c_str());
         pause_before_exit(options.halt_on_exit);
         std::fflush(stdout);
-        return 1;
+        return exit_code_of(outcome::refused_inputs);
     }
 
     const std::string* zk = cl.zk_string ? &*cl.zk_string : nullptr;
-    int error;
+    outcome result;
     if (options.atmega_64 == isMEGA128) {
         if (!options.quiet) std::puts("erzeuge Font-Ausgabefiles fuer ATmega128-Printer:\n");
         auto flash = make_flash_MEGA128();
-        error = convert128(cl.fonts, cl.texts, cl.output_name, zk, &options, flash.get());
+        result = convert128(cl.fonts, cl.texts, cl.output_name, zk, &options, flash.get());
     } else if (options.atmega_64 == isMEGA64) {
         if (!options.quiet) std::puts("erzeuge Font-Ausgabefiles fuer ATmega64-Printer:\n");
         auto flash = make_flash_MEGA64();
-        error = convert(cl.fonts, cl.texts, cl.output_name, zk, &options, flash.get());
+        result = convert(cl.fonts, cl.texts, cl.output_name, zk, &options, flash.get());
     } else {
         if (!options.quiet) std::puts("erzeuge Font-Ausgabefiles fuer ATmega32-Printer:\n");
         auto flash = make_flash_MEGA32();
-        error = convert(cl.fonts, cl.texts, cl.output_name, zk, &options, flash.get());
+        result = convert(cl.fonts, cl.texts, cl.output_name, zk, &options, flash.get());
     }
-    if (error != 0) std::printf("\nExit-Code: %d\n\n", error);
+    const int exit_code = exit_code_of(result);
+    if (exit_code != 0) std::printf("\nExit-Code: %d\n\n", exit_code);
     pause_before_exit(options.halt_on_exit);
     std::fflush(stdout);
-    return error;
+    return exit_code;
 }
 
 }  // namespace zeichenwandler

@@ -322,31 +322,31 @@ std::FILE* open_text(const std::string& datname) {
 
 }  // namespace
 
-int textconvert(const std::string& datname, const std::string& textname, flash_typ* flash, text_chunks& c_source,
+outcome textconvert(const std::string& datname, const std::string& textname, flash_typ* flash, text_chunks& c_source,
                 const options_typ* /*options*/) {
     std::FILE* file = open_text(datname);
-    if (file == nullptr) return 1;
+    if (file == nullptr) return outcome::unusable_file;
     flashmemSet16adr(flash, flash->txt_ptr_ptr, flash->fnt_graph_ptr);
     flash->txt_ptr_ptr += 2;
     uint16_t count = 0;
-    if (!emit_text_bytes(file, datname, *flash, c_source, textname, count)) return 1;
+    if (!emit_text_bytes(file, datname, *flash, c_source, textname, count)) return outcome::unusable_file;
     flashmemSet16adr(flash, flash->txt_ptr_ptr, count);
     flash->txt_ptr_ptr += 2;
-    return 0;
+    return outcome::done;
 }
 
-int textconvert128(const std::string& datname, const std::string& textname, flash_typ* flash,
+outcome textconvert128(const std::string& datname, const std::string& textname, flash_typ* flash,
                    text_chunks& c_source, const options_typ* /*options*/) {
     std::FILE* file = open_text(datname);
-    if (file == nullptr) return 1;
+    if (file == nullptr) return outcome::unusable_file;
     flashmemSet32adr(flash, flash->txt_ptr_ptr, flash->fnt_graph_ptr);
     flash->txt_ptr_ptr += 4;
     flashmemSet32adr(flash, flash->txt_ptr_ptr, 0);
     uint16_t count = 0;
-    if (!emit_text_bytes(file, datname, *flash, c_source, textname, count)) return 1;
+    if (!emit_text_bytes(file, datname, *flash, c_source, textname, count)) return outcome::unusable_file;
     flashmemSet16adr(flash, flash->txt_ptr_ptr, count);
     flash->txt_ptr_ptr += 2;
-    return 0;
+    return outcome::done;
 }
 
 }  // namespace zeichenwandler

@@ -1,6 +1,8 @@
 // Fonts and texts into the flash image and the C source, entry for entry.
 #pragma once
 
+#include "outcome.h"
+
 #include <cstdint>
 #include <string>
 
@@ -54,13 +56,13 @@ void fontconvert128(fnt_typ* fnt_ptr, flash_typ* flash, text_chunks& descr, grap
 
 // Emits one text file unconverted: its bytes from flash->fnt_graph_ptr, its
 // 4-byte table entry (16-bit address, 16-bit length) at flash->txt_ptr_ptr,
-// its C array (named textname) into c_source. Returns 0, or 1 when the file
-// cannot be opened or read.
-int textconvert(const std::string& datname, const std::string& textname, flash_typ* flash, text_chunks& c_source,
+// its C array (named textname) into c_source. Fails when the file cannot be
+// opened or read.
+outcome textconvert(const std::string& datname, const std::string& textname, flash_typ* flash, text_chunks& c_source,
                 const options_typ* options);
 
 // The same with the ATmega128 list entry: 32-bit address, 16-bit length.
-int textconvert128(const std::string& datname, const std::string& textname, flash_typ* flash,
+outcome textconvert128(const std::string& datname, const std::string& textname, flash_typ* flash,
                    text_chunks& c_source, const options_typ* options);
 
 // A three-digit octal escape of c: backslash and the digits.

@@ -52,7 +52,7 @@ void c_source_head(text_chunks& c, const char* driver_version, const std::string
     c += "#include <prn_int.h>\n\n";
 }
 
-int package_outputs::create(const std::string& output_datname, const options_typ& options) {
+outcome package_outputs::create(const std::string& output_datname, const options_typ& options) {
     const std::string base = output_datname.substr(0, 252);
     keep_c_ = !options.no_c;
     keep_bpk_ = !options.no_bpk;
@@ -60,16 +60,16 @@ int package_outputs::create(const std::string& output_datname, const options_typ
                                          std::make_tuple(keep_bpk_, &bpk_, base + ".bpk", false)}) {
         if (keep && !file->create(name, text)) {
             report_file_error("\n\nFehler beim Erzeugen der Ausgabedatei '" + name + "'", name);
-            return 1;
+            return outcome::unusable_file;
         }
     }
-    return 0;
+    return outcome::done;
 }
 
-int package_outputs::write(const std::function<void(text_stream&)>& c_source, const std::vector<uint8_t>& bpk) {
+outcome package_outputs::write(const std::function<void(text_stream&)>& c_source, const std::vector<uint8_t>& bpk) {
     auto fail = [](const output_file& file) {
         report_file_error("\n\nFehler beim Schreiben der Ausgabedatei '" + file.final_path() + "'", file.final_path());
-        return 1;
+        return outcome::unusable_file;
     };
     if (keep_c_) {
         text_stream text([this](const char* data, size_t size) { return c_.write(data, size); });
@@ -79,11 +79,11 @@ int package_outputs::write(const std::function<void(text_stream&)>& c_source, co
     if (keep_bpk_ && !bpk_.write(bpk.data(), bpk.size())) return fail(bpk_);
     if (keep_c_ && !c_.commit()) return fail(c_);
     if (keep_bpk_ && !bpk_.commit()) {
-        const int result = fail(bpk_);
+        const outcome result = fail(bpk_);
         if (keep_c_) std::remove(c_.final_path().c_str());
         return result;
     }
-    return 0;
+    return outcome::done;
 }
 
 namespace {
@@ -114,30 +114,30 @@ void font_array_head(text_chunks& font_array) {
 
 using font_emitter = void (*)(fnt_typ*, flash_typ*, text_chunks&, graphik_text&, const options_typ*,
                              const std::string&);
-using text_emitter = int (*)(const std::string&, const std::string&, flash_typ*, text_chunks&, const options_typ*);
+using text_emitter = outcome (*)(const std::string&, const std::string&, flash_typ*, text_chunks&, const options_typ*);
 
-// Reads, shares and emits one font; the reader's result (0 when the font was emitted).
+// Reads, shares and emits one font; the reader's outcome.
 // The font keeps its file's base name; the descriptor is named by its C identifier.
-int build_font(const std::string& path, fnt_typ& font, const options_typ& opt, flash_typ& flash, c_parts& c,
+outcome build_font(const std::string& path, fnt_typ& font, const options_typ& opt, flash_typ& flash, c_parts& c,
                font_emitter emit) {
-    const int result = read_font(path, base_name(path), &font, &opt);
-    if (result != 0) return result;
+    const outcome result = read_font(path, base_name(path), &font, &opt);
+    if (result != outcome::done) return result;
     if (opt.compress_fonts) compress_font(&font);
     emit(&font, &flash, c.descr, c.graphik, &opt, c_identifier(base_name(path)));
-    return 0;
+    return outcome::done;
 }
 
 // Emits one text and its text table entry.
-int build_text(const std::string& path, const std::string& name, const options_typ& opt, flash_typ& flash,
+outcome build_text(const std::string& path, const std::string& name, const options_typ& opt, flash_typ& flash,
                c_parts& c, text_emitter emit) {
-    const int result = emit(path, name, &flash, c.source, &opt);
-    if (result == 0) appendf(c.makro_array, "  {%s, sizeof(%s) - 1},\n", name.c_str(), name.c_str());  // name: its C identifier
+    const outcome result = emit(path, name, &flash, c.source, &opt);
+    if (result == outcome::done) appendf(c.makro_array, "  {%s, sizeof(%s) - 1},\n", name.c_str(), name.c_str());  // name: its C identifier
     return result;
 }
 
 // Joins the C source (ZK part before or after the font pointer array), writes
-// the kept outputs and checks the region. Returns 0, 1 or 2.
-int finish_package(package_outputs& outputs, c_parts& c, bool zk_first, const options_typ& opt,
+// the kept outputs and checks the region.
+outcome finish_package(package_outputs& outputs, c_parts& c, bool zk_first, const options_typ& opt,
                    const flash_typ& flash) {
     c.makro_array += "  {0, 0}\n};\n\n\n";
     const auto c_source = [&c, zk_first](text_stream& out) {
@@ -149,12 +149,14 @@ int finish_package(package_outputs& outputs, c_parts& c, bool zk_first, const op
         out += c.descr;
         out += "\n// end of file\n\n";
     };
-    if (const int result = outputs.write(c_source, boot_package_bytes(opt, flash)); result != 0) return result;
+    if (const outcome result = outputs.write(c_source, boot_package_bytes(opt, flash)); result != outcome::done) {
+        return result;
+    }
     if (flash.fnt_graph_ptr > flash.flash_end_ptr) {
         report_flash_overflow(50);
-        return 2;
+        return outcome::flash_overflow;
     }
-    return 0;
+    return outcome::done;
 }
 
 // The C identifiers a package's inputs give must be its own: two inputs with
@@ -225,7 +227,7 @@ void warn_zk_without_multiple_fonts(const options_typ& opt, const char* heading)
 
 }  // namespace
 
-int convert(const std::vector<std::string>& font_datname_array, const std::vector<std::string>& text_datname_array,
+outcome convert(const std::vector<std::string>& font_datname_array, const std::vector<std::string>& text_datname_array,
             const std::string& output_datname, const std::string* zk_string_ptr, const options_typ* options,
             flash_typ* my_flash) {
     const options_typ& opt = *options;
@@ -237,9 +239,11 @@ int convert(const std::vector<std::string>& font_datname_array, const std::vecto
     flash.fnt_desc_ptr = flash.txt_ptr_ptr + uint32_t(textanz + 1) * 4;
     flash.fnt_graph_ptr = flash.fnt_desc_ptr + uint32_t(fontanz) * FNT_DESCR_AVR_SIZE;
 
-    if (!opt.no_c && !identifiers_are_distinct(font_datname_array, text_datname_array, opt)) return 1;
+    if (!opt.no_c && !identifiers_are_distinct(font_datname_array, text_datname_array, opt)) {
+        return outcome::refused_inputs;
+    }
     package_outputs outputs;
-    if (const int result = outputs.create(output_datname, opt); result != 0) return result;
+    if (const outcome result = outputs.create(output_datname, opt); result != outcome::done) return result;
     c_parts c;
     c_source_head(c.source, _versionStringTern, revision);
 
@@ -288,7 +292,9 @@ int convert(const std::vector<std::string>& font_datname_array, const std::vecto
         }
         if (!opt.quiet) std::printf("  %s:\n", path.c_str());
         const uint32_t start = flash.fnt_graph_ptr;
-        if (const int result = build_font(path, *font, opt, flash, c, fontconvert); result != 0) return result;
+        if (const outcome result = build_font(path, *font, opt, flash, c, fontconvert); result != outcome::done) {
+            return result;
+        }
         if (!opt.quiet) {
             print_size(font->height * font->byte_width * 256 + int(FNT_DESCR_AVR_SIZE), int(start),
                        int(flash.fnt_graph_ptr), int(flash.fnt_graph_ptr - start + FNT_DESCR_AVR_SIZE), "Graphik",
@@ -306,7 +312,9 @@ int convert(const std::vector<std::string>& font_datname_array, const std::vecto
         const std::string name = c_identifier(base_name(path));
         if (!opt.quiet) std::printf("  %s:\n", path.c_str());
         const uint32_t start = flash.fnt_graph_ptr;
-        if (const int result = build_text(path, name, opt, flash, c, textconvert); result != 0) return result;
+        if (const outcome result = build_text(path, name, opt, flash, c, textconvert); result != outcome::done) {
+            return result;
+        }
         if (!opt.quiet) {
             const int size = int(flash.fnt_graph_ptr - start) + 4;
             print_size(size, int(start), int(flash.fnt_graph_ptr), size, "   Text", opt.small_output);
@@ -323,7 +331,7 @@ int convert(const std::vector<std::string>& font_datname_array, const std::vecto
     return finish_package(outputs, c, true, opt, flash);
 }
 
-int convert128(const std::vector<std::string>& font_datname_array,
+outcome convert128(const std::vector<std::string>& font_datname_array,
                const std::vector<std::string>& text_datname_array, const std::string& output_datname,
                const std::string* zk_string_ptr, const options_typ* options, flash_typ* my_flash) {
     const options_typ& opt = *options;
@@ -332,9 +340,11 @@ int convert128(const std::vector<std::string>& font_datname_array,
     const std::string revision = svnFileReversion(REVISION_KEYWORD_128);
     std::printf("Converter ATMEGA128 %s-r%s\n\n", _versionString128, revision.c_str());
 
-    if (!opt.no_c && !identifiers_are_distinct(font_datname_array, text_datname_array, opt)) return 1;
+    if (!opt.no_c && !identifiers_are_distinct(font_datname_array, text_datname_array, opt)) {
+        return outcome::refused_inputs;
+    }
     package_outputs outputs;
-    if (const int result = outputs.create(output_datname, opt); result != 0) return result;
+    if (const outcome result = outputs.create(output_datname, opt); result != outcome::done) return result;
     c_parts c;
     c_source_head(c.source, _versionString128, revision);
 
@@ -372,7 +382,7 @@ int convert128(const std::vector<std::string>& font_datname_array,
 
         if (!opt.quiet) std::printf("\n  %s:\n", path.c_str());
         const uint32_t start = flash.fnt_desc_ptr;
-        if (const int result = build_font(path, *font, opt, flash, c, fontconvert128); result != 0) {
+        if (const outcome result = build_font(path, *font, opt, flash, c, fontconvert128); result != outcome::done) {
             return result;
         }
         // The true length: a block beyond 65535 bytes is never moved on a truncated packedSize.
@@ -407,7 +417,9 @@ int convert128(const std::vector<std::string>& font_datname_array,
         const std::string name = c_identifier(base_name(path));
         if (!opt.quiet) std::printf("\n  %s:\n", path.c_str());
         const uint32_t start = flash.fnt_graph_ptr;
-        if (const int result = build_text(path, name, opt, flash, c, textconvert128); result != 0) return result;
+        if (const outcome result = build_text(path, name, opt, flash, c, textconvert128); result != outcome::done) {
+            return result;
+        }
         const uint32_t length = flash.fnt_graph_ptr - start;
         if (!opt.quiet) {
             print_size128(int(length), int(start), int(start), int(flash.fnt_graph_ptr), int(length) + 6, "   Text",

@@ -2,6 +2,8 @@
 // package file of an 8-bit printer.
 #pragma once
 
+#include "outcome.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,33 +27,29 @@ std::vector<uint8_t> boot_package_bytes(const options_typ& options, const flash_
 // every generated C source.
 void c_source_head(text_chunks& c_source, const char* driver_version, const std::string& revision);
 
-// The overflow banner of a package that does not fit its region.
-void print_overflow_banner();
-
 // The kept outputs of a run: created under temporary names when the run
 // starts, renamed into place when it ends.
 class package_outputs {
 public:
-    // Creates the temporary files for the outputs the options keep; 0, or 1
+    // Creates the temporary files for the outputs the options keep; fails
     // after a message when one cannot be created.
-    int create(const std::string& output_datname, const options_typ& options);
-    // Writes and keeps them, the C source as c_source writes it; 0, or 1 after
+    outcome create(const std::string& output_datname, const options_typ& options);
+    // Writes and keeps them, the C source as c_source writes it; fails after
     // a message (nothing is kept then).
-    int write(const std::function<void(text_stream&)>& c_source, const std::vector<uint8_t>& bpk);
+    outcome write(const std::function<void(text_stream&)>& c_source, const std::vector<uint8_t>& bpk);
 
 private:
     output_file c_, bpk_;
     bool keep_c_ = false, keep_bpk_ = false;
 };
 
-// ATmega32 and ATmega64: 0, the first failing step's code (1 a file that
-// cannot be opened, 2 a rejected font), or 2 for a flash overflow.
-int convert(const std::vector<std::string>& font_datname_array, const std::vector<std::string>& text_datname_array,
+// ATmega32 and ATmega64: the first failing step's outcome, or a flash overflow.
+outcome convert(const std::vector<std::string>& font_datname_array, const std::vector<std::string>& text_datname_array,
             const std::string& output_datname, const std::string* zk_string_ptr, const options_typ* options,
             flash_typ* my_flash);
 
 // ATmega128 with its linked two-half layout.
-int convert128(const std::vector<std::string>& font_datname_array,
+outcome convert128(const std::vector<std::string>& font_datname_array,
                const std::vector<std::string>& text_datname_array, const std::string& output_datname,
                const std::string* zk_string_ptr, const options_typ* options, flash_typ* my_flash);
 
