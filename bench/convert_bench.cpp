@@ -92,15 +92,15 @@ void BM_ReadAndBuildSections(benchmark::State& state) {
     options.quiet = 1;
     for (auto _ : state) {
         auto flash = glyphwerk::make_flash_vela();
-        auto first = std::make_unique<glyphwerk::fnt_typ>();
-        auto further = std::make_unique<glyphwerk::fnt_typ>();
+        auto first = std::make_unique<glyphwerk::font_block>();
+        auto further = std::make_unique<glyphwerk::font_block>();
         glyphwerk::conversion_state conversion{};
         glyphwerk::renderer_sections sections;
         std::FILE* in = std::fopen(f.font.c_str(), "rb");
         silence quiet;
         glyphwerk::read_font(in, "largest", f.font, first.get(), &options, conversion);
         conversion.last_code_page = first->codePageNr;
-        glyphwerk::fontconvert_init(*first, *flash, sections);
+        glyphwerk::fontconvert_init(*first, sections);
         glyphwerk::fontconvert(*first, *flash, sections, conversion);
         for (int page = 1; page <= 255; ++page) {
             glyphwerk::read_font(in, "largest", f.font, further.get(), &options, conversion);

@@ -19,13 +19,13 @@
 
 namespace {
 
-using zeichenwandler::fnt_typ;
+using zeichenwandler::package_font;
 
 // A font model like a real font's: glyphs of bytes_per_row x rows whose rows
 // are blank above and below the character and mostly blank bytes inside,
 // trimmed as the reader trims them (at most 15 rows at either end).
-std::unique_ptr<fnt_typ> make_font(int bytes_per_row, int rows, uint32_t seed) {
-    auto f = std::make_unique<fnt_typ>();
+std::unique_ptr<package_font> make_font(int bytes_per_row, int rows, uint32_t seed) {
+    auto f = std::make_unique<package_font>();
     std::mt19937 generator(seed);
     const uint8_t patterns[] = {0x00, 0x00, 0x00, 0x00, 0x18, 0x3C, 0x66, 0x7E, 0xC3, 0xFF};
     for (int i = 0; i < zeichenwandler::GLYPH_COUNT; ++i) {
@@ -49,7 +49,7 @@ std::unique_ptr<fnt_typ> make_font(int bytes_per_row, int rows, uint32_t seed) {
 
 // Thin glyphs: all blank but for a dot or two in the middle rows, so that
 // long runs of zero bytes match partially everywhere.
-std::unique_ptr<fnt_typ> make_sparse_font(int bytes_per_row, int rows, uint32_t seed) {
+std::unique_ptr<package_font> make_sparse_font(int bytes_per_row, int rows, uint32_t seed) {
     auto f = make_font(bytes_per_row, rows, seed);
     std::mt19937 generator(seed);
     for (auto& c : f->chrtab) {
@@ -64,14 +64,14 @@ std::unique_ptr<fnt_typ> make_sparse_font(int bytes_per_row, int rows, uint32_t 
     return f;
 }
 
-template <void (*Share)(fnt_typ*)>
+template <void (*Share)(package_font*)>
 void run(benchmark::State& state, int fonts, int bytes_per_row, int rows, bool sparse = false) {
-    std::vector<std::unique_ptr<fnt_typ>> originals;
+    std::vector<std::unique_ptr<package_font>> originals;
     for (int i = 0; i < fonts; ++i) {
         originals.push_back(sparse ? make_sparse_font(bytes_per_row, rows, uint32_t(i + 1))
                                    : make_font(bytes_per_row, rows, uint32_t(i + 1)));
     }
-    auto work = std::make_unique<fnt_typ>();
+    auto work = std::make_unique<package_font>();
     for (auto _ : state) {
         for (const auto& original : originals) {
             state.PauseTiming();
@@ -83,8 +83,8 @@ void run(benchmark::State& state, int fonts, int bytes_per_row, int rows, bool s
     }
 }
 
-void fast(fnt_typ* f) { zeichenwandler::compress_font(f); }
-void exhaustive(fnt_typ* f) { test_support::reference_compress_font(f); }
+void fast(package_font* f) { zeichenwandler::compress_font(f); }
+void exhaustive(package_font* f) { test_support::reference_compress_font(f); }
 
 void BM_Share14Fonts2x24(benchmark::State& state) { run<fast>(state, 14, 2, 24); }
 void BM_Exhaustive14Fonts2x24(benchmark::State& state) { run<exhaustive>(state, 14, 2, 24); }
@@ -135,7 +135,7 @@ void BM_ZeichenwandlerAgainstExhaustiveSearch(benchmark::State& state) {
     // The exhaustive search alone, once: it takes seconds.
     zeichenwandler::options_typ options;
     options.quiet = 1;
-    auto font = std::make_unique<fnt_typ>();
+    auto font = std::make_unique<package_font>();
     double exhaustive = 0;
     for (int f = 0; f < 14; ++f) {
         zeichenwandler::read_font(dir + "/g" + std::to_string(f) + ".exp", "g", font.get(), &options);

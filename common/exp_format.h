@@ -27,18 +27,4 @@ inline constexpr size_t EXP_FNT_DESCR_HEADER_SIZE = EXP_FNT_WIDTH_TABLE;
 inline constexpr size_t EXP_FNT_WIDTH_TABLE_SIZE = 256;
 inline constexpr size_t EXP_FNT_HEADER_SIZE = EXP_FNT_DESCR_HEADER_SIZE + EXP_FNT_WIDTH_TABLE_SIZE;
 
-// Extension data; no program reads or writes it.
-inline constexpr size_t EXT_INDEX_SIZE = 4;
-inline constexpr size_t EXP_INDEX_TYPE = 2;
-inline constexpr size_t EXT_TYPE_NONE = 0;
-inline constexpr size_t EXT_TYPE_ADDON = 1;
-inline constexpr size_t EXT_TYPE_TTF_RENDERER = 2;
-inline constexpr size_t EXT_ADDON_TIME_SIZE = 16;
-inline constexpr size_t EXT_ADDON_AUTHOR_SIZE = 16;
-inline constexpr size_t EXT_ADDON_CRDATE = 0;
-inline constexpr size_t EXT_ADDON_TIMESTAMP = EXT_ADDON_CRDATE + EXT_ADDON_TIME_SIZE;
-inline constexpr size_t EXT_ADDON_AUTHOR = EXT_ADDON_TIMESTAMP + EXT_ADDON_TIME_SIZE;
-inline constexpr size_t EXT_ADDON_SIZE = EXT_ADDON_AUTHOR + EXT_ADDON_AUTHOR_SIZE;
-
-static_assert(EXP_FNT_WIDTH_TABLE == 44 && EXP_FNT_HEADER_SIZE == 300 && EXT_ADDON_SIZE == 48,
-              "EXP layout");
+static_assert(EXP_FNT_WIDTH_TABLE == 44 && EXP_FNT_HEADER_SIZE == 300, "EXP layout");

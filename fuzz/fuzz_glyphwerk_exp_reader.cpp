@@ -12,8 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string bytes(reinterpret_cast<const char*>(data), size);
     std::FILE* f = fmemopen(bytes.empty() ? nullptr : bytes.data(), bytes.size(), "rb");
     if (f == nullptr) return 0;
-    auto first = std::make_unique<glyphwerk::fnt_typ>();
-    auto further = std::make_unique<glyphwerk::fnt_typ>();
+    auto first = std::make_unique<glyphwerk::font_block>();
+    auto further = std::make_unique<glyphwerk::font_block>();
     glyphwerk::options_typ options{};
     glyphwerk::conversion_state state{};
     glyphwerk::outcome result = glyphwerk::read_font(f, "fuzz", "fuzz.exp", first.get(), &options, state);

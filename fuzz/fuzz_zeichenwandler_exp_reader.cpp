@@ -12,7 +12,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz_support::silence_stdout();
     fuzz_support::write("f.exp", data, size);
-    auto font = std::make_unique<zeichenwandler::fnt_typ>();
+    auto font = std::make_unique<zeichenwandler::package_font>();
     zeichenwandler::options_typ options{};
     if (zeichenwandler::read_font(fuzz_support::path("f.exp"), "", font.get(), &options) != zeichenwandler::outcome::done) return 0;
     zeichenwandler::compress_font(font.get());

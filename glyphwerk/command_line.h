@@ -9,7 +9,6 @@
 namespace glyphwerk {
 
 inline constexpr int HELP_SIZE = 60;
-inline constexpr int MAXFILENAMESIZE = 256;
 
 // Parser state: how the next plain argument is taken.
 enum ARG_TYPEN {

@@ -55,17 +55,17 @@ std::string banner(const std::string& base, const std::string& revision) {
 
 // Reads every block and builds the four sections.
 outcome build_font(std::FILE* fontfile, const std::string& font_name, const std::string& base, const options_typ& options,
-               flash_typ& flash, fnt_typ& first, fnt_typ& further, conversion_state& state,
+               flash_typ& flash, font_block& first, font_block& further, conversion_state& state,
                renderer_sections& sections, uint32_t& compressed) {
     outcome result = read_font(fontfile, base, font_name, &first, &options, state);
     compressed = first.statCompress;
     state.last_code_page = first.codePageNr;
     if (result != outcome::done) return result;
 
-    fontconvert_init(first, flash, sections);
+    fontconvert_init(first, sections);
     // Room for every block as large as the first: the sections then never move while they grow.
     const size_t blocks = size_t(first.codePageMaxIndex) + 1, characters = 256 * blocks;
-    sections.graphic.bytes.reserve(characters * first.bWidth_exp * first.bHeightTotal);
+    sections.graphic.bytes.reserve(characters * first.bytes_per_row * first.bHeightTotal);
     sections.whiteMargin.bytes.reserve(RENDERER_MARGINS_SIZE * characters);
     sections.charDescr.bytes.reserve(renderer_char_descr_size(first.isProportional != 0) * characters);
     sections.blocks.reserve(blocks);
@@ -89,7 +89,6 @@ outcome build_font(std::FILE* fontfile, const std::string& font_name, const std:
             if (result == outcome::done) {
                 further.isProportional = first.isProportional;
                 further.propMaxWidth = first.propMaxWidth;
-                further.propWidestCharIdx = first.propWidestCharIdx;
                 fontconvert(further, flash, sections, state);
             }
             std::fputs("+", stdout);
@@ -138,7 +137,7 @@ void append_aligned(joined_font& out, const section& part, const char* size_line
 }
 
 // Joins descriptor and sections into the image, printing the size lines.
-joined_font join_image(const std::string& base, fnt_typ& first, const conversion_state& state,
+joined_font join_image(const std::string& base, font_block& first, const conversion_state& state,
                        const renderer_sections& sections) {
     joined_font out;
     section head;
@@ -146,14 +145,11 @@ joined_font join_image(const std::string& base, fnt_typ& first, const conversion
     head.text += "\n\n";
     std::fputs(".", stdout);
 
+    // The descriptor is whole words long, so the margin table behind it needs no fill.
+    static_assert(RENDERER_FONT_DESCR_SIZE % 4 == 0, "the font descriptor is whole words");
     const int descriptor_size = fontconvert_FontDescriptor(first, state, head);
-    const uint8_t spare = getWordAlignSpare(uint32_t(descriptor_size));
-    std::printf("\n     RendererFontDescrType.size = %7d next word align in %d bytes.", descriptor_size, int(spare));
-    if (spare != 0) {
-        std::puts(" WARNING! Can't fill with zero.");
-    } else {
-        std::putchar('\n');
-    }
+    std::printf("\n     RendererFontDescrType.size = %7d next word align in %d bytes.\n", descriptor_size,
+                int(getWordAlignSpare(uint32_t(descriptor_size))));
     // The image's size known, it is filled in one buffer (each section and 3 bytes of fill at the most).
     out.image.reserve(head.bytes.size() + sections.whiteMargin.bytes.size() + 64 + sections.scopeCascade.bytes.size() +
                       sections.charDescr.bytes.size() + sections.graphic.bytes.size() + 16);
@@ -241,7 +237,6 @@ outcome convert(const std::string& font_name, const std::string& output_dir, con
     }
 
     conversion_state state{};
-    flash.fnt_desc_ptr = 0;
     flash.fnt_graph_ptr = 0;
     std::printf("font source   : '%s'\n", font_name.c_str());
 
@@ -296,8 +291,8 @@ outcome convert(const std::string& font_name, const std::string& output_dir, con
             source.dateFileMater = source.dateFileAddOn;
     }
 
-    auto first = std::make_unique<fnt_typ>();
-    auto further = std::make_unique<fnt_typ>();
+    auto first = std::make_unique<font_block>();
+    auto further = std::make_unique<font_block>();
     renderer_sections sections;
     uint32_t compressed = 0;
     const outcome built = build_font(fontfile, font_name, base, opt, flash, *first, *further, state, sections, compressed);
@@ -309,7 +304,7 @@ outcome convert(const std::string& font_name, const std::string& output_dir, con
     const joined_font joined = join_image(base, *first, state, sections);
 
     const addon_parts addon = build_addon_file(source, joined.image);
-    const double raw = double(first->codePageMaxIndex + 1) * 256.0 * first->bWidth_exp * first->bHeightTotal;
+    const double raw = double(first->codePageMaxIndex + 1) * 256.0 * first->bytes_per_row * first->bHeightTotal;
     std::printf("compressing = %.1f%% (%.1f%%)\n", double(joined.image.size()) * 100.0 / raw,
                 double(compressed) * 100.0 / raw);
 

@@ -19,16 +19,13 @@ struct chr_descr_typ {
     uint16_t net_height;            // rows of the trimmed glyph
     uint16_t net_width;             // columns of the trimmed glyph
     uint16_t packed_size;           // bytes of packed dots at the start of buf
-    uint16_t columns_past_advance;  // cell columns right of the advance width
     bool isSpace;                   // a character with a width but no black dot
     int32_t idx;                    // own code within the block
-    uint16_t gr_ptr;                // dot-data position when emitted (low 16 bits)
     std::vector<uint8_t> buf;       // the glyph's rows as read (B x H bytes); then the packed dots
 };
 
-struct fnt_typ {
+struct font_block {
     uint8_t bName[32];
-    uint16_t sCharIdxMax;         // codes in the block's range
     uint16_t sCharIdxSubstitute;  // first code of the range
     uint8_t bmFontProperties;
     uint8_t bWidth;  // widest character (monospace width)
@@ -39,19 +36,15 @@ struct fnt_typ {
     uint32_t wIdxPotpourriScope;
     uint32_t wIdxPotpourriCharDescr;
     uint32_t wIdxPotpourriDotData;
-    uint32_t wSize;
-    uint32_t wKennung;
-    uint8_t bWidth_exp;  // bytes per glyph row
+    uint8_t bytes_per_row;  // bytes per glyph row
     uint8_t first_char;  // first code of the block in the renderer font
     uint8_t last_char;
-    uint8_t code_count;         // last_char - first_char + 1, in 8 bits
     uint16_t cell_width;        // cell width in pixels; 16 bits, so cells of 32 bytes and more do not wrap
     uint16_t codePageMaxIndex;  // first block: blocks after it
     uint8_t codePageNr;
     chr_descr_typ chrtab[256];
     uint8_t isProportional;
     uint8_t propMaxWidth;
-    uint8_t propWidestCharIdx;
     uint32_t statCompress;  // packed dot bytes of the block
 };
 
@@ -68,7 +61,7 @@ struct conversion_state {
     uint32_t descriptors_emitted;                    // character descriptors emitted
     uint32_t dot_bytes_emitted;                      // dot-data bytes emitted
     uint8_t codeByteScope;                           // bytes per character code: 1 or 2
-    uint8_t firstEXPBlock;                           // blocks read; reports only for the first
+    uint8_t blocks_read;                           // blocks read; reports only for the first
 };
 
 }  // namespace glyphwerk

@@ -10,7 +10,7 @@
 namespace glyphwerk {
 namespace {
 
-void read_underline(fnt_typ& f, const uint8_t* descr, const options_typ& options, bool first_block) {
+void read_underline(font_block& f, const uint8_t* descr, const options_typ& options, bool first_block) {
     const uint8_t uStyle = descr[FNT_UNDERLINE_STYLE] >> 4;
     const underline_rows rows = printer_underline_rows(descr);
     f.bUnderliningStart = rows.start;
@@ -22,7 +22,7 @@ void read_underline(fnt_typ& f, const uint8_t* descr, const options_typ& options
     }
 }
 
-void set_name(fnt_typ& f, const std::string& fontname, const uint8_t* descr) {
+void set_name(font_block& f, const std::string& fontname, const uint8_t* descr) {
     std::memset(f.bName, 0, sizeof f.bName);
     if (!fontname.empty()) {
         std::memcpy(f.bName, fontname.data(), std::min<size_t>(fontname.size(), 31));
@@ -31,7 +31,7 @@ void set_name(fnt_typ& f, const std::string& fontname, const uint8_t* descr) {
     }
 }
 
-void set_code_range(fnt_typ& f) {
+void set_code_range(font_block& f) {
     const int lowest = (f.codePageNr == 0) ? 32 : 0;
     f.first_char = 0;
     for (int i = lowest; i <= 255; ++i) {
@@ -47,28 +47,26 @@ void set_code_range(fnt_typ& f) {
             break;
         }
     }
-    f.code_count = uint8_t(f.last_char - f.first_char + 1);
-    f.sCharIdxMax = f.code_count;
     f.sCharIdxSubstitute = f.first_char;
     f.bmFontProperties = PROPERTIES;
 }
 
 outcome report_truncated(const std::string& font_path, const conversion_state& state) {
     report_refused_file("das Fontfile", font_path,
-                        "endet vor dem Ende seines " + std::to_string(state.firstEXPBlock + 1) + ". Code-Page-Blocks");
+                        "endet vor dem Ende seines " + std::to_string(state.blocks_read + 1) + ". Code-Page-Blocks");
     return outcome::refused_input;
 }
 
 }  // namespace
 
 outcome read_font(std::FILE* fontfile, const std::string& fontname, const std::string& font_path,
-              fnt_typ* fnt_ptr, const options_typ* options, conversion_state& state) {
+              font_block* fnt_ptr, const options_typ* options, conversion_state& state) {
     if (fontfile == nullptr) {
         report_file_error("\n\nFehler beim Oeffnen des Fontfiles", font_path);
         return outcome::unusable_file;
     }
-    fnt_typ& f = *fnt_ptr;
-    const bool first_block = state.firstEXPBlock == 0;
+    font_block& f = *fnt_ptr;
+    const bool first_block = state.blocks_read == 0;
 
     exp_font_block head;
     if (!read_exp_block_head(fontfile, head)) return report_truncated(font_path, state);
@@ -82,7 +80,7 @@ outcome read_font(std::FILE* fontfile, const std::string& fontname, const std::s
     const uint8_t* descr = head.header;
 
     f.bWidth = head.widths[87];  // 'W'
-    f.bWidth_exp = descr[EXP_FNT_BYTE_WIDTH];
+    f.bytes_per_row = descr[EXP_FNT_BYTE_WIDTH];
     f.bHeightTotal = descr[EXP_FNT_HEIGHT];
     f.bHeightOnTop = descr[EXP_FNT_BASELINE];
     read_underline(f, descr, *options, first_block);
@@ -90,7 +88,7 @@ outcome read_font(std::FILE* fontfile, const std::string& fontname, const std::s
     f.codePageNr = descr[EXP_FNT_BLOCK_NUMBER];
     set_name(f, fontname, descr);
 
-    f.cell_width = uint16_t(8 * f.bWidth_exp);
+    f.cell_width = uint16_t(8 * f.bytes_per_row);
     if (f.cell_width >= 128 && !options->quiet && !options->small_output) {
         report_page_message("    Warnung: Pixelbreite \xFC" "bersteigt den f\xFC" "r Vela-Printer\n"
                             "    zul\xE4ssigen Wert von 127 Pixeln!\n\n");
@@ -105,10 +103,7 @@ outcome read_font(std::FILE* fontfile, const std::string& fontname, const std::s
         if (f.propMaxWidth == 0) f.propMaxWidth = uint8_t(c.advance);
         if (c.advance != 0) {
             if (c.advance != f.propMaxWidth) f.isProportional = 1;
-            if (c.advance > f.propMaxWidth) {
-                f.propMaxWidth = uint8_t(c.advance);
-                f.propWidestCharIdx = uint8_t(i);
-            }
+            if (c.advance > f.propMaxWidth) f.propMaxWidth = uint8_t(c.advance);
         }
         c.buf.resize(glyph_size);
         if (!read_exp_glyph(fontfile, c.buf.data(), glyph_size)) return report_truncated(font_path, state);
@@ -121,7 +116,7 @@ outcome read_font(std::FILE* fontfile, const std::string& fontname, const std::s
                     f.propMaxWidth);
     }
     set_code_range(f);
-    state.firstEXPBlock = uint8_t(state.firstEXPBlock + 1);
+    state.blocks_read = uint8_t(state.blocks_read + 1);
     return outcome::done;
 }
 

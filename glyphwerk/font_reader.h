@@ -18,6 +18,6 @@ namespace glyphwerk {
 // naming font_path) when the file is not open, ends before the block does,
 // or holds glyphs larger than a character buffer.
 outcome read_font(std::FILE* fontfile, const std::string& fontname, const std::string& font_path,
-              fnt_typ* fnt_ptr, const options_typ* options, conversion_state& state);
+              font_block* fnt_ptr, const options_typ* options, conversion_state& state);
 
 }  // namespace glyphwerk

@@ -74,17 +74,6 @@ void hexDump(std::string& result, const uint8_t* mem, uint32_t start, uint32_t l
     dump_rows(result, mem, start, length, uint64_t(start) + length);
 }
 
-std::string flashHexDump(const uint8_t* mem, uint32_t start, uint32_t end, const std::string& mess) {
-    std::string dump;
-    hexDump(dump, mem, start, end - start);
-    return formatf("/* flash dump: state='%s'   start=0x%08X, end=0x%08X, len=0x%X (%d Byte)\n%s * end flash dump */\n",
-                   mess.c_str(), start, end - 1, end - start, int(end - start), dump.c_str());
-}
-
-std::string flashHexDump(const flash_typ& flash, uint32_t start, uint32_t end, const std::string& mess) {
-    return flashHexDump(flash.mem, start, end, mess);
-}
-
 void inspect_addon_bytes(const std::string& addon_fileName, const std::vector<uint8_t>& file) {
     const le_bytes in{file.data(), file.size()};
     const addon_header h = read_addon_header(file.data(), file.size());

@@ -18,10 +18,6 @@ void hexDumpStr(std::string& hexStr, std::string& ascStr, const uint8_t* mem, ui
 // result: row index, the bytes (" . " outside the range), the display column.
 void hexDump(std::string& result, const uint8_t* mem, uint32_t start, uint32_t length);
 
-// The dump of mem[start .. end-1] framed as a C comment with its label.
-std::string flashHexDump(const uint8_t* mem, uint32_t start, uint32_t end, const std::string& mess);
-std::string flashHexDump(const flash_typ& flash, uint32_t start, uint32_t end, const std::string& mess);
-
 // Prints the add-on file's bytes as the inspection of file addon_fileName.
 // Bytes past the end of the data count as absent: header values read as 0,
 // dump positions print as " . ".

@@ -27,16 +27,11 @@ struct options_typ {
 // Address map of the 32-bit printers' font region.
 inline constexpr uint32_t FLASH_END_ADRESS_VELA = 0xB0000;
 
-// The font record's header the run keeps: wSize and wKennung, then the copy
-// of the descriptor fields (bName to bUnderliningEnded and four zero bytes).
-inline constexpr uint32_t FLASH_RECORD_HEADER_SIZE = 64;
-
-// Memory image of one renderer font with its write positions.
+// The flash region of one renderer font: its end, and how far the dot data
+// reach (the image itself is built in sections).
 struct flash_typ {
-    uint32_t flash_end_ptr;        // a run whose dot data end above it overflows the flash
-    uint32_t fnt_desc_ptr;         // write position of descriptor bytes in mem
-    uint32_t fnt_graph_ptr;        // write position of dot data in mem
-    uint8_t mem[FLASH_RECORD_HEADER_SIZE];  // the font record's header; the image itself is built in sections
+    uint32_t flash_end_ptr;  // a run whose dot data end above it overflows the flash
+    uint32_t fnt_graph_ptr;  // dot-data bytes placed so far
 };
 
 // A zero-filled flash record on the heap with the region bounds of the

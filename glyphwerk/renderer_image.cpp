@@ -9,13 +9,6 @@
 namespace glyphwerk {
 namespace {
 
-void store32(uint8_t* at, uint32_t v) {
-    at[0] = uint8_t(v);
-    at[1] = uint8_t(v >> 8);
-    at[2] = uint8_t(v >> 16);
-    at[3] = uint8_t(v >> 24);
-}
-
 
 void block_head_line(text_stream& text, const block_text_record& block) {
     appendf(text, "\n// Font: '%s', %i.codePage: %d (#x%02X),  \n", block.name.c_str(), int(block.pages_indexer),
@@ -23,24 +16,17 @@ void block_head_line(text_stream& text, const block_text_record& block) {
 }
 
 // The image bytes of a block's dot data, and what the source shows of them.
-void append_dot_data(fnt_typ& block, flash_typ& flash, section& graphic, block_text_record& record) {
+void append_dot_data(const font_block& block, flash_typ& flash, section& graphic, block_text_record& record) {
     record.graphic_byte = graphic.bytes.size();
     for (uint32_t i = block.first_char; i <= block.last_char; ++i) {
-        chr_descr_typ& c = block.chrtab[i];
-        c.gr_ptr = uint16_t(flash.fnt_graph_ptr);
+        const chr_descr_typ& c = block.chrtab[i];
         graphic.bytes.insert(graphic.bytes.end(), c.buf.begin(), c.buf.begin() + c.packed_size);
         flash.fnt_graph_ptr += c.packed_size;
     }
-    const uint32_t wSize = FNT_TYP_HEADER + flash.fnt_graph_ptr;
-    record.wSize = wSize;
-    block.wSize = wSize;
-    block.wKennung = 1;
-    store32(flash.mem + 0, block.wSize);
-    store32(flash.mem + 4, block.wKennung);
-    flash.fnt_desc_ptr = 54;
+    record.wSize = FNT_TYP_HEADER + flash.fnt_graph_ptr;
 }
 
-void append_margins(const fnt_typ& block, section& margins, conversion_state& state) {
+void append_margins(const font_block& block, section& margins, conversion_state& state) {
     for (uint32_t i = block.first_char; i <= block.last_char; ++i) {
         const chr_descr_typ& c = block.chrtab[i];
         write_renderer_margins({uint8_t(c.blank_top), uint8_t(c.blank_bottom), uint8_t(c.blank_left),
@@ -50,7 +36,7 @@ void append_margins(const fnt_typ& block, section& margins, conversion_state& st
     }
 }
 
-void append_scope_entry(const fnt_typ& block, section& scope, conversion_state& state) {
+void append_scope_entry(const font_block& block, section& scope, conversion_state& state) {
     const uint32_t prev = state.last_code_page, p = block.codePageNr;
     if (p > prev + 1) {
         state.missing_code_pages += p - prev - 1;
@@ -81,7 +67,7 @@ void append_char_comment(text_stream& out, const block_text_record& block, uint3
     append_literal(out, ") */");
 }
 
-void append_char_descriptors(const fnt_typ& block, section& descr, conversion_state& state) {
+void append_char_descriptors(const font_block& block, section& descr, conversion_state& state) {
     const bool proportional = block.isProportional != 0;
     for (uint32_t i = block.first_char; i <= block.last_char; ++i) {
         const chr_descr_typ& c = block.chrtab[i];
@@ -99,27 +85,16 @@ void append_char_descriptors(const fnt_typ& block, section& descr, conversion_st
 
 }  // namespace
 
-std::string font_name_text(const fnt_typ& font) {
+std::string font_name_text(const font_block& font) {
     return std::string(reinterpret_cast<const char*>(font.bName), strnlen(reinterpret_cast<const char*>(font.bName), sizeof font.bName));
 }
 
-void fontconvert_init(const fnt_typ& first, flash_typ& flash, renderer_sections& sections) {
-    // Header copy: the fields bName to bUnderliningEnded, then four zero bytes.
-    flash.fnt_desc_ptr = 8;
-    uint8_t* at = flash.mem + flash.fnt_desc_ptr;
-    std::memcpy(at, first.bName, 32);
-    const uint8_t rest[14] = {lo(first.sCharIdxMax), hi(first.sCharIdxMax), lo(first.sCharIdxSubstitute),
-                              hi(first.sCharIdxSubstitute), first.bmFontProperties, first.bWidth,
-                              first.bHeightTotal, first.bHeightOnTop, first.bUnderliningStart,
-                              first.bUnderliningEnded, 0, 0, 0, 0};
-    std::memcpy(at + 32, rest, sizeof rest);
-    flash.fnt_desc_ptr = 8 + FNT_TYP_HEADER;
-
+void fontconvert_init(const font_block& first, renderer_sections& sections) {
     sections.first_name = font_name_text(first);
     sections.first_proportional = first.isProportional != 0;
 }
 
-void fontconvert(fnt_typ& block, flash_typ& flash, renderer_sections& sections, conversion_state& state) {
+void fontconvert(font_block& block, flash_typ& flash, renderer_sections& sections, conversion_state& state) {
     block_text_record record;
     record.name = font_name_text(block);
     record.codePageNr = block.codePageNr;
@@ -270,7 +245,7 @@ void write_graphic_text(text_stream& out, const renderer_sections& sections) {
     out += "};\n";
 }
 
-int fontconvert_FontDescriptor(fnt_typ& first, const conversion_state& state, section& out) {
+int fontconvert_FontDescriptor(font_block& first, const conversion_state& state, section& out) {
     const uint32_t n = state.characters_emitted;
     const uint32_t G = state.missing_code_pages != 0 ? state.codePages_gap_size : 0;
     std::fputs(".", stdout);
@@ -366,7 +341,7 @@ int fontconvert_FontDescriptor(fnt_typ& first, const conversion_state& state, se
     return int(RENDERER_FONT_DESCR_SIZE);
 }
 
-int fontconvert_ScopeCascadeHeader(const fnt_typ& first, const conversion_state& state, section& out,
+int fontconvert_ScopeCascadeHeader(const font_block& first, const conversion_state& state, section& out,
                                    uint32_t codePage_Gap_Definition_Size) {
     const std::string name = font_name_text(first);
     const uint8_t c = state.codeByteScope;

@@ -60,12 +60,12 @@ struct renderer_sections {
 inline uint32_t roundup4(uint32_t x) { return (x + 3) / 4 * 4; }
 
 // Opens the margin, descriptor and dot-data sections for the font of the
-// first block, and copies its header into the flash record.
-void fontconvert_init(const fnt_typ& first, flash_typ& flash, renderer_sections& sections);
+// first block.
+void fontconvert_init(const font_block& first, renderer_sections& sections);
 
 // Appends one block: dot data, margin records, scope entry (with code-page gap
 // detection) and character descriptors.
-void fontconvert(fnt_typ& block, flash_typ& flash, renderer_sections& sections, conversion_state& state);
+void fontconvert(font_block& block, flash_typ& flash, renderer_sections& sections, conversion_state& state);
 
 // Closes the scope cascade's text.
 void fontconvert_close(renderer_sections& sections);
@@ -78,13 +78,13 @@ void write_graphic_text(text_stream& out, const renderer_sections& sections);
 
 // Computes the three Potpourri indexes into first, then appends the font
 // descriptor to out. Prints its four progress dots. Returns 56.
-int fontconvert_FontDescriptor(fnt_typ& first, const conversion_state& state, section& out);
+int fontconvert_FontDescriptor(font_block& first, const conversion_state& state, section& out);
 
 // Appends the scope cascade up to its per-block entries. Returns its bytes.
-int fontconvert_ScopeCascadeHeader(const fnt_typ& first, const conversion_state& state, section& out,
+int fontconvert_ScopeCascadeHeader(const font_block& first, const conversion_state& state, section& out,
                                    uint32_t codePage_Gap_Definition_Size);
 
 // The name of the font as it stands in the C source (up to its first zero).
-std::string font_name_text(const fnt_typ& font);
+std::string font_name_text(const font_block& font);
 
 }  // namespace glyphwerk

@@ -74,12 +74,11 @@ void pack_dots(chr_descr_typ& chr, uint32_t bytes_per_row) {
 
 }  // namespace
 
-void trim_and_pack(chr_descr_typ& chr, fnt_typ& font, uint8_t i, const options_typ& options) {
-    const uint32_t H = font.bHeightTotal, B = font.bWidth_exp;
+void trim_and_pack(chr_descr_typ& chr, font_block& font, uint8_t i, const options_typ& options) {
+    const uint32_t H = font.bHeightTotal, B = font.bytes_per_row;
     const uint32_t w = chr.advance;
     uint32_t cleft = w, cright = 0, ctop = 0, cbottom = H;
     bool bChar = false;
-    chr.columns_past_advance = uint16_t(font.cell_width - w);
     chr.isSpace = false;
 
     if (w != 0) {

@@ -18,6 +18,6 @@ uint8_t lastBlackDot(uint8_t b);
 // Computes the four margins and the trimmed size of character i of font,
 // prints the kerning report for dots beyond the advance width, packs the
 // trimmed dots into the start of chr.buf and adds them to statCompress.
-void trim_and_pack(chr_descr_typ& chr, fnt_typ& font, uint8_t i, const options_typ& options);
+void trim_and_pack(chr_descr_typ& chr, font_block& font, uint8_t i, const options_typ& options);
 
 }  // namespace glyphwerk

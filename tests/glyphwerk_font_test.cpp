@@ -15,7 +15,7 @@ namespace {
 
 using glyphwerk::chr_descr_typ;
 using glyphwerk::conversion_state;
-using glyphwerk::fnt_typ;
+using glyphwerk::font_block;
 using glyphwerk::options_typ;
 using test_support::exp_block;
 
@@ -25,14 +25,14 @@ struct read_result {
 };
 
 // Reads the blocks of an EXP file into fonts[0], fonts[1], ... in turn.
-read_result read_blocks(const std::string& exp, std::vector<std::unique_ptr<fnt_typ>>& fonts,
+read_result read_blocks(const std::string& exp, std::vector<std::unique_ptr<font_block>>& fonts,
                         conversion_state& state, options_typ options = {}, size_t blocks = 1) {
     std::string data = exp;
     std::FILE* f = fmemopen(data.data(), data.size(), "rb");
     testing::internal::CaptureStdout();
     glyphwerk::outcome code = glyphwerk::outcome::done;
     for (size_t i = 0; i < blocks && code == glyphwerk::outcome::done; ++i) {
-        fonts.push_back(std::make_unique<fnt_typ>());
+        fonts.push_back(std::make_unique<font_block>());
         code = glyphwerk::read_font(f, "Font", "font.exp", fonts.back().get(), &options, state);
     }
     std::fflush(stdout);
@@ -84,11 +84,11 @@ TEST(GlyphwerkTrim, SpecialCharactersAndPacking) {
     b.row('G', 3, {0x08});
     b.row('G', 5, {0x01});
 
-    std::vector<std::unique_ptr<fnt_typ>> fonts;
+    std::vector<std::unique_ptr<font_block>> fonts;
     conversion_state state{};
     const read_result r = read_blocks(b.bytes(), fonts, state);
     ASSERT_EQ(r.code, glyphwerk::outcome::done);
-    const fnt_typ& f = *fonts[0];
+    const font_block& f = *fonts[0];
 
     expect_margins(f.chrtab['A'], {1, 1, 3, 4, 6, 1, 1}, "A");
     EXPECT_EQ(packed(f.chrtab['A']), std::vector<uint8_t>({0xFC}));
@@ -123,7 +123,7 @@ TEST(GlyphwerkTrim, PackingCrossesBytesAndRows) {
     const std::vector<std::vector<uint8_t>> rows = {
         {0x0F, 0xF0, 0x00}, {0x0A, 0xAA, 0xC0}, {0x05, 0x55, 0x40}, {0x00, 0x00, 0x00}};
     for (int y = 0; y < 4; ++y) b.row('x', y, rows[y]);
-    std::vector<std::unique_ptr<fnt_typ>> fonts;
+    std::vector<std::unique_ptr<font_block>> fonts;
     conversion_state state{};
     ASSERT_EQ(read_blocks(b.bytes(), fonts, state).code, glyphwerk::outcome::done);
     const chr_descr_typ& c = fonts[0]->chrtab['x'];
@@ -161,11 +161,11 @@ TEST(GlyphwerkReader, SpacingUnderlineAndReports) {
         b.underline = c.underline;
         b.underline_style = c.style;
         for (size_t i = 0; i < c.widths.size(); ++i) b.widths[65 + i] = uint8_t(c.widths[i]);
-        std::vector<std::unique_ptr<fnt_typ>> fonts;
+        std::vector<std::unique_ptr<font_block>> fonts;
         conversion_state state{};
         const read_result r = read_blocks(b.bytes(), fonts, state);
         ASSERT_EQ(r.code, glyphwerk::outcome::done) << c.what;
-        const fnt_typ& f = *fonts[0];
+        const font_block& f = *fonts[0];
         EXPECT_EQ(f.isProportional, c.isProportional) << c.what;
         EXPECT_EQ(f.propMaxWidth, c.propMaxWidth) << c.what;
         EXPECT_EQ(f.bWidth, c.bWidth) << c.what;
@@ -187,7 +187,7 @@ TEST(GlyphwerkReader, CellWarningForEveryWideBlockReportsForTheFirstOnly) {
         second.code_page = 1;
         first.widths[65] = 200;
         second.widths[65] = 3;
-        std::vector<std::unique_ptr<fnt_typ>> fonts;
+        std::vector<std::unique_ptr<font_block>> fonts;
         conversion_state state{};
         const read_result r =
             read_blocks(test_support::exp_file({first, second}), fonts, state, options_typ{}, 2);
@@ -200,38 +200,37 @@ TEST(GlyphwerkReader, CellWarningForEveryWideBlockReportsForTheFirstOnly) {
         EXPECT_EQ(fonts[0]->chrtab[65].advance, std::min(200, 8 * bytes));
         EXPECT_EQ(r.console.find("font underline"), r.console.rfind("font underline"));
         EXPECT_EQ(r.console.find("font spacing"), r.console.rfind("font spacing"));
-        EXPECT_EQ(state.firstEXPBlock, 2);
+        EXPECT_EQ(state.blocks_read, 2);
     }
     // Quiet and small output silence the warning.
     exp_block wide(16, 2);
     for (auto flag : {&options_typ::quiet, &options_typ::small_output}) {
         options_typ options{};
         options.*flag = 1;
-        std::vector<std::unique_ptr<fnt_typ>> fonts;
+        std::vector<std::unique_ptr<font_block>> fonts;
         conversion_state state{};
         EXPECT_EQ(read_blocks(wide.bytes(), fonts, state, options).console.find("Warnung"), std::string::npos);
     }
 }
 
 TEST(GlyphwerkReader, CodeRanges) {
-    struct Case { int page; std::vector<int> codes; int first, last, count; };
+    struct Case { int page; std::vector<int> codes; int first, last; };
     const Case cases[] = {
-        {0, {1, 65, 90}, 65, 90, 26},
-        {3, {0, 255}, 0, 255, 0},
-        {0, {}, 0, 255, 0},
-        {0, {1, 31}, 0, 31, 32},
-        {1, {7}, 7, 7, 1},
+        {0, {1, 65, 90}, 65, 90},
+        {3, {0, 255}, 0, 255},
+        {0, {}, 0, 255},
+        {0, {1, 31}, 0, 31},
+        {1, {7}, 7, 7},
     };
     for (const Case& c : cases) {
         exp_block b;
         b.code_page = uint8_t(c.page);
         for (int code : c.codes) b.widths[code] = 4;
-        std::vector<std::unique_ptr<fnt_typ>> fonts;
+        std::vector<std::unique_ptr<font_block>> fonts;
         conversion_state state{};
         ASSERT_EQ(read_blocks(b.bytes(), fonts, state).code, glyphwerk::outcome::done);
         EXPECT_EQ(fonts[0]->first_char, c.first) << c.page;
         EXPECT_EQ(fonts[0]->last_char, c.last) << c.page;
-        EXPECT_EQ(fonts[0]->code_count, c.count) << c.page;
         EXPECT_EQ(fonts[0]->sCharIdxSubstitute, c.first);
     }
 }
@@ -241,7 +240,7 @@ TEST(GlyphwerkReader, RejectsShortFilesAndOversizedGlyphs) {
     const std::string whole = b.bytes();
     ASSERT_EQ(whole.size(), 2348u);
     for (size_t size : {size_t(0), size_t(43), size_t(299), size_t(300), size_t(2347)}) {
-        std::vector<std::unique_ptr<fnt_typ>> fonts;
+        std::vector<std::unique_ptr<font_block>> fonts;
         conversion_state state{};
         const read_result r = read_blocks(whole.substr(0, size), fonts, state);
         EXPECT_EQ(r.code, glyphwerk::outcome::refused_input) << size;
@@ -249,7 +248,7 @@ TEST(GlyphwerkReader, RejectsShortFilesAndOversizedGlyphs) {
                   std::string::npos) << size;
     }
     exp_block big(32, 193);  // 6176 bytes per glyph
-    std::vector<std::unique_ptr<fnt_typ>> fonts;
+    std::vector<std::unique_ptr<font_block>> fonts;
     conversion_state state{};
     const read_result r = read_blocks(big.bytes().substr(0, 300), fonts, state);
     EXPECT_EQ(r.code, glyphwerk::outcome::refused_input);
@@ -274,7 +273,7 @@ scope_result build_scope(const std::vector<int>& pages, int blocks_after, uint8_
         blocks[i].widths[66] = 6;
     }
     blocks[0].blocks_after = uint8_t(blocks_after);
-    std::vector<std::unique_ptr<fnt_typ>> fonts;
+    std::vector<std::unique_ptr<font_block>> fonts;
     scope_result r{};
     read_blocks(test_support::exp_file(blocks), fonts, r.state, options_typ{}, pages.size());
     auto flash = glyphwerk::make_flash_vela();
@@ -282,7 +281,7 @@ scope_result build_scope(const std::vector<int>& pages, int blocks_after, uint8_
     r.state.last_code_page = fonts[0]->codePageNr;
     r.state.codeByteScope = coding;
     testing::internal::CaptureStdout();
-    glyphwerk::fontconvert_init(*fonts[0], *flash, sections);
+    glyphwerk::fontconvert_init(*fonts[0], sections);
     for (auto& font : fonts) glyphwerk::fontconvert(*font, *flash, sections, r.state);
     r.state.last_code_page =
         fonts[0]->codePageNr + fonts[0]->codePageMaxIndex + r.state.missing_code_pages;

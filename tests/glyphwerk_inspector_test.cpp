@@ -27,17 +27,6 @@ TEST(GlyphwerkInspector, HexDumpRows) {
     EXPECT_EQ(ascii, "EF ");
 }
 
-TEST(GlyphwerkInspector, FlashHexDump) {
-    auto flash = glyphwerk::make_flash_vela();
-    for (int i = 0; i < 20; ++i) flash->mem[i] = uint8_t(i);
-    EXPECT_EQ(glyphwerk::flashHexDump(*flash, 2, 20, "font.fbin: mem[] header "),
-              "/* flash dump: state='font.fbin: mem[] header '   start=0x00000002, end=0x00000013, len=0x12 (18 Byte)\n"
-              "00000000 :  .  . 02 03 04 05 06 07 08 09 0A 0B 0C 0D 0E 0F    \x02\x03\x04\x05\x06\x07\x08 "
-              " \x0B\x0C \x0E\x0F\n"
-              "00000010 : 10 11 12 13  .  .  .  .  .  .  .  .  .  .  .  .  \x10\x11\x12\x13\n"
-              " * end flash dump */\n");
-}
-
 std::string inspect(const std::vector<uint8_t>& file) {
     testing::internal::CaptureStdout();
     glyphwerk::inspect_addon_bytes("x.addon", file);

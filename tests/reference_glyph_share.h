@@ -26,7 +26,7 @@ inline void reference_compare_char(const zeichenwandler::chr_descr_typ* a, zeich
     }
 }
 
-inline void reference_compress_font(zeichenwandler::fnt_typ* f) {
+inline void reference_compress_font(zeichenwandler::package_font* f) {
     for (int b = 0; b < zeichenwandler::GLYPH_COUNT; ++b) {
         for (int a = 0; a < zeichenwandler::GLYPH_COUNT; ++a) {
             if (a != b && f->chrtab[a].included == -1) reference_compare_char(&f->chrtab[a], &f->chrtab[b]);

@@ -20,7 +20,7 @@ namespace {
 using test_support::exp_block;
 using test_support::TempDir;
 using zeichenwandler::chr_descr_typ;
-using zeichenwandler::fnt_typ;
+using zeichenwandler::package_font;
 using zeichenwandler::options_typ;
 
 struct read_result {
@@ -28,7 +28,7 @@ struct read_result {
     std::string console;
 };
 
-read_result read(const std::string& exp, fnt_typ& f, options_typ options = {}, const std::string& name = "font") {
+read_result read(const std::string& exp, package_font& f, options_typ options = {}, const std::string& name = "font") {
     TempDir dir;
     test_support::write_file(dir.file("f.exp"), exp);
     testing::internal::CaptureStdout();
@@ -68,7 +68,7 @@ TEST(ZeichenwandlerReader, WidthCodesAndChecks) {
     for (const Case& c : cases) {
         exp_block b(c.bytes, 4);
         for (size_t i = 0; i < c.widths.size(); ++i) b.widths[65 + i] = uint8_t(c.widths[i]);
-        auto f = std::make_unique<fnt_typ>();
+        auto f = std::make_unique<package_font>();
         const read_result r = read(b.bytes(), *f, c.options);
         EXPECT_EQ(r.code, c.code) << int(c.bytes);
         EXPECT_EQ(f->descriptor_width, c.descriptor_width) << int(c.bytes);
@@ -84,7 +84,7 @@ TEST(ZeichenwandlerReader, TrimsAndStoredBytes) {
         if (height == 40) b.row('A', 20, {0x81, 0x80});  // 20 blank rows above, 19 below
         b.row('B', 3, {0x01, 0x00});
         b.row('B', 5, {0x00, 0x02});
-        auto f = std::make_unique<fnt_typ>();
+        auto f = std::make_unique<package_font>();
         ASSERT_EQ(read(b.bytes(), *f).code, zeichenwandler::outcome::done);
         EXPECT_EQ(f->underline_start, 255);
         EXPECT_EQ(f->underline_end, 0);
@@ -114,7 +114,7 @@ TEST(ZeichenwandlerReader, TrimsAndStoredBytes) {
     b.widths['A'] = 8;
     options_typ whole{};
     whole.compress_fonts = 0;
-    auto f = std::make_unique<fnt_typ>();
+    auto f = std::make_unique<package_font>();
     ASSERT_EQ(read(b.bytes(), *f, whole).code, zeichenwandler::outcome::done);
     for (const chr_descr_typ& c : f->chrtab) {
         EXPECT_EQ(c.trimmed_top + c.trimmed_bottom, 0);
@@ -126,7 +126,7 @@ TEST(ZeichenwandlerReader, Names) {
     exp_block b;
     b.widths['A'] = 8;
     b.name = "HeaderNameThatIsLongerThan31Chars";
-    auto f = std::make_unique<fnt_typ>();
+    auto f = std::make_unique<package_font>();
     read(b.bytes(), *f, {}, "a_very_long_font_file_name_of_40_chars__");
     EXPECT_EQ(std::string(f->name), "a_very_long_font_file_name_of_4");
     EXPECT_EQ(std::string(f->short_name), "a_very_long_fon");
@@ -141,7 +141,7 @@ TEST(ZeichenwandlerReader, Names) {
 TEST(ZeichenwandlerReader, RejectsUnusableFiles) {
     exp_block b;
     b.widths['A'] = 8;
-    auto f = std::make_unique<fnt_typ>();
+    auto f = std::make_unique<package_font>();
     for (size_t size : {size_t(10), size_t(299), size_t(2000)}) {
         const read_result r = read(b.bytes().substr(0, size), *f);
         EXPECT_EQ(r.code, zeichenwandler::outcome::refused_font) << size;
@@ -163,8 +163,8 @@ TEST(ZeichenwandlerReader, RejectsUnusableFiles) {
 
 // A font model filled directly: glyph i's stored bytes are glyphs[i]; an
 // empty entry with a negative size is a blank glyph of a short font.
-std::unique_ptr<fnt_typ> model(const std::vector<std::vector<uint8_t>>& glyphs, int32_t blank_size = -14) {
-    auto f = std::make_unique<fnt_typ>();
+std::unique_ptr<package_font> model(const std::vector<std::vector<uint8_t>>& glyphs, int32_t blank_size = -14) {
+    auto f = std::make_unique<package_font>();
     for (int i = 0; i < 256; ++i) {
         chr_descr_typ& c = f->chrtab[i];
         c.idx = i;
@@ -299,7 +299,7 @@ TEST(ZeichenwandlerEmit, FontWithoutCompression) {
         b.widths[i] = 9;
         for (int k = 0; k < 10; ++k) b.glyph(i)[k] = uint8_t(i + k);
     }
-    auto f = std::make_unique<fnt_typ>();
+    auto f = std::make_unique<package_font>();
     options_typ o{};
     o.compress_fonts = 0;
     ASSERT_EQ(read(b.bytes(), *f, o).code, zeichenwandler::outcome::done);

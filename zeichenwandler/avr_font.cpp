@@ -13,7 +13,7 @@
 namespace zeichenwandler {
 namespace {
 
-void set_names(fnt_typ& f, const std::string& fontname, const uint8_t* descr) {
+void set_names(package_font& f, const std::string& fontname, const uint8_t* descr) {
     std::memset(f.name, 0, sizeof f.name);
     std::memset(f.short_name, 0, sizeof f.short_name);
     if (!fontname.empty()) {
@@ -26,7 +26,7 @@ void set_names(fnt_typ& f, const std::string& fontname, const uint8_t* descr) {
 }
 
 // Blank rows above the first and below the last row with a dot, at most 15 each.
-void set_trim(chr_descr_typ& c, const fnt_typ& f, bool compress) {
+void set_trim(chr_descr_typ& c, const package_font& f, bool compress) {
     const uint32_t B = f.byte_width, H = f.height;
     auto row_has_dot = [&](uint32_t row) {
         const uint8_t* p = c.buf.data() + row * B;
@@ -75,7 +75,7 @@ outcome reject(const std::string& problem, const std::string& datname) {
 
 }  // namespace
 
-outcome read_font(const std::string& datname, const std::string& fontname, fnt_typ* fnt_ptr,
+outcome read_font(const std::string& datname, const std::string& fontname, package_font* fnt_ptr,
               const options_typ* options) {
     std::FILE* file = open_readable(datname);
     if (file == nullptr) {
@@ -84,7 +84,7 @@ outcome read_font(const std::string& datname, const std::string& fontname, fnt_t
     }
     std::vector<char> buffer(1 << 16);
     std::setvbuf(file, buffer.data(), _IOFBF, buffer.size());
-    fnt_typ& f = *fnt_ptr;
+    package_font& f = *fnt_ptr;
     exp_font_block head;
     const bool complete = read_exp_block_head(file, head);
     if (!complete || head.glyph_size() > MAX_GLYPH_SIZE) {

@@ -34,7 +34,7 @@ struct chr_descr_typ {
     const uint8_t* stored() const { return buf.empty() ? buf.data() : buf.data() + bufstart; }
 };
 
-struct fnt_typ {
+struct package_font {
     // The first seven fields are the head of the printer-side descriptor.
     uint8_t height;
     uint8_t underline_start;   // first underline row
@@ -56,7 +56,7 @@ struct fnt_typ {
 // opened or read, or refuses the font: no width, a width of 128 pixels or
 // more, a file shorter than its header says, or glyphs larger than a
 // character buffer.
-outcome read_font(const std::string& datname, const std::string& fontname, fnt_typ* fnt_ptr,
+outcome read_font(const std::string& datname, const std::string& fontname, package_font* fnt_ptr,
               const options_typ* options);
 
 }  // namespace zeichenwandler

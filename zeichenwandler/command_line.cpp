@@ -92,9 +92,9 @@ bool apply_flag(const std::string& flag, options_typ& o) {
     else if (flag == "NO_BOOT_HEADER") o.boot_header_and_check = 0;
     else if (flag == "NO_FONT_COMPRESS") o.compress_fonts = 0;
     else if (flag == "HALT_ON_EXIT") o.halt_on_exit = 1;
-    else if (flag == "ATMEGA_32") o.atmega_64 = isMEGA32;
-    else if (flag == "ATMEGA_64") o.atmega_64 = isMEGA64;
-    else if (flag == "ATMEGA_128") o.atmega_64 = isMEGA128;
+    else if (flag == "ATMEGA_32") o.controller = isMEGA32;
+    else if (flag == "ATMEGA_64") o.controller = isMEGA64;
+    else if (flag == "ATMEGA_128") o.controller = isMEGA128;
     else if (flag == "QUIET") o.quiet = 1;
     else if (flag == "SMALL_OUTPUT") o.small_output = 1;
     else if (flag == "EN_C") o.no_c = 0;
@@ -199,11 +199,11 @@ int run_zeichenwandler(const std::vector<std::string>& argv, options_typ& option
 
     const std::string* zk = cl.zk_string ? &*cl.zk_string : nullptr;
     outcome result;
-    if (options.atmega_64 == isMEGA128) {
+    if (options.controller == isMEGA128) {
         if (!options.quiet) std::puts("erzeuge Font-Ausgabefiles fuer ATmega128-Printer:\n");
         auto flash = make_flash_MEGA128();
         result = convert128(cl.fonts, cl.texts, cl.output_name, zk, &options, flash.get());
-    } else if (options.atmega_64 == isMEGA64) {
+    } else if (options.controller == isMEGA64) {
         if (!options.quiet) std::puts("erzeuge Font-Ausgabefiles fuer ATmega64-Printer:\n");
         auto flash = make_flash_MEGA64();
         result = convert(cl.fonts, cl.texts, cl.output_name, zk, &options, flash.get());

@@ -19,7 +19,7 @@ struct font_variant {
 // The character in a comment's ASCII column: a blank below 32.
 char ascii_column(int code) { return code < 32 ? ' ' : char(code); }
 
-void write_header(fnt_typ& f, flash_typ& flash) {
+void write_header(package_font& f, flash_typ& flash) {
     avr_descr_head head;
     head.height = f.height;
     head.underline_start = f.underline_start;
@@ -35,7 +35,7 @@ void write_header(fnt_typ& f, flash_typ& flash) {
     flash.fnt_desc_ptr += FNT_DESCR_AVR_HEADER_SIZE;
 }
 
-void descriptor_head_text(const fnt_typ& f, text_chunks& descr, const options_typ& options,
+void descriptor_head_text(const package_font& f, text_chunks& descr, const options_typ& options,
                           const std::string& descriptor_name, font_variant variant) {
     if (options.multiple_fonts) {
         appendf(descr, "\nfnt_typ %s __attribute__ ((section (\".FNT_DESCR\")))= {\n", descriptor_name.c_str());
@@ -64,7 +64,7 @@ void descriptor_head_text(const fnt_typ& f, text_chunks& descr, const options_ty
 }
 
 // The bytes of the glyphs that own them.
-size_t owned_bytes(const fnt_typ& f) {
+size_t owned_bytes(const package_font& f) {
     size_t total = 0;
     for (const chr_descr_typ& c : f.chrtab)
         if (c.included == -1 && c.bufsize > 0) total += size_t(c.bufsize);
@@ -72,7 +72,7 @@ size_t owned_bytes(const fnt_typ& f) {
 }
 
 // The bitmaps of the glyphs that own their bytes, in code order.
-void write_bitmaps(fnt_typ& f, flash_typ& flash, graphik_text& graphik) {
+void write_bitmaps(package_font& f, flash_typ& flash, graphik_text& graphik) {
     for (int i = 0; i < GLYPH_COUNT; ++i) {
         chr_descr_typ& c = f.chrtab[i];
         if (c.included != -1) continue;
@@ -87,7 +87,7 @@ void write_bitmaps(fnt_typ& f, flash_typ& flash, graphik_text& graphik) {
 
 // Points every shared glyph at its root: the root's address plus the offsets
 // along the chain.
-void resolve_shared(fnt_typ& f, graphik_text& graphik) {
+void resolve_shared(package_font& f, graphik_text& graphik) {
     for (int i = 0; i < GLYPH_COUNT; ++i) {
         chr_descr_typ& c = f.chrtab[i];
         if (c.included < 0) continue;
@@ -104,7 +104,7 @@ void resolve_shared(fnt_typ& f, graphik_text& graphik) {
     }
 }
 
-void write_char_entries(const fnt_typ& f, flash_typ& flash, text_chunks& descr, font_variant variant) {
+void write_char_entries(const package_font& f, flash_typ& flash, text_chunks& descr, font_variant variant) {
     const std::string identifier = c_identifier(f.name);
     for (int i = 0; i < GLYPH_COUNT; ++i) {
         const chr_descr_typ& c = f.chrtab[i];
@@ -140,7 +140,7 @@ void write_char_entries(const fnt_typ& f, flash_typ& flash, text_chunks& descr, 
     }
 }
 
-void emit_font(fnt_typ& f, flash_typ& flash, text_chunks& descr, graphik_text& graphik, const options_typ& options,
+void emit_font(package_font& f, flash_typ& flash, text_chunks& descr, graphik_text& graphik, const options_typ& options,
                const std::string& descriptor_name, font_variant variant) {
     const uint32_t descriptor = flash.fnt_desc_ptr;
     if (variant.atmega128) f.first_code = f.last_code = f.replacement_code = 0;
@@ -167,12 +167,12 @@ void emit_font(fnt_typ& f, flash_typ& flash, text_chunks& descr, graphik_text& g
 
 }  // namespace
 
-void fontconvert(fnt_typ* fnt_ptr, flash_typ* flash, text_chunks& descr, graphik_text& graphik,
+void fontconvert(package_font* fnt_ptr, flash_typ* flash, text_chunks& descr, graphik_text& graphik,
                  const options_typ* options, const std::string& descriptor_name) {
     emit_font(*fnt_ptr, *flash, descr, graphik, *options, descriptor_name, font_variant{false});
 }
 
-void fontconvert128(fnt_typ* fnt_ptr, flash_typ* flash, text_chunks& descr, graphik_text& graphik,
+void fontconvert128(package_font* fnt_ptr, flash_typ* flash, text_chunks& descr, graphik_text& graphik,
                     const options_typ* options, const std::string& descriptor_name) {
     emit_font(*fnt_ptr, *flash, descr, graphik, *options, descriptor_name, font_variant{true});
 }

@@ -45,13 +45,13 @@ private:
 // (text into graphik); shared glyphs point into their roots. descriptor_name
 // is the C identifier of the descriptor in a multi-font package. Prints the
 // descriptor's and the data's addresses.
-void fontconvert(fnt_typ* fnt_ptr, flash_typ* flash, text_chunks& descr, graphik_text& graphik,
+void fontconvert(package_font* fnt_ptr, flash_typ* flash, text_chunks& descr, graphik_text& graphik,
                  const options_typ* options, const std::string& descriptor_name);
 
 // The same as one block of the ATmega128 layout: no character range in the
 // descriptor, 6-digit address comments, nothing on the console, and the
 // block's length in fnt_ptr->packedSize.
-void fontconvert128(fnt_typ* fnt_ptr, flash_typ* flash, text_chunks& descr, graphik_text& graphik,
+void fontconvert128(package_font* fnt_ptr, flash_typ* flash, text_chunks& descr, graphik_text& graphik,
                      const options_typ* options, const std::string& descriptor_name);
 
 // Emits one text file unconverted: its bytes from flash->fnt_graph_ptr, its

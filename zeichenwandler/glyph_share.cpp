@@ -51,7 +51,7 @@ void compare_char(const chr_descr_typ* a, chr_descr_typ* b) {
     }
 }
 
-void compress_font(fnt_typ* font) {
+void compress_font(package_font* font) {
     chr_descr_typ* chr = font->chrtab;
     for (int b = 0; b < GLYPH_COUNT; ++b) {
         chr_descr_typ& glyph = chr[b];

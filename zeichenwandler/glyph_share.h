@@ -15,6 +15,6 @@ void compare_char(const chr_descr_typ* a, chr_descr_typ* b);
 // container is the glyph with the highest code, other than itself, that is
 // still a root at that moment and holds its bytes; every glyph is checked
 // against every candidate, so the result is that of comparing all pairs.
-void compress_font(fnt_typ* font);
+void compress_font(package_font* font);
 
 }  // namespace zeichenwandler

@@ -112,13 +112,13 @@ void font_array_head(text_chunks& font_array) {
     appendf(font_array, "fnt_typ *fnt_ptr_array[%i+1] __attribute__ ((section (\".FNT_PTR\")))= {\n", FONT_ANZ);
 }
 
-using font_emitter = void (*)(fnt_typ*, flash_typ*, text_chunks&, graphik_text&, const options_typ*,
+using font_emitter = void (*)(package_font*, flash_typ*, text_chunks&, graphik_text&, const options_typ*,
                              const std::string&);
 using text_emitter = outcome (*)(const std::string&, const std::string&, flash_typ*, text_chunks&, const options_typ*);
 
 // Reads, shares and emits one font; the reader's outcome.
 // The font keeps its file's base name; the descriptor is named by its C identifier.
-outcome build_font(const std::string& path, fnt_typ& font, const options_typ& opt, flash_typ& flash, c_parts& c,
+outcome build_font(const std::string& path, package_font& font, const options_typ& opt, flash_typ& flash, c_parts& c,
                font_emitter emit) {
     const outcome result = read_font(path, base_name(path), &font, &opt);
     if (result != outcome::done) return result;
@@ -234,7 +234,7 @@ outcome convert(const std::vector<std::string>& font_datname_array, const std::v
     flash_typ& flash = *my_flash;
     const int fontanz = int(font_datname_array.size()), textanz = int(text_datname_array.size());
     const std::string revision = svnFileReversion(REVISION_KEYWORD);
-    std::printf("Converter ATMEGA32/64 %s-r%s\n\n", _versionStringTern, revision.c_str());
+    std::printf("Converter ATMEGA32/64 %s-r%s\n\n", VERSION_TERN, revision.c_str());
 
     flash.fnt_desc_ptr = flash.txt_ptr_ptr + uint32_t(textanz + 1) * 4;
     flash.fnt_graph_ptr = flash.fnt_desc_ptr + uint32_t(fontanz) * FNT_DESCR_AVR_SIZE;
@@ -245,7 +245,7 @@ outcome convert(const std::vector<std::string>& font_datname_array, const std::v
     package_outputs outputs;
     if (const outcome result = outputs.create(output_datname, opt); result != outcome::done) return result;
     c_parts c;
-    c_source_head(c.source, _versionStringTern, revision);
+    c_source_head(c.source, VERSION_TERN, revision);
 
     const uint32_t zk_address = flash.fnt_graph_ptr;
     if (opt.multiple_fonts) {
@@ -275,7 +275,7 @@ outcome convert(const std::vector<std::string>& font_datname_array, const std::v
         std::puts("  ------\n");
     }
 
-    auto font = std::make_unique<fnt_typ>();
+    auto font = std::make_unique<package_font>();
     for (int i = 0; i < fontanz; ++i) {
         const std::string& path = font_datname_array[size_t(i)];
         if (!opt.multiple_fonts && i != 0) {
@@ -338,7 +338,7 @@ outcome convert128(const std::vector<std::string>& font_datname_array,
     flash_typ& flash = *my_flash;
     const int fontanz = int(font_datname_array.size()), textanz = int(text_datname_array.size());
     const std::string revision = svnFileReversion(REVISION_KEYWORD_128);
-    std::printf("Converter ATMEGA128 %s-r%s\n\n", _versionString128, revision.c_str());
+    std::printf("Converter ATMEGA128 %s-r%s\n\n", VERSION_128, revision.c_str());
 
     if (!opt.no_c && !identifiers_are_distinct(font_datname_array, text_datname_array, opt)) {
         return outcome::refused_inputs;
@@ -346,7 +346,7 @@ outcome convert128(const std::vector<std::string>& font_datname_array,
     package_outputs outputs;
     if (const outcome result = outputs.create(output_datname, opt); result != outcome::done) return result;
     c_parts c;
-    c_source_head(c.source, _versionString128, revision);
+    c_source_head(c.source, VERSION_128, revision);
 
     setup_layout128(&flash, fontanz, textanz);
     std::printf("  FLASH 0x%05X ... 0x%05X size(0x%x, %d) \n", flash.flash_start_ptr, flash.flash_end_ptr,
@@ -358,7 +358,7 @@ outcome convert128(const std::vector<std::string>& font_datname_array,
     }
     flashmemSet32adr(&flash, FLASH_FONT_LIST_ADDRESS_MEGA128, FLASH_FONT_LIST_MEGA128);
 
-    auto font = std::make_unique<fnt_typ>();
+    auto font = std::make_unique<package_font>();
     int high_fonts = 0;  // fonts left in the upper half
     std::pair<std::string, uint32_t> first_high;
     for (int i = 0; i < fontanz; ++i) {

@@ -14,9 +14,9 @@
 
 namespace zeichenwandler {
 
-inline constexpr char _versionStringTern[] = "v0.3.4b";
+inline constexpr char VERSION_TERN[] = "v0.3.4b";
 inline constexpr char REVISION_KEYWORD[] = "$Rev:: 79     $";
-inline constexpr char _versionString128[] = "v0.0.2b";
+inline constexpr char VERSION_128[] = "v0.0.2b";
 inline constexpr char REVISION_KEYWORD_128[] = "$Rev:: 80     $";
 
 // The boot package file: the image of the package region in its optional

@@ -28,7 +28,7 @@ struct options_typ {
     uint8_t multiple_fonts = 1;         // font pointer table, ZK string, all fonts
     uint8_t compress_fonts = 1;         // trim blank rows and share glyph bytes
     uint8_t halt_on_exit = 0;
-    uint8_t atmega_64 = isMEGA32;       // target: isMEGA32, isMEGA64 or isMEGA128
+    uint8_t controller = isMEGA32;      // the target controller: isMEGA32, isMEGA64 or isMEGA128
     uint8_t quiet = 0;
     uint8_t small_output = 0;
     uint8_t no_c = 1;                   // do not keep the C source
