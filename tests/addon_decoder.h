@@ -10,6 +10,7 @@ namespace test_support {
 
 struct decoded_char {
     int width = 0;                 // advance width
+    uint8_t properties = 0;        // the character descriptor's flag byte (bit 0: a control character)
     std::vector<std::string> rows; // H rows of width characters, '#' for a dot
 };
 
@@ -79,6 +80,7 @@ inline decoded_font decode_addon(const std::string& file_bytes) {
         const size_t ds = 56 + d.descr + size_t(k) * size_t(descr_size);
         const uint32_t offset = le(im, ds, 3);
         decoded_char c;
+        c.properties = im.at(ds + 3);
         c.width = d.proportional ? im.at(ds + 4) : d.mono_width;
         c.rows.assign(size_t(d.height), std::string(size_t(c.width), '.'));
         const int net_w = c.width - left - right, net_h = d.height - top - bottom;

@@ -184,6 +184,32 @@ TEST(GlyphwerkConversion, DescriptorIndexesOfAnEightBitFont) {
     }
 }
 
+// Codes 0 to 31 of code page 0 are control characters, flagged as such in
+// their descriptors (a font that has only them keeps them); the same codes of
+// another page are ordinary characters.
+TEST(GlyphwerkConversion, ControlCharactersAreFlaggedInTheirDescriptors) {
+    for (bool proportional : {true, false}) {
+        exp_block page0, page1;
+        page1.code_page = 1;
+        for (int code = 1; code <= 19; ++code) page0.widths[code] = page1.widths[code] = proportional ? uint8_t(3 + code % 4) : 5;
+        for (const bool sixteen : {false, true}) {
+            std::vector<exp_block> font = {page0};
+            if (sixteen) font.push_back(page1);
+            font[0].blocks_after = sixteen ? 1 : 0;
+            TempDir dir;
+            const conversion c = convert_in(dir, "ctl.exp", test_support::exp_file(font), {"-F", "QUIET"});
+            ASSERT_EQ(c.run.exit_code, 0) << c.run.out;
+            const test_support::decoded_font d = test_support::decode_addon(c.addon);
+            // Page 0's range runs from 0 (a font of control codes only starts there) to 19, page 1's from 1.
+            ASSERT_EQ(d.glyphs.size(), sixteen ? 39u : 20u);
+            for (size_t k = 0; k < d.glyphs.size(); ++k) {
+                const bool control = d.codes[k] < 32;
+                EXPECT_EQ(d.glyphs[k].properties, control ? 1 : 0) << "code " << d.codes[k];
+            }
+        }
+    }
+}
+
 TEST(GlyphwerkConversion, OutputNamesAndAddOnHeader) {
     TempDir dir;
     exp_block b;

@@ -68,12 +68,25 @@ struct expected_drawing {
                     out[size_t(y)] += x < own && (cell[y * b.byte_width + x / 8] >> (7 - x % 8) & 1) ? '#' : '.';
         }
         if (underline) {
-            const exp_font_block head = blocks.front().block();
-            const underline_rows u = printer_underline_rows(head.header);
-            for (int y = u.start; y < u.end && y < height; ++y)
+            // The header's underline bytes read here: style 1 with a position places it (position + 1 rows
+            // below the baseline row, as thick as the low nibble); anything else is one row right below it.
+            const exp_block& head = blocks.front();
+            const bool placed = head.underline_style >> 4 == 1 && head.underline != 0;
+            const uint8_t start = uint8_t(head.baseline + (placed ? head.underline + 1 : 1));
+            const uint8_t end = uint8_t(start + (placed ? head.underline_style & 15 : 1));
+            for (int y = start; y < end && y < height; ++y)
                 for (char& c : out[size_t(y)]) c = '#';
         }
         return out;
+    }
+    // Every code the font has a character for, block by block, then codes it lacks.
+    std::vector<uint32_t> repertoire(std::vector<uint32_t> missing) const {
+        std::vector<uint32_t> codes;
+        for (const exp_block& b : blocks)
+            for (uint32_t code = 0; code < 256; ++code)
+                if (b.widths[code] != 0) codes.push_back(uint32_t(b.code_page) * 256 * (blocks.size() > 1) + code);
+        codes.insert(codes.end(), missing.begin(), missing.end());
+        return codes;
     }
 };
 
@@ -95,7 +108,7 @@ std::vector<reader_case> reader_cases() {
     {
         expected_drawing golden;  // 16-bit, code pages 0, 1 and 3 (2 is a gap), proportional
         golden.blocks = test_support::golden_font();
-        cases.push_back({"Golden", golden, {'A', 'C', 'D', 0x110, 0x111, 'E', 0x341, 0x222, 'B', 'A'}});
+        cases.push_back({"Golden", golden, golden.repertoire({0x222, 'B', 'A'})});
     }
     {
         expected_drawing mono;  // monospaced, a code without character inside the range, a missing one
@@ -110,7 +123,7 @@ std::vector<reader_case> reader_cases() {
         mono.blocks = {b};
         mono.monospaced = true;
         mono.mono_width = 6;
-        cases.push_back({"Mono", mono, {'1', '3', '2', '4', 'z', '1'}});
+        cases.push_back({"Mono", mono, mono.repertoire({'3', 'z', '1'})});
     }
     {
         expected_drawing controls;  // control codes only in code page 0: they are characters of the font
@@ -122,7 +135,7 @@ std::vector<reader_case> reader_cases() {
         b.underline = 2;
         b.underline_style = 0x12;
         controls.blocks = {b};
-        cases.push_back({"Controls", controls, {1, 2, 3, 9, 10, 13, 19, 5, 0}});
+        cases.push_back({"Controls", controls, controls.repertoire({0, 5})});
     }
     {
         // A Debian bitmap font imported with expfont, its blocks read back from the EXP file.
@@ -131,26 +144,25 @@ std::vector<reader_case> reader_cases() {
                                                         "f.exp", "--range", "U+0020-U+007E,U+00C4-U+00FC"},
                                           dir.path());
         EXPECT_EQ(imported.exit_code, 0) << imported.err;
+        // The blocks read here, byte by byte: a 44-byte header, 256 widths, 256 glyphs of B x H bytes.
         const std::string bytes = test_support::read_file(dir.file("f.exp"));
-        exp_font font;
-        std::string error;
-        EXPECT_TRUE(parse_exp_font(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), font, error)) << error;
+        const auto u8 = [&](size_t at) { return uint8_t(bytes.at(at)); };
         expected_drawing fixed;
-        for (const exp_font_block& block : font.blocks) {
-            exp_block b(uint8_t(block.byte_width()), uint8_t(block.height()));
-            b.baseline = block.header[EXP_FNT_BASELINE];
-            b.underline = block.header[EXP_FNT_UNDERLINE];
-            b.underline_style = block.header[FNT_UNDERLINE_STYLE];
-            b.blocks_after = block.header[EXP_FNT_BLOCKS];
-            b.code_page = uint8_t(block.code_page());
-            b.name = block.name();
-            std::copy(block.widths, block.widths + 256, b.widths);
-            b.glyphs = block.glyphs;
+        for (size_t at = 0, block = 0, blocks = 1; block < blocks; ++block) {
+            exp_block b(u8(at + 2), u8(at + 4));
+            b.baseline = u8(at + 3);
+            b.underline = u8(at + 5);
+            b.underline_style = u8(at + 6);
+            if (block == 0) blocks = 1 + u8(at + 10);
+            b.code_page = u8(at + 11);
+            for (int c = 0; c < 256; ++c) b.widths[c] = u8(at + 44 + size_t(c));
+            b.glyphs.assign(bytes.begin() + long(at) + 300, bytes.begin() + long(at + 300 + b.glyphs.size()));
+            at += 300 + b.glyphs.size();
             fixed.blocks.push_back(b);
         }
         fixed.monospaced = true;
         fixed.mono_width = 6;
-        cases.push_back({"Fixed", fixed, {'K', 0xFC, 'h', 'n', ' ', 0xC4, 'g', '~', 0x7F}});
+        cases.push_back({"Fixed", fixed, fixed.repertoire({0x7F, 0xC3})});
     }
     return cases;
 }

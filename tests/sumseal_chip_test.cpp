@@ -1,11 +1,13 @@
 // sumseal on the chip: a Cortex-M3 firmware linked with sumseal's linker
 // script checks at start, as its boot code would, the CRC of its own image
 // with the CRC unit's algorithm and compares it with MY_CRC, under QEMU
-// (lm3s6965evb). The same image with one byte flipped reports the mismatch.
+// (lm3s6965evb). The image spans several of sumseal's 32 KiB read blocks. The
+// same image with one byte flipped, in a later block, reports the mismatch.
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "test_support.h"
 
@@ -31,6 +33,9 @@ TEST(SumsealOnTheChip, TheFirmwareFindsItsOwnCrc) {
     ASSERT_EQ(shell(dir, "mkdir out && cp " SAMPLES_DIR "/Musterschrift.exp . && " GLYPHWERK_EXE
                          " -I Musterschrift.exp -O out -F QUIET >/dev/null && cp out/Musterschrift.addon image.bin")
                   .exit_code, 0);
+    // More application data behind it, so the CRC runs over more than three of sumseal's read blocks.
+    const std::vector<uint8_t> more = test_support::random_bytes(3 * 32768 + 4100, 27);
+    write_file(dir.file("image.bin"), read_file(dir.file("image.bin")) + std::string(more.begin(), more.end()));
     write_file(dir.file("placeholder.ld"), std::string("MY_CRC = 0x00000000;\n"));
     const std::string link = "arm-none-eabi-gcc -mcpu=cortex-m3 -mthumb -std=c99 -O2 -Wall -Wextra -Werror "
                              "-ffreestanding -nostdlib -nostartfiles -I. -T " CHIP_DIR "/cortex_m3_sealed.ld "
@@ -62,8 +67,9 @@ TEST(SumsealOnTheChip, TheFirmwareFindsItsOwnCrc) {
         if (name == "image_start") image_start = std::stoul(address, nullptr, 16);
     ASSERT_NE(image_start, 0u);
     std::string firmware = read_file(dir.file("firmware.bin"));
-    ASSERT_GT(firmware.size(), image_start + 200);
-    firmware[image_start + 200] = char(firmware[image_start + 200] ^ 0x10);
+    const size_t flipped = image_start + 3 * 32768 + 1000;
+    ASSERT_GT(firmware.size(), flipped);
+    firmware[flipped] = char(firmware[flipped] ^ 0x10);
     write_file(dir.file("flipped.bin"), firmware);
     ran = shell(dir, QEMU + "flipped.bin");
     EXPECT_EQ(ran.exit_code, 1);

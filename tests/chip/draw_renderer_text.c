@@ -18,14 +18,15 @@ void emit(const char* text);
 const uint8_t* addon_image(size_t* size);
 
 static const uint16_t TEXT[] = {TEXT_CODES};
-enum { STRIDE = 64, ROWS = 64 };
+/* Room for a whole font's repertoire in one line: 1600 dots of 64 rows. */
+enum { STRIDE = 200, ROWS = 64 };
 static uint8_t buffer[STRIDE * ROWS];
+static char line[8 * STRIDE + 2];
 
 static void show(const renderer_font_view* font, const char* source, int underline) {
     for (unsigned i = 0; i < sizeof buffer; ++i) buffer[i] = 0;
     const size_t count = sizeof TEXT / sizeof TEXT[0];
     const unsigned width = renderer_draw_text(font, TEXT, count, buffer, STRIDE, 8 * STRIDE, ROWS, 0, 0, underline);
-    char line[8 * STRIDE + 2];
     unsigned at = 0;
     for (const char* s = source; *s != '\0'; ++s) line[at++] = *s;
     for (const char* s = underline ? " underlined width " : " plain width "; *s != '\0'; ++s) line[at++] = *s;
