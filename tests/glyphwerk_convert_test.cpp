@@ -288,7 +288,7 @@ TEST(GlyphwerkConversion, SourceDateEpochMakesAddOnFilesReproducible) {
                                std::string(bad).substr(18) + "'\n"),
                   std::string::npos)
             << bad;
-        EXPECT_EQ(std::system(("test -z \"$(ls -A " + clean.file("out") + ")\"").c_str()), 0);
+        EXPECT_EQ(test_support::entries_other_than(clean.file("out")), std::vector<std::string>{});
     }
 }
 
@@ -421,8 +421,8 @@ TEST(GlyphwerkConversion, FailuresLeaveNoOutputs) {
         EXPECT_NE(run.err.find(c.error_part), std::string::npos) << c.what << "\n" << run.err;
         EXPECT_NE(run.out.find("\nExit-Code: 2\n\n"), std::string::npos) << c.what;
         // Nothing in the output directory, nothing new in the working directory.
-        EXPECT_EQ(std::system(("test -z \"$(ls -A " + dir.file("out") + ")\"").c_str()), 0) << c.what;
-        EXPECT_EQ(std::system(("test -z \"$(ls -A " + dir.path() + " | grep -v -e '^out$' -e '\\.exp$')\"").c_str()), 0)
+        EXPECT_EQ(test_support::entries_other_than(dir.file("out")), std::vector<std::string>{}) << c.what;
+        EXPECT_EQ(test_support::entries_other_than(dir.path(), {"out", "*.exp"}), std::vector<std::string>{})
             << c.what;
     }
 }
@@ -455,7 +455,7 @@ TEST(GlyphwerkConversion, AFullDiskLeavesNoOutputCutShort) {
                        "Fehler: 'out/f.font': File too large\n");
     EXPECT_EQ(run.out.find("CRC_CM3:"), std::string::npos);
     EXPECT_NE(run.out.find("\nExit-Code: 2\n\n"), std::string::npos);
-    EXPECT_EQ(std::system(("test -z \"$(ls -A " + dir.file("out") + ")\"").c_str()), 0);
+    EXPECT_EQ(test_support::entries_other_than(dir.file("out")), std::vector<std::string>{});
 }
 
 TEST(GlyphwerkConversion, NoFontAndNoAddOnKeepNothing) {
@@ -469,7 +469,7 @@ TEST(GlyphwerkConversion, NoFontAndNoAddOnKeepNothing) {
     EXPECT_NE(c.run.out.find("FILE=temp_output.addonx\n"), std::string::npos);
     EXPECT_NE(c.run.out.find("fileNameAddOn=temp_output.addonx size=18, wAlign=2 \n"), std::string::npos);
     EXPECT_NE(c.run.out.find("done.\n"), std::string::npos);
-    EXPECT_EQ(std::system(("test -z \"$(ls -A " + dir.file("out") + ")\"").c_str()), 0);
+    EXPECT_EQ(test_support::entries_other_than(dir.file("out")), std::vector<std::string>{});
     EXPECT_FALSE(file_exists(dir.file("temp_output.addonx")));
     EXPECT_FALSE(file_exists(dir.file("temp_output.incx")));
 }
@@ -529,7 +529,7 @@ TEST(GlyphwerkConversion, ParallelRunsInOneDirectoryGiveTheSameOutputs) {
         EXPECT_EQ(masked_addon(read_file(out + "/Golden.addon")), masked_addon(alone.addon));
     }
     // No working files were left in the shared directory.
-    EXPECT_EQ(std::system(("test -z \"$(ls -A " + dir.path() + " | grep -v -e '^out' -e '\\.exp$')\"").c_str()), 0);
+    EXPECT_EQ(test_support::entries_other_than(dir.path(), {"out*", "*.exp"}), std::vector<std::string>{});
 }
 
 }  // namespace

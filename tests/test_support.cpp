@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -27,6 +28,27 @@ TempDir::TempDir() {
 TempDir::~TempDir() {
     std::error_code ignored;
     std::filesystem::remove_all(path_, ignored);
+}
+
+std::vector<std::string> entries_other_than(const std::string& dir, const std::vector<std::string>& kept) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        const std::string name = entry.path().filename().string();
+        bool keep = false;
+        for (const std::string& k : kept) {
+            const std::string part = k.substr(k.front() == '*' ? 1 : 0, k.size() - (k.front() == '*' || k.back() == '*'));
+            if (k.front() == '*') {
+                keep = keep || (name.size() >= part.size() && name.compare(name.size() - part.size(), part.size(), part) == 0);
+            } else if (k.back() == '*') {
+                keep = keep || name.compare(0, part.size(), part) == 0;
+            } else {
+                keep = keep || name == k;
+            }
+        }
+        if (!keep) names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 void write_file(const std::string& path, const std::string& bytes) {

@@ -47,6 +47,11 @@ ProcessResult run_program(const std::string& program, const std::vector<std::str
 ProcessResult run_program_with_file_limit(const std::string& program, const std::vector<std::string>& args,
                                           const std::string& cwd, long max_file_size);
 
+// The names in folder dir, sorted, leaving out those in kept ("*.exp" keeps
+// every name ending in ".exp", "out*" every name starting with "out"): an
+// empty list when a run left nothing else.
+std::vector<std::string> entries_other_than(const std::string& dir, const std::vector<std::string>& kept = {});
+
 // Compares actual with the golden file name in the tests' golden directory;
 // with UPDATE_GOLDEN set in the environment it rewrites the file instead.
 void compare_with_golden(const std::string& name, const std::string& actual);

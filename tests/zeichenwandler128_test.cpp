@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "exp_builder.h"
+#include "package_run.h"
 #include "test_support.h"
 
 namespace {
@@ -19,22 +20,12 @@ using test_support::run_program;
 using test_support::TempDir;
 using test_support::write_file;
 
-struct package {
-    test_support::ProcessResult run;
-    std::string bpk, c;
-    // Image bytes of flash address a (default framing: 16 bytes before 0xA000).
-    uint32_t u8(uint32_t a) const { return uint8_t(bpk.at(16 + a - 0xA000)); }
-    uint32_t u16(uint32_t a) const { return u8(a) | u8(a + 1) << 8; }
-    uint32_t u32(uint32_t a) const { return u16(a) | u16(a + 2) << 16; }
-};
+using test_support::package;
 
+// An ATmega128 package "out" with its C source; the image's addresses from 0xA000.
 package build(const TempDir& dir, std::vector<std::string> args) {
     args.insert(args.end(), {"-O", "out", "-F", "ATMEGA_128", "EN_C"});
-    package p;
-    p.run = run_program(ZEICHENWANDLER_EXE, args, dir.path());
-    if (file_exists(dir.file("out.bpk"))) p.bpk = read_file(dir.file("out.bpk"));
-    if (file_exists(dir.file("out.c"))) p.c = read_file(dir.file("out.c"));
-    return p;
+    return test_support::build_package(dir, args, 0xA000);
 }
 
 std::string small_font(uint8_t salt) {
@@ -217,7 +208,7 @@ TEST(ZeichenwandlerMega128, UnreadableTextLeavesNothing) {
     const auto run = run_program(ZEICHENWANDLER_EXE, {"-I", "none.prn", "-O", "out", "-F", "ATMEGA_128", "EN_C"},
                                  dir.path());
     EXPECT_EQ(run.exit_code, 1);
-    EXPECT_EQ(std::system(("test -z \"$(ls -A " + dir.path() + ")\"").c_str()), 0);
+    EXPECT_EQ(test_support::entries_other_than(dir.path()), std::vector<std::string>{});
 }
 
 TEST(ZeichenwandlerMega128, GoldenPackage) {

@@ -9,6 +9,7 @@
 
 #include "command_line.h"
 #include "exp_builder.h"
+#include "package_run.h"
 #include "test_support.h"
 
 namespace {
@@ -188,18 +189,9 @@ std::string font8(const std::string& name, int first, int last, uint8_t salt) {
     return b.bytes();
 }
 
-struct package {
-    test_support::ProcessResult run;
-    std::string bpk, c;
-};
+using test_support::package;
 
-package build(const TempDir& dir, const std::vector<std::string>& args) {
-    package p;
-    p.run = run_program(ZEICHENWANDLER_EXE, args, dir.path());
-    if (file_exists(dir.file("out.bpk"))) p.bpk = read_file(dir.file("out.bpk"));
-    if (file_exists(dir.file("out.c"))) p.c = read_file(dir.file("out.c"));
-    return p;
-}
+package build(const TempDir& dir, const std::vector<std::string>& args) { return test_support::build_package(dir, args); }
 
 // The image bytes of flash address a in a default-framed ATmega32 file.
 uint8_t at(const std::string& bpk, uint32_t a) { return uint8_t(bpk.at(16 + a - 0x4000)); }
@@ -278,7 +270,7 @@ TEST(ZeichenwandlerPackage, EmptyPackagesAndFraming) {
     TempDir empty;
     const auto run = run_program(ZEICHENWANDLER_EXE, {"-F", "EN_C"}, empty.path());
     EXPECT_EQ(run.exit_code, 0);
-    EXPECT_EQ(std::system(("test -z \"$(ls -A " + empty.path() + ")\"").c_str()), 0);
+    EXPECT_EQ(test_support::entries_other_than(empty.path()), std::vector<std::string>{});
 }
 
 TEST(ZeichenwandlerPackage, SingleFontMode) {
@@ -423,7 +415,7 @@ TEST(ZeichenwandlerPackage, FlashLimitAndFailures) {
         EXPECT_NE(run.out.find("\nExit-Code: 1\n\n"), std::string::npos);
         EXPECT_NE(run.err.find(std::string("Fehler: '") + missing + "': No such file or directory\n"), std::string::npos)
             << run.err;
-        EXPECT_EQ(std::system(("test -z \"$(ls -A " + clean.path() + " | grep -v -e a.exp -e t.prn)\"").c_str()), 0)
+        EXPECT_EQ(test_support::entries_other_than(clean.path(), {"a.exp", "t.prn"}), std::vector<std::string>{})
             << missing;
     }
     // A rejected font: code 2, no outputs.
@@ -489,7 +481,7 @@ TEST(ZeichenwandlerPackage, AFullDiskLeavesNoOutputCutShort) {
     EXPECT_EQ(run.err, "Warnung: kein Font (.exp) und kein Text (.prn) angegeben; das Paket bleibt leer\n"
                        "\n\nFehler beim Schreiben der Ausgabedatei 'out.bpk': File too large\n"
                        "Fehler: 'out.bpk': File too large\n");
-    EXPECT_EQ(std::system(("test -z \"$(ls -A " + dir.path() + ")\"").c_str()), 0);
+    EXPECT_EQ(test_support::entries_other_than(dir.path()), std::vector<std::string>{});
 }
 
 TEST(ZeichenwandlerPackage, GoldenPackage) {
