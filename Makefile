@@ -1,5 +1,5 @@
-# Wraps the CMake build. `make sample` builds and runs the tool chain on the
-# bundled samples; `make test` builds and runs every test; `make package`
+# Wraps the CMake build. `make sample` builds the five programs and runs them
+# on the bundled samples; `make test` builds everything and runs every test; `make package`
 # makes the Debian package and the Windows ZIP.
 BUILD ?= build
 CMAKE_FLAGS ?=
@@ -19,7 +19,10 @@ build: deps
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-sample: build
+# The sample needs only the five programs: their targets alone, not the tests and benchmarks.
+sample: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS) --target Glyphwerk Zeichenwandler sumseal glyphview expfont
 	./samples/run_sample.sh $(BUILD)
 
 bench: build
