@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     zeichenwandler::options_typ options{};
     if (zeichenwandler::read_font(fuzz_support::path("f.exp"), "", font.get(), &options) != zeichenwandler::outcome::done) return 0;
     zeichenwandler::compress_font(font.get());
-    auto flash = zeichenwandler::make_flash_MEGA128();
+    auto flash = zeichenwandler::make_flash_for(AVR_CONTROLLERS[2]);
     flash->fnt_desc_ptr = 0x10000;
     flash->fnt_graph_ptr = 0x10000 + FNT_DESCR_AVR_SIZE;
     text_chunks descr;

@@ -1,6 +1,7 @@
 #include "decode.h"
 
 #include "addon_format.h"
+#include "avr_controllers.h"
 #include "file_bytes.h"
 
 #include <cstdio>
@@ -52,7 +53,7 @@ bool looks_like_addon(const std::vector<uint8_t>& d) {
 
 bool looks_like_bpk(const std::vector<uint8_t>& d) {
     if (d.size() >= 2 && d[0] == 0x1B && d[1] == 'B') return true;
-    return d.size() == 12160 || d.size() == 32512 || d.size() == 81664;
+    return controller_by_region_size(d.size()) != nullptr;  // an unframed image: exactly a region
 }
 
 }  // namespace

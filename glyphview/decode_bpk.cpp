@@ -1,5 +1,6 @@
 #include <cstring>
 
+#include "avr_controllers.h"
 #include "avr_package_format.h"
 #include "byte_reader.h"
 #include "decode.h"
@@ -10,15 +11,6 @@ namespace {
 constexpr uint32_t DESCRIPTOR_SIZE = FNT_DESCR_AVR_SIZE;
 constexpr uint32_t DESCRIPTOR_HEADER = FNT_DESCR_AVR_HEADER_SIZE;
 
-struct region {
-    const char* controller;
-    uint32_t start, end;
-};
-const region REGIONS[] = {
-    {"ATmega32", FLASH_FONT_ADRESS_MEGA32, FLASH_END_ADRESS_MEGA32},
-    {"ATmega64", FLASH_FONT_ADRESS_MEGA64, FLASH_END_ADRESS_MEGA64},
-    {"ATmega128", FLASH_START_ADRESS_MEGA128, FLASH_END_ADRESS_MEGA128},
-};
 
 // The image as flash memory: reads by flash address, checked against the region.
 class flash_image {
@@ -101,23 +93,23 @@ void decode_texts(const flash_image& flash, uint32_t table, uint32_t end, bool w
     }
 }
 
-void decode_32_64(const flash_image& flash, const region& r, decoded_file& file) {
-    const uint32_t text_table = r.start + (FLASH_TEXT_ADRESS_MEGA32 - FLASH_FONT_ADRESS_MEGA32);
-    decode_texts(flash, text_table, r.end, false, file);
+void decode_32_64(const flash_image& flash, const avr_controller& c, decoded_file& file) {
+    const uint32_t text_table = c.text_table;
+    decode_texts(flash, text_table, c.region_end, false, file);
     std::vector<uint32_t> descriptors;
-    for (uint32_t at = r.start; at < r.start + 30; at += 2) {
+    for (uint32_t at = c.region_start; at < c.region_start + 30; at += 2) {
         const uint32_t d = flash.u16(at, "die Font-Zeigertabelle");
         if (d == 0) break;
         descriptors.push_back(d);
     }
-    const uint32_t zk = flash.u16(r.start + ZK_POINTER_SLOT, "der ZK-Zeiger");
+    const uint32_t zk = flash.u16(c.region_start + ZK_POINTER_SLOT, "der ZK-Zeiger");
     if (descriptors.empty() && zk == 0) {
         // A single-font package has no pointer table and no ZK number: its
         // font follows the text table, with the character range 0 to 255.
         const uint32_t single = text_table + 4 * uint32_t(file.texts.size() + 1);
         bool text_there = false;
         for (uint32_t at = text_table; at < single; at += 4) text_there = text_there || flash.u16(at, "ein Texteintrag") == single;
-        if (!text_there && single + DESCRIPTOR_SIZE <= r.end && flash.u8(single, "die Hoehe eines Fonts") != 0 &&
+        if (!text_there && single + DESCRIPTOR_SIZE <= c.region_end && flash.u8(single, "die Hoehe eines Fonts") != 0 &&
             flash.u8(single + 4, "der Zeichenbereich eines Fonts") == 0 &&
             flash.u8(single + 5, "der Zeichenbereich eines Fonts") == 255 &&
             flash.u8(single + 6, "der Zeichenbereich eines Fonts") == 0) {
@@ -125,25 +117,25 @@ void decode_32_64(const flash_image& flash, const region& r, decoded_file& file)
         }
     }
     for (uint32_t d : descriptors) {
-        if (d + DESCRIPTOR_SIZE > r.end) flash.fail("ein Font-Descriptor liegt ausserhalb des Paketbereichs");
+        if (d + DESCRIPTOR_SIZE > c.region_end) flash.fail("ein Font-Descriptor liegt ausserhalb des Paketbereichs");
         file.fonts.push_back(decode_font(flash, d, 0));
     }
-    if (zk != 0) file.zk_number = flash.text(zk, r.end - zk, "die ZK-Nummer");
+    if (zk != 0) file.zk_number = flash.text(zk, c.region_end - zk, "die ZK-Nummer");
 }
 
-void decode_128(const flash_image& flash, const region& r, decoded_file& file) {
-    const uint32_t font_list = flash.u32(r.start + FLASH_FONT_LIST_INDEX, "der Font-Listen-Zeiger");
-    const uint32_t text_list = flash.u32(r.start + FLASH_TEXT_LIST_INDEX, "der Text-Listen-Zeiger");
-    const uint32_t zk = flash.u32(r.start + FLASH_ZKNR_INDEX, "der ZK-Zeiger");
+void decode_128(const flash_image& flash, const avr_controller& c, decoded_file& file) {
+    const uint32_t font_list = flash.u32(c.region_start + FLASH_FONT_LIST_INDEX, "der Font-Listen-Zeiger");
+    const uint32_t text_list = flash.u32(c.region_start + FLASH_TEXT_LIST_INDEX, "der Text-Listen-Zeiger");
+    const uint32_t zk = flash.u32(c.region_start + FLASH_ZKNR_INDEX, "der ZK-Zeiger");
     for (uint32_t at = font_list;; at += FLASH_FONT_PTR_ARR_bSIZE) {
-        if (at + FLASH_FONT_PTR_ARR_bSIZE > r.end) flash.fail("die Font-Liste hat kein Ende");
+        if (at + FLASH_FONT_PTR_ARR_bSIZE > c.region_end) flash.fail("die Font-Liste hat kein Ende");
         const uint32_t d = flash.u32(at, "die Font-Liste");
         if (d == 0) break;
-        if (uint64_t(d) + DESCRIPTOR_SIZE > r.end) flash.fail("ein Font-Descriptor liegt ausserhalb des Paketbereichs");
+        if (uint64_t(d) + DESCRIPTOR_SIZE > c.region_end) flash.fail("ein Font-Descriptor liegt ausserhalb des Paketbereichs");
         file.fonts.push_back(decode_font(flash, d, d & 0xFFFF0000u));
     }
-    decode_texts(flash, text_list, r.end, true, file);
-    if (zk != 0) file.zk_number = flash.text(zk, r.end - zk, "die ZK-Nummer");
+    decode_texts(flash, text_list, c.region_end, true, file);
+    if (zk != 0) file.zk_number = flash.text(zk, c.region_end - zk, "die ZK-Nummer");
 }
 
 }  // namespace
@@ -151,27 +143,30 @@ void decode_128(const flash_image& flash, const region& r, decoded_file& file) {
 decoded_file decode_bpk(const std::vector<uint8_t>& data) {
     const boot_package_view package = read_boot_package(data.data(), data.size());
     const size_t at = package.image_at, image_size = package.image_size;
-    for (const region& r : REGIONS) {
-        if (image_size != r.end - r.start) continue;
+    if (const avr_controller* found = controller_by_region_size(image_size)) {
+        const avr_controller& c = *found;
         if (package.framing.header_and_check && !package.check_present) {
             throw decode_error("Boot-Paket: die Pruefbytes hinter dem Image fehlen");
         }
         const std::vector<uint8_t> image(data.begin() + long(at), data.begin() + long(at + image_size));
-        const flash_image flash(image, r.start);
+        const flash_image flash(image, c.region_start);
         decoded_file file;
-        file.format = std::string("Boot-Paket ") + r.controller;
-        if (r.start == FLASH_START_ADRESS_MEGA128) {
-            decode_128(flash, r, file);
+        file.format = std::string("Boot-Paket ") + c.name;
+        if (c.layout == package_layout::two_halves) {
+            decode_128(flash, c, file);
         } else {
-            decode_32_64(flash, r, file);
+            decode_32_64(flash, c, file);
         }
         for (size_t i = 0; i < file.fonts.size(); ++i) {
             if (file.fonts[i].name.empty()) file.fonts[i].name = "Font " + std::to_string(i);
         }
         return file;
     }
-    throw decode_error("Boot-Paket: " + std::to_string(image_size) +
-                       " Bytes Image passen zu keinem Paketbereich (ATmega32: 12160, ATmega64: 32512, ATmega128: 81664)");
+    std::string sizes;
+    for (const avr_controller& c : AVR_CONTROLLERS)
+        sizes += (sizes.empty() ? "" : ", ") + std::string(c.name) + ": " + std::to_string(c.region_size());
+    throw decode_error("Boot-Paket: " + std::to_string(image_size) + " Bytes Image passen zu keinem Paketbereich (" +
+                       sizes + ")");
 }
 
 }  // namespace glyphview

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "avr_controllers.h"
 #include "exp_builder.h"
 #include "test_support.h"
 
@@ -88,20 +89,23 @@ exp_block random_font(uint8_t byte_width, uint8_t height, uint8_t baseline, uint
 TEST(AvrPackageReaderOnTheChip, SimavrDrawsThePackagesFontsAndTexts) {
     // simavr has no ATmega64: its firmware runs on the ATmega128 core, whose registers, RAM and UART are
     // the ATmega64's (it reads with near reads all the same).
-    struct Target { const char* flag; const char* mcu; const char* simulated; uint32_t region, size; std::vector<exp_block> fonts; };
+    // The controllers' regions come from their table; the firmware finds the package by its own header.
+    struct Target { const char* flag; const char* mcu; const char* simulated; std::vector<exp_block> fonts; };
     const Target targets[] = {
-        {"ATMEGA_32", "atmega32", "atmega32", 0x4000, 12160, {random_font(1, 8, 6, 1), random_font(1, 10, 7, 2)}},
-        {"ATMEGA_64", "atmega64", "atmega128", 0x6000, 32512,
+        {"ATMEGA_32", "atmega32", "atmega32", {random_font(1, 8, 6, 1), random_font(1, 10, 7, 2)}},
+        {"ATMEGA_64", "atmega64", "atmega128",
          {random_font(1, 12, 9, 3), random_font(2, 9, 6, 4), random_font(2, 9, 6, 8, 6), random_font(1, 11, 8, 9, 13)}},
         // 16 KiB a font: the first moves below 64 KiB, the others stay above it.
-        {"ATMEGA_128", "atmega128", "atmega128", 0xA000, 81664,
-         {random_font(2, 32, 24, 5), random_font(2, 32, 20, 6), random_font(2, 30, 22, 7)}},
-        {"ATMEGA_128", "atmega128", "atmega128", 0xA000, 81664, {}},  // 14 fonts, below and above 64 KiB
+        {"ATMEGA_128", "atmega128", "atmega128", {random_font(2, 32, 24, 5), random_font(2, 32, 20, 6), random_font(2, 30, 22, 7)}},
+        {"ATMEGA_128", "atmega128", "atmega128", {}},  // 14 fonts, below and above 64 KiB
     };
     const std::string codes = "AZ\x01\x80\xFFq";
     const std::vector<std::string> texts = {"Gr\xFC\xDF" "e\r\n", "1234"};
     for (const Target& given : targets) {
         Target t = given;
+        const avr_controller& controller = *controller_by_flag(t.flag);
+        const uint32_t region_start = controller.region_start, region_size = controller.region_size();
+        const bool two_halves = controller.layout == package_layout::two_halves;
         if (t.fonts.empty())
             for (uint32_t i = 0; i < 14; ++i) t.fonts.push_back(random_font(1, uint8_t(8 + i), uint8_t(6 + i / 2), 10 + i));
         TempDir dir;
@@ -120,18 +124,18 @@ TEST(AvrPackageReaderOnTheChip, SimavrDrawsThePackagesFontsAndTexts) {
         ASSERT_EQ(made.exit_code, 0) << t.flag << made.out;
         // The region as the boot loader writes it: the boot package without its framing.
         const std::string bpk = test_support::read_file(dir.file("pkg.bpk"));
-        ASSERT_GE(bpk.size(), 16 + t.size);
-        const std::string region_bytes = bpk.substr(16, t.size);
+        ASSERT_GE(bpk.size(), 16 + region_size);
+        const std::string region_bytes = bpk.substr(16, region_size);
         write_file(dir.file("region.bin"), region_bytes);
-        if (t.region == 0xA000) {
+        if (two_halves) {
             // The fonts the far reads must reach: the header's font list names addresses above 64 KiB.
             auto u32 = [&](uint32_t address) {
                 uint32_t v = 0;
-                for (int i = 3; i >= 0; --i) v = v << 8 | uint8_t(region_bytes.at(address - t.region + uint32_t(i)));
+                for (int i = 3; i >= 0; --i) v = v << 8 | uint8_t(region_bytes.at(address - region_start + uint32_t(i)));
                 return v;
             };
             int low = 0, high = 0;
-            for (uint32_t at = u32(t.region); u32(at) != 0; at += 4) (u32(at) >= 0x10000 ? high : low) += 1;
+            for (uint32_t at = u32(region_start); u32(at) != 0; at += 4) (u32(at) >= 0x10000 ? high : low) += 1;
             EXPECT_GT(low, 0);
             EXPECT_GT(high, 0);
         }
@@ -139,10 +143,10 @@ TEST(AvrPackageReaderOnTheChip, SimavrDrawsThePackagesFontsAndTexts) {
         std::string text_codes;
         for (unsigned char c : codes) text_codes += (text_codes.empty() ? "" : ",") + std::to_string(c);
         char region[32];
-        std::snprintf(region, sizeof region, "0x%X", t.region);
+        std::snprintf(region, sizeof region, "0x%X", region_start);
         const std::string build =
             std::string("avr-gcc -mmcu=") + t.mcu + " -std=c99 -Os -Wall -Wextra -Werror -I" REFERENCE_INCLUDE_DIR
-            " -I. -DREGION=" + region + "UL -DATMEGA128=" + (t.region == 0xA000 ? "1" : "0") + " -DTEXT_CODES=" +
+            " -I. -DREGION=" + region + "UL -DATMEGA128=" + (controller.far_reads ? "1" : "0") + " -DTEXT_CODES=" +
             text_codes + " " CHIP_DIR "/avr_main.c " FIRMWARE_DIR "/avr_package_reader.c " CHIP_DIR
             "/package_region.S -Wl,--section-start=.package=" + region + " -o fw.elf && "
             // One flash image from 0: simavr would take a separate chunk at the region for a boot loader.
@@ -160,17 +164,17 @@ TEST(AvrPackageReaderOnTheChip, SimavrDrawsThePackagesFontsAndTexts) {
         expected += "zk ZK-4711\nend\n";
         EXPECT_EQ(uart_lines(ran.err), expected) << t.flag;
 
-        if (t.region == 0xA000) continue;  // an ATmega128 package's C cannot be placed like its image
+        if (two_halves) continue;  // an ATmega128 package's C cannot be placed like its image
         // The firmware that links the package's C source, its sections where the package format puts them.
         args.push_back("EN_C");
         ASSERT_EQ(run_program(ZEICHENWANDLER_EXE, args, dir.path()).exit_code, 0);
-        const uint32_t descriptors = t.region + 32 + 4 * uint32_t(texts.size() + 1);
+        const uint32_t descriptors = region_start + 32 + 4 * uint32_t(texts.size() + 1);
         char sections[400];
         std::snprintf(sections, sizeof sections,
                       " -Wl,--section-start=.FNT_PTR=0x%X -Wl,--section-start=.FNT_ZK_NR=0x%X "
                       "-Wl,--section-start=.TEXT_PTR=0x%X -Wl,--section-start=.FNT_DESCR=0x%X "
                       "-Wl,--section-start=.FNT_GRAPHIK=0x%X",
-                      t.region, t.region + 30, t.region + 32, descriptors,
+                      region_start, region_start + 30, region_start + 32, descriptors,
                       descriptors + 791 * uint32_t(t.fonts.size()));
         const std::string linked =
             std::string("avr-gcc -mmcu=") + t.mcu + " -std=gnu99 -Os -Wall -Wextra -Werror -fno-toplevel-reorder -I"

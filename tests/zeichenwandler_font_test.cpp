@@ -272,7 +272,7 @@ TEST(ZeichenwandlerEmit, OctalEscapes) {
 TEST(ZeichenwandlerEmit, TextLinesAndTableEntry) {
     TempDir dir;
     test_support::write_file(dir.file("t.prn"), std::string(200, 'A'));
-    auto flash = zeichenwandler::make_flash_MEGA32();
+    auto flash = zeichenwandler::make_flash_for(*controller_by_flag("ATMEGA_32"));
     flash->fnt_graph_ptr = 0x4100;
     text_chunks c;
     options_typ o{};
@@ -303,7 +303,7 @@ TEST(ZeichenwandlerEmit, FontWithoutCompression) {
     options_typ o{};
     o.compress_fonts = 0;
     ASSERT_EQ(read(b.bytes(), *f, o).code, zeichenwandler::outcome::done);
-    auto flash = zeichenwandler::make_flash_MEGA64();
+    auto flash = zeichenwandler::make_flash_for(*controller_by_flag("ATMEGA_64"));
     flash->fnt_desc_ptr = 0x6030;
     flash->fnt_graph_ptr = 0x6400;
     text_chunks descr;
@@ -352,7 +352,7 @@ TEST(ZeichenwandlerEmit, SharedGlyphsPointIntoTheirRoots) {
     auto f = model(g);
     std::strcpy(f->name, "s");
     zeichenwandler::compress_font(f.get());
-    auto flash = zeichenwandler::make_flash_MEGA32();
+    auto flash = zeichenwandler::make_flash_for(*controller_by_flag("ATMEGA_32"));
     flash->fnt_desc_ptr = 0x4030;
     flash->fnt_graph_ptr = 0x4500;
     text_chunks descr;

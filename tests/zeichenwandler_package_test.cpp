@@ -147,7 +147,7 @@ TEST(ZeichenwandlerCommandLine, Lists) {
                                         "NO_BOOT_START", "NO_BOOT_END", "NO_BOOT_HEADER", "NO_FONT_COMPRESS",
                                         "HALT_ON_EXIT", "SMALL_OUTPUT", "-O", "x"},
                                        o);
-    EXPECT_EQ(o.controller, zeichenwandler::isMEGA32);
+    EXPECT_STREQ(o.controller->flag, "ATMEGA_32");  // the last controller flag counts
     EXPECT_EQ(o.no_c, 0);
     EXPECT_EQ(o.no_bpk, 1);
     EXPECT_EQ(o.multiple_fonts + o.boot_start + o.boot_ende + o.boot_header_and_check + o.compress_fonts, 0);

@@ -86,15 +86,13 @@ const char* const help_text[HELP_SIZE] = {
 
 // Sets the switch a flag names; false for a flag not in the table.
 bool apply_flag(const std::string& flag, options_typ& o) {
-    if (flag == "NO_MULTIPLE_FONTS") o.multiple_fonts = 0;
+    if (const avr_controller* c = controller_by_flag(flag)) o.controller = c;
+    else if (flag == "NO_MULTIPLE_FONTS") o.multiple_fonts = 0;
     else if (flag == "NO_BOOT_START") o.boot_start = 0;
     else if (flag == "NO_BOOT_END") o.boot_ende = 0;
     else if (flag == "NO_BOOT_HEADER") o.boot_header_and_check = 0;
     else if (flag == "NO_FONT_COMPRESS") o.compress_fonts = 0;
     else if (flag == "HALT_ON_EXIT") o.halt_on_exit = 1;
-    else if (flag == "ATMEGA_32") o.controller = isMEGA32;
-    else if (flag == "ATMEGA_64") o.controller = isMEGA64;
-    else if (flag == "ATMEGA_128") o.controller = isMEGA128;
     else if (flag == "QUIET") o.quiet = 1;
     else if (flag == "SMALL_OUTPUT") o.small_output = 1;
     else if (flag == "EN_C") o.no_c = 0;
@@ -198,20 +196,11 @@ int run_zeichenwandler(const std::vector<std::string>& argv, options_typ& option
     }
 
     const std::string* zk = cl.zk_string ? &*cl.zk_string : nullptr;
-    outcome result;
-    if (options.controller == isMEGA128) {
-        if (!options.quiet) std::puts("erzeuge Font-Ausgabefiles fuer ATmega128-Printer:\n");
-        auto flash = make_flash_MEGA128();
-        result = convert128(cl.fonts, cl.texts, cl.output_name, zk, &options, flash.get());
-    } else if (options.controller == isMEGA64) {
-        if (!options.quiet) std::puts("erzeuge Font-Ausgabefiles fuer ATmega64-Printer:\n");
-        auto flash = make_flash_MEGA64();
-        result = convert(cl.fonts, cl.texts, cl.output_name, zk, &options, flash.get());
-    } else {
-        if (!options.quiet) std::puts("erzeuge Font-Ausgabefiles fuer ATmega32-Printer:\n");
-        auto flash = make_flash_MEGA32();
-        result = convert(cl.fonts, cl.texts, cl.output_name, zk, &options, flash.get());
-    }
+    const avr_controller& controller = *options.controller;
+    if (!options.quiet) std::printf("erzeuge Font-Ausgabefiles fuer %s-Printer:\n\n", controller.name);
+    auto flash = make_flash_for(controller);
+    const auto driver = controller.layout == package_layout::two_halves ? convert128 : convert;
+    const outcome result = driver(cl.fonts, cl.texts, cl.output_name, zk, &options, flash.get());
     const int exit_code = exit_code_of(result);
     if (exit_code != 0) std::printf("\nExit-Code: %d\n\n", exit_code);
     pause_before_exit(options.halt_on_exit);

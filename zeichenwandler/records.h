@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "avr_controllers.h"
 #include "avr_package_format.h"
 #include <cstring>
 #include <memory>
@@ -17,8 +18,6 @@ inline constexpr char version_description[] = "Font & Text Packages for Tern MEG
 inline constexpr int FONT_ANZ = 14;   // fonts in one package
 inline constexpr int TEXT_ANZ = 255;  // texts in one package
 
-// Target selector (options_typ::atmega_64).
-enum : uint8_t { isMEGA32 = 0, isMEGA64 = 1, isMEGA128 = 2 };
 
 // Switches of one run, with the defaults a run starts from.
 struct options_typ {
@@ -28,7 +27,7 @@ struct options_typ {
     uint8_t multiple_fonts = 1;         // font pointer table, ZK string, all fonts
     uint8_t compress_fonts = 1;         // trim blank rows and share glyph bytes
     uint8_t halt_on_exit = 0;
-    uint8_t controller = isMEGA32;      // the target controller: isMEGA32, isMEGA64 or isMEGA128
+    const avr_controller* controller = &AVR_CONTROLLERS[0];  // the target controller, ATmega32 by default
     uint8_t quiet = 0;
     uint8_t small_output = 0;
     uint8_t no_c = 1;                   // do not keep the C source
@@ -109,16 +108,12 @@ inline std::unique_ptr<flash_typ> make_flash(uint32_t start, uint32_t end, uint3
     return flash;
 }
 
-inline std::unique_ptr<flash_typ> make_flash_MEGA32() {
-    return make_flash(FLASH_FONT_ADRESS_MEGA32, FLASH_END_ADRESS_MEGA32, FLASH_FONT_ADRESS_MEGA32,
-                      FLASH_TEXT_ADRESS_MEGA32);
-}
-inline std::unique_ptr<flash_typ> make_flash_MEGA64() {
-    return make_flash(FLASH_FONT_ADRESS_MEGA64, FLASH_END_ADRESS_MEGA64, FLASH_FONT_ADRESS_MEGA64,
-                      FLASH_TEXT_ADRESS_MEGA64);
-}
-inline std::unique_ptr<flash_typ> make_flash_MEGA128() {
-    return make_flash(FLASH_START_ADRESS_MEGA128, FLASH_END_ADRESS_MEGA128, FLASH_HIMEM_MEGA128, 0);
+// The memory map of a controller's package region: one region's tables start
+// at its start, the two-half layout builds its blocks from the upper half.
+inline std::unique_ptr<flash_typ> make_flash_for(const avr_controller& c) {
+    return c.layout == package_layout::two_halves
+               ? make_flash(c.region_start, c.region_end, FLASH_HIMEM_MEGA128, 0)
+               : make_flash(c.region_start, c.region_end, c.region_start, c.text_table);
 }
 
 // Accessors of the image. Writes never go past the image: an address beyond
