@@ -45,7 +45,7 @@ bool has_dots(const exp_font_block& block, int code) {
 std::string bdf_text(const exp_font& font, const export_options& options, const code_page* page,
                      std::vector<uint32_t>& skipped) {
     const exp_font_block& first = font.blocks.front();
-    const int baseline = first.header[EXP_FNT_BASELINE];
+    const int baseline = first.baseline();
     const int height = first.height();
     const int pixel_size = std::max(height, 1);
 
@@ -111,7 +111,7 @@ std::string bdf_text(const exp_font& font, const export_options& options, const 
         property(formatf("DEFAULT_CHAR %u", (space != chars.end() ? *space : chars.front()).encoding));
     }
     int underline_position = 0, underline_thickness = 0;
-    if (bdf_underline(first.header, underline_position, underline_thickness)) {
+    if (bdf_underline(first, underline_position, underline_thickness)) {
         property(formatf("UNDERLINE_POSITION %d", underline_position));
         property(formatf("UNDERLINE_THICKNESS %d", underline_thickness));
     }

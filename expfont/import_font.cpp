@@ -146,7 +146,7 @@ std::vector<chosen_char> asked_chars(const import_options& options, const std::v
 
 void set_underline(exp_font_block& block, const source_font& font) {
     if (!font.underline_position) return;
-    write_underline(block.header, *font.underline_position - 1, font.underline_thickness.value_or(1));
+    write_underline(block, *font.underline_position - 1, font.underline_thickness.value_or(1));
 }
 
 std::string default_name(const source_font& font) {
@@ -159,7 +159,7 @@ bool restore_layout(const source_font& source, exp_font& font, import_report& re
     code_page page;
     const bool through_page = layout.codes != "EXP" && layout.codes != "UNICODE";
     if (through_page && !page.open(layout.codes, error)) return false;
-    const int baseline = layout.blocks.front().header[EXP_FNT_BASELINE];
+    const int baseline = layout.blocks.front().baseline();
     report.supplied.assign(1, 0);
     for (const exp_font_block& head : layout.blocks) {
         exp_font_block block = head;
@@ -405,8 +405,8 @@ bool build_exp(const import_options& options, const std::vector<source_font>& so
             return false;
         }
         exp_font_block block;
-        block.header[EXP_FNT_BASELINE] = uint8_t(baseline);
-        block.header[EXP_FNT_BLOCK_NUMBER] = uint8_t(page);
+        block.set_baseline(baseline);
+        block.set_code_page(page);
         set_underline(block, first);
         block.set_name(name);
         block.set_cell(byte_width, height);
@@ -425,7 +425,7 @@ bool build_exp(const import_options& options, const std::vector<source_font>& so
         report.widest_cell = std::max(report.widest_cell, 8 * byte_width);
         font.blocks.push_back(std::move(block));
     }
-    font.blocks.front().header[EXP_FNT_BLOCKS] = uint8_t(font.blocks.size() - 1);
+    font.blocks.front().set_blocks_after(int(font.blocks.size()) - 1);
     report.characters = found.size();
     return true;
 }
@@ -520,7 +520,7 @@ int run_import(const import_options& given) {
     const exp_font_block& first = font.blocks.front();
     std::printf("%s: %zu Zeichen, %zu %s, Hoehe %d, %d Zeilen ueber der Grundlinie, Name \"%s\"\n", options.output.c_str(),
                 report.characters, font.blocks.size(), font.blocks.size() == 1 ? "Block" : "Bloecke", first.height(),
-                int(first.header[EXP_FNT_BASELINE]), first.name().c_str());
+                first.baseline(), first.name().c_str());
     for (size_t i = 0; i < sources.size(); ++i) {
         std::printf("  %zu aus %s (%s", report.supplied[i], sources[i].path.c_str(), sources[i].format.c_str());
         if (options.fit && i == 0) std::printf(", %d px mit --fit", *options.read.size);

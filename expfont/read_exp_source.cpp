@@ -12,10 +12,10 @@ bool read_exp_source(byte_view data, source_font& font, std::string& error) {
     font.format = "EXP";
     font.family = first.name();
     font.pixel_size = first.height();
-    font.ascent = first.header[EXP_FNT_BASELINE];
+    font.ascent = first.baseline();
     font.descent = first.height() - font.ascent;
     int position = 0, thickness = 0;
-    if (bdf_underline(first.header, position, thickness)) {
+    if (bdf_underline(first, position, thickness)) {
         font.underline_position = position;
         font.underline_thickness = thickness;
     }

@@ -80,13 +80,14 @@ bool read_layout(FT_Face face, source_font& font, std::string& error) {
         const std::string name = "_EXP_HEADER_" + std::to_string(i);
         const std::optional<std::string> text = atom(face, name.c_str());
         std::vector<uint8_t> header;
-        if (!text || !hex_bytes(*text, header) || header.size() != EXP_FNT_DESCR_HEADER_SIZE ||
-            header[EXP_FNT_BLOCK_NUMBER] != pages[i]) {
+        exp_font_block block;
+        if (text && hex_bytes(*text, header) && header.size() == EXP_FNT_DESCR_HEADER_SIZE) {
+            std::memcpy(block.header, header.data(), header.size());
+        }
+        if (header.size() != EXP_FNT_DESCR_HEADER_SIZE || block.code_page() != pages[i]) {
             error = "die Eigenschaft " + name + " fehlt oder ist beschaedigt";
             return false;
         }
-        exp_font_block block;
-        std::memcpy(block.header, header.data(), header.size());
         layout.blocks.push_back(block);
     }
     font.layout = std::move(layout);

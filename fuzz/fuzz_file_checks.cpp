@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const bool has_blocks = parse_exp_font(data, size, leading, error, exp_bytes_behind::ignore);
     if (is_whole && !has_blocks) std::abort();
     uint64_t blocks = 0;
-    for (const exp_font_block& b : leading.blocks) blocks += exp_block_size(b.header);
+    for (const exp_font_block& b : leading.blocks) blocks += b.file_size();
     if (has_blocks && (blocks > size || is_whole != (blocks == size))) std::abort();
 
     fuzz_support::write("f.exp", data, size);

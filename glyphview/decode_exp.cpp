@@ -19,10 +19,10 @@ decoded_file decode_exp(const std::vector<uint8_t>& data, exp_bytes_behind behin
     const exp_font_block& first = exp.blocks.front();
     font.name = first.name();
     font.sixteen_bit = exp.blocks.size() > 1;
-    const int baseline = first.header[EXP_FNT_BASELINE];
+    const int baseline = first.baseline();
     font.height = first.height();
     font.baseline = baseline - 1;
-    const underline_rows rows = printer_underline_rows(first.header);
+    const underline_rows rows = printer_underline_rows(first);
     font.underline_start = rows.start;
     font.underline_end = rows.end;
     for (const exp_font_block& block : exp.blocks) {

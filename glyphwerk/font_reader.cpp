@@ -10,9 +10,9 @@
 namespace glyphwerk {
 namespace {
 
-void read_underline(font_block& f, const uint8_t* descr, const options_typ& options, bool first_block) {
-    const uint8_t uStyle = descr[FNT_UNDERLINE_STYLE] >> 4;
-    const underline_rows rows = printer_underline_rows(descr);
+void read_underline(font_block& f, const exp_font_block& head, const options_typ& options, bool first_block) {
+    const int uStyle = head.underline_style();
+    const underline_rows rows = printer_underline_rows(head);
     f.bUnderliningStart = rows.start;
     f.bUnderliningEnded = rows.end;
     if (!options.quiet && first_block) {
@@ -22,13 +22,10 @@ void read_underline(font_block& f, const uint8_t* descr, const options_typ& opti
     }
 }
 
-void set_name(font_block& f, const std::string& fontname, const uint8_t* descr) {
+void set_name(font_block& f, const std::string& fontname, const exp_font_block& head) {
     std::memset(f.bName, 0, sizeof f.bName);
-    if (!fontname.empty()) {
-        std::memcpy(f.bName, fontname.data(), std::min<size_t>(fontname.size(), 31));
-    } else {
-        std::memcpy(f.bName, descr + EXP_FNT_NAME, 31);
-    }
+    const std::string name = fontname.empty() ? head.name_field() : fontname;
+    std::memcpy(f.bName, name.data(), std::min<size_t>(name.size(), 31));
 }
 
 void set_code_range(font_block& f) {
@@ -77,16 +74,14 @@ outcome read_font(std::FILE* fontfile, const std::string& fontname, const std::s
                                 std::to_string(MAX_CHAR_BUF_SIZE) + " Bytes eines Zeichenpuffers");
         return outcome::refused_input;
     }
-    const uint8_t* descr = head.header;
-
     f.bWidth = head.widths[87];  // 'W'
-    f.bytes_per_row = descr[EXP_FNT_BYTE_WIDTH];
-    f.bHeightTotal = descr[EXP_FNT_HEIGHT];
-    f.bHeightOnTop = descr[EXP_FNT_BASELINE];
-    read_underline(f, descr, *options, first_block);
-    f.codePageMaxIndex = descr[EXP_FNT_BLOCKS];
-    f.codePageNr = descr[EXP_FNT_BLOCK_NUMBER];
-    set_name(f, fontname, descr);
+    f.bytes_per_row = uint8_t(head.byte_width());
+    f.bHeightTotal = uint8_t(head.height());
+    f.bHeightOnTop = uint8_t(head.baseline());
+    read_underline(f, head, *options, first_block);
+    f.codePageMaxIndex = uint16_t(head.blocks_after());
+    f.codePageNr = uint8_t(head.code_page());
+    set_name(f, fontname, head);
 
     f.cell_width = uint16_t(8 * f.bytes_per_row);
     if (f.cell_width >= 128 && !options->quiet && !options->small_output) {

@@ -42,11 +42,10 @@ struct exp_block {
     // The block as the EXP writer holds it.
     exp_font_block block() const {
         exp_font_block b;
-        b.header[EXP_FNT_BASELINE] = baseline;
-        b.header[EXP_FNT_UNDERLINE] = underline;
-        b.header[FNT_UNDERLINE_STYLE] = underline_style;
-        b.header[EXP_FNT_BLOCKS] = blocks_after;
-        b.header[EXP_FNT_BLOCK_NUMBER] = code_page;
+        b.set_baseline(baseline);
+        set_underline_bytes(b, underline, underline_style);
+        b.set_blocks_after(blocks_after);
+        b.set_code_page(code_page);
         b.set_name(name);
         b.set_cell(byte_width, height);
         std::copy(widths, widths + 256, b.widths);

@@ -51,8 +51,8 @@ TEST(ExpFormat, ALiteralFontFieldByField) {
     const exp_font_block& first = font.blocks[0];
     EXPECT_EQ(first.byte_width(), 1);
     EXPECT_EQ(first.height(), 2);
-    EXPECT_EQ(first.header[EXP_FNT_BASELINE], 2);
-    EXPECT_EQ(first.header[EXP_FNT_BLOCKS], 1);
+    EXPECT_EQ(first.baseline(), 2);
+    EXPECT_EQ(first.blocks_after(), 1);
     EXPECT_EQ(first.code_page(), 0);
     EXPECT_EQ(font.blocks[1].code_page(), 1);
     EXPECT_EQ(first.name(), "Literal");
@@ -69,7 +69,7 @@ TEST(ExpFormat, ALiteralFontFieldByField) {
     EXPECT_FALSE(parse_exp_font(bytes.data(), bytes.size() - 1, font, error));
     EXPECT_FALSE(error.empty());
 
-    const exp_underline u = read_underline(first.header);
+    const exp_underline u = read_underline(first);
     EXPECT_TRUE(u.plain);
     EXPECT_EQ(u.position, 3);
     EXPECT_EQ(u.thickness, 2);
@@ -85,24 +85,25 @@ TEST(ExpFormat, UnderlineRowsOfHeaderBytes) {
         {250, 9, 0x1F, 4, 19, true, 10, 15}, // 8-bit sums, as the printers hold them
     };
     for (const Case& c : cases) {
-        uint8_t header[EXP_FNT_DESCR_HEADER_SIZE] = {};
-        header[EXP_FNT_BASELINE] = c.baseline;
-        header[EXP_FNT_UNDERLINE] = c.position;
-        header[FNT_UNDERLINE_STYLE] = c.style;
-        const underline_rows rows = printer_underline_rows(header);
+        exp_font_block block;
+        block.set_baseline(c.baseline);
+        set_underline_bytes(block, c.position, c.style);
+        EXPECT_EQ(block.header[EXP_FNT_UNDERLINE], c.position);
+        EXPECT_EQ(block.header[FNT_UNDERLINE_STYLE], c.style);
+        const underline_rows rows = printer_underline_rows(block);
         EXPECT_EQ(rows.start, c.start) << int(c.style);
         EXPECT_EQ(rows.end, c.end) << int(c.style);
         int position = 0, thickness = 0;
-        EXPECT_EQ(bdf_underline(header, position, thickness), c.plain);
+        EXPECT_EQ(bdf_underline(block, position, thickness), c.plain);
         if (c.plain) {
             EXPECT_EQ(position, c.bdf_position);
             EXPECT_EQ(thickness, c.bdf_thickness);
             // Written back from BDF terms, the same header bytes.
-            uint8_t again[EXP_FNT_DESCR_HEADER_SIZE] = {};
+            exp_font_block again;
             write_underline(again, position - 1, thickness);
             if (c.position != 0) {
-                EXPECT_EQ(again[EXP_FNT_UNDERLINE], c.position);
-                EXPECT_EQ(again[FNT_UNDERLINE_STYLE], c.style);
+                EXPECT_EQ(again.header[EXP_FNT_UNDERLINE], c.position);
+                EXPECT_EQ(again.header[FNT_UNDERLINE_STYLE], c.style);
             }
         }
     }

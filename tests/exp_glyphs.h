@@ -27,7 +27,7 @@ inline plain_glyph exp_glyph(const exp_font& font, uint32_t code) {
     plain_glyph g;
     for (const exp_font_block& b : font.blocks) {
         if (uint32_t(b.code_page()) != code >> 8) continue;
-        const int baseline = font.blocks.front().header[EXP_FNT_BASELINE];
+        const int baseline = font.blocks.front().baseline();
         g.advance = b.widths[code & 0xFF];
         const uint8_t* cell = b.glyph(int(code & 0xFF));
         for (int y = 0; y < b.height(); ++y)

@@ -75,7 +75,7 @@ enum class overhang { fitted, clipped };
 void expect_same_glyphs(const rendering& expected, const exp_font& exp, const std::string& what,
                         overhang mode = overhang::clipped) {
     const exp_font_block& first = exp.blocks.front();
-    const int baseline = first.header[EXP_FNT_BASELINE], height = first.height();
+    const int baseline = first.baseline(), height = first.height();
     for (const auto& [code, glyph] : expected.glyphs) {
         plain_glyph inside = glyph;
         if (mode == overhang::fitted && !glyph.dots.empty()) {
@@ -133,7 +133,7 @@ TEST(ExpfontOutline, GlyphsAgreeWithFreeTypeInAnotherProgram) {
             const exp_font exp = read_exp(dir.file("f.exp"));
             // The cell: ascent + descent of the size's metrics, the baseline at the ascent.
             EXPECT_EQ(exp.blocks[0].height(), expected.ascent + expected.descent) << what;
-            EXPECT_EQ(exp.blocks[0].header[EXP_FNT_BASELINE], expected.ascent) << what;
+            EXPECT_EQ(exp.blocks[0].baseline(), expected.ascent) << what;
             expect_same_glyphs(expected, exp, what + (mode == overhang::clipped ? " clip" : ""), mode);
         }
     }
@@ -171,7 +171,7 @@ TEST(ExpfontOutline, FitFindsTheLargestSizeForTheCell) {
     const ProcessResult r = expfont(dir, {"import", DEJAVU, "-o", "f.exp", "--fit", "--height", "20", "--baseline", "18"});
     ASSERT_EQ(r.exit_code, 0) << r.err;
     const exp_font exp = read_exp(dir.file("f.exp"));
-    EXPECT_EQ(exp.blocks[0].header[EXP_FNT_BASELINE], 18);
+    EXPECT_EQ(exp.blocks[0].baseline(), 18);
 
     // A bold face's hooks (J, Y) reach left of the pen: cut they make --strict fail, moved none is lost.
     const std::string bold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";

@@ -58,7 +58,7 @@ TEST(ExpfontImport, PcfFontsAgreeWithPcf2bdf) {
         const exp_font exp = read_exp(dir.file("f.exp"));
         ASSERT_EQ(exp.blocks.size(), 1u);
         EXPECT_EQ(exp.blocks[0].height(), bdf.ascent + bdf.descent) << c.font;
-        EXPECT_EQ(exp.blocks[0].header[EXP_FNT_BASELINE], bdf.ascent) << c.font;
+        EXPECT_EQ(exp.blocks[0].baseline(), bdf.ascent) << c.font;
         int compared = 0;
         for (uint32_t code = 0; code < 256; ++code) {
             const auto it = bdf.glyphs.find(code);
@@ -90,7 +90,7 @@ TEST(ExpfontImport, CodePagesPlaceEachCharacterAtItsCode) {
     std::vector<int> pages;
     for (const exp_font_block& b : unicode.blocks) pages.push_back(b.code_page());
     EXPECT_EQ(pages, (std::vector<int>{0x00, 0x04, 0x22, 0x23, 0x25}));
-    EXPECT_EQ(unicode.blocks[0].header[EXP_FNT_BLOCKS], pages.size() - 1);
+    EXPECT_EQ(unicode.blocks[0].blocks_after(), pages.size() - 1);
 }
 
 TEST(ExpfontImport, UnifontHexAgreesWithItsLines) {
@@ -109,7 +109,7 @@ TEST(ExpfontImport, UnifontHexAgreesWithItsLines) {
         EXPECT_EQ(exp.blocks[size_t(i)].byte_width(), widths[i]);
         EXPECT_EQ(exp.blocks[size_t(i)].height(), 16);
     }
-    EXPECT_EQ(exp.blocks[0].header[EXP_FNT_BLOCKS], 2);
+    EXPECT_EQ(exp.blocks[0].blocks_after(), 2);
     for (uint32_t code : {0x41u, 0x67u, 0xE9u, 0xFFu, 0x4E00u, 0x4E0Fu, 0xAC00u})
         expect_same_glyph(parse_hex_line(hex_line(code)), exp_glyph(exp, code), "U+" + std::to_string(code));
 
@@ -142,7 +142,7 @@ TEST(ExpfontImport, PsfFontsAgreeWithTheirUnicodeTables) {
         const ProcessResult r = expfont(dir, args);
         ASSERT_EQ(r.exit_code, 0) << r.err;
         const exp_font exp = read_exp(dir.file("f.exp"));
-        EXPECT_EQ(exp.blocks[0].header[EXP_FNT_BASELINE], font.ascent) << c.font;
+        EXPECT_EQ(exp.blocks[0].baseline(), font.ascent) << c.font;
         EXPECT_EQ(exp.blocks[0].height(), font.ascent + font.descent) << c.font;
         for (const uint32_t u : c.check) {
             const uint32_t code = c.options[0] == "--unicode" ? u : u == 0xA3 ? 0xA3 : u == 0xBE ? 0xBE : u;
@@ -171,7 +171,7 @@ TEST(ExpfontImport, GlyphsArePlacedAgainstThePenAndTheBaseline) {
     const exp_font exp = read_exp(dir.file("h.exp"));
     const exp_font_block& b = exp.blocks[0];
     EXPECT_EQ(b.height(), 7);
-    EXPECT_EQ(b.header[EXP_FNT_BASELINE], 5);
+    EXPECT_EQ(b.baseline(), 5);
     EXPECT_EQ(b.header[EXP_FNT_UNDERLINE], 1);  // the underline's top row 2 below the baseline
     EXPECT_EQ(b.header[FNT_UNDERLINE_STYLE], 0x11);
     EXPECT_EQ(b.name(), "Hand 7");

@@ -13,16 +13,13 @@
 namespace zeichenwandler {
 namespace {
 
-void set_names(package_font& f, const std::string& fontname, const uint8_t* descr) {
+void set_names(package_font& f, const std::string& fontname, const exp_font_block& head) {
     std::memset(f.name, 0, sizeof f.name);
     std::memset(f.short_name, 0, sizeof f.short_name);
-    if (!fontname.empty()) {
-        std::memcpy(f.name, fontname.data(), std::min<size_t>(fontname.size(), FONTNAME_MAXSIZE - 1));
-        std::memcpy(f.short_name, fontname.data(), std::min<size_t>(fontname.size(), SHORT_NAME_SIZE - 1));
-    } else {
-        std::memcpy(f.name, descr + EXP_FNT_NAME, FONTNAME_MAXSIZE - 1);
-        std::memcpy(f.short_name, descr + EXP_FNT_NAME, SHORT_NAME_SIZE - 1);
-    }
+    // The name field's bytes as stored, zero bytes and all, when the file names none.
+    const std::string name = fontname.empty() ? head.name_field() : fontname;
+    std::memcpy(f.name, name.data(), std::min<size_t>(name.size(), FONTNAME_MAXSIZE - 1));
+    std::memcpy(f.short_name, name.data(), std::min<size_t>(name.size(), SHORT_NAME_SIZE - 1));
 }
 
 // Blank rows above the first and below the last row with a dot, at most 15 each.
@@ -94,15 +91,14 @@ outcome read_font(const std::string& datname, const std::string& fontname, packa
                                       " Bytes, der Groesse eines Zeichenpuffers",
                                   datname);
     }
-    const uint8_t* descr = head.header;
-    f.byte_width = descr[EXP_FNT_BYTE_WIDTH];
-    f.underline_start = uint8_t(descr[EXP_FNT_BASELINE] + 1);
-    f.underline_end = uint8_t(descr[EXP_FNT_BASELINE] + 2);
-    f.height = descr[EXP_FNT_HEIGHT];
+    f.byte_width = uint8_t(head.byte_width());
+    f.underline_start = uint8_t(head.baseline() + 1);
+    f.underline_end = uint8_t(head.baseline() + 2);
+    f.height = uint8_t(head.height());
     f.first_code = 0;
     f.last_code = 255;
     f.replacement_code = 0;
-    set_names(f, fontname, descr);
+    set_names(f, fontname, head);
 
     // The printer's descriptor holds only the font width, so a reader steps
     // ceil(width / 8) bytes per row: each row is stored with that many bytes,

@@ -1,7 +1,7 @@
 // An EXP font held whole in memory: the one reader and the one writer of the
 // format's bytes. Every block keeps its 44 header bytes exactly as they are
 // (reserved and free bytes too), so reading and writing a font gives the
-// same bytes back.
+// same bytes back; its fields are read and set by name.
 #pragma once
 
 #include <cstddef>
@@ -17,10 +17,18 @@ struct exp_font_block {
     uint8_t widths[EXP_FNT_WIDTH_TABLE_SIZE] = {};
     std::vector<uint8_t> glyphs;  // 256 glyphs of B x H bytes, in code order
 
-    int byte_width() const { return header[EXP_FNT_BYTE_WIDTH]; }
-    int height() const { return header[EXP_FNT_HEIGHT]; }
-    int code_page() const { return header[EXP_FNT_BLOCK_NUMBER]; }
+    int byte_width() const { return header[EXP_FNT_BYTE_WIDTH]; }  // B, bytes per glyph row
+    int height() const { return header[EXP_FNT_HEIGHT]; }           // H, glyph rows
+    int baseline() const { return header[EXP_FNT_BASELINE]; }       // rows above and including the baseline row
+    int code_page() const { return header[EXP_FNT_BLOCK_NUMBER]; }  // the high byte of the block's codes
+    int blocks_after() const { return header[EXP_FNT_BLOCKS]; }     // in the first block: the blocks that follow
+    int underline_style() const { return header[FNT_UNDERLINE_STYLE] >> 4; }  // 1: plain; others: undefined
+    void set_baseline(int rows) { header[EXP_FNT_BASELINE] = uint8_t(rows); }
+    void set_code_page(int page) { header[EXP_FNT_BLOCK_NUMBER] = uint8_t(page); }
+    void set_blocks_after(int blocks) { header[EXP_FNT_BLOCKS] = uint8_t(blocks); }
     size_t glyph_size() const { return size_t(byte_width()) * size_t(height()); }
+    // The block's bytes in a file: 300 header bytes and 256 glyphs of its B x H.
+    uint64_t file_size() const { return 300 + 256 * uint64_t(glyph_size()); }
     uint8_t* glyph(int code) { return glyphs.data() + size_t(code) * glyph_size(); }
     const uint8_t* glyph(int code) const { return glyphs.data() + size_t(code) * glyph_size(); }
 
@@ -28,6 +36,8 @@ struct exp_font_block {
     void set_cell(int byte_width, int height);
     // The name field up to its first zero byte.
     std::string name() const;
+    // All 32 bytes of the name field as stored.
+    std::string name_field() const { return std::string(reinterpret_cast<const char*>(header + EXP_FNT_NAME), EXP_FNT_NAME_SIZE); }
     void set_name(const std::string& name);
 };
 
@@ -43,9 +53,11 @@ struct exp_underline {
     int position = 0;     // rows below the baseline row to the underline's first row, minus 1; 0 = default
     int thickness = 0;    // rows, when plain and positioned
 };
-exp_underline read_underline(const uint8_t* header);
+exp_underline read_underline(const exp_font_block& block);
 // Writes a plain underline: its first row `position` + 1 rows below the baseline row, `thickness` rows.
-void write_underline(uint8_t* header, int position, int thickness);
+void write_underline(exp_font_block& block, int position, int thickness);
+// Sets the underline bytes as they stand: position (byte 5) and style and thickness (byte 6).
+void set_underline_bytes(exp_font_block& block, int position, int style_and_thickness);
 
 // The rows the printers underline with (first row, and the row behind the
 // last, counted from the top in 8-bit sums): a plain, positioned underline
@@ -53,11 +65,11 @@ void write_underline(uint8_t* header, int position, int thickness);
 struct underline_rows {
     uint8_t start, end;
 };
-underline_rows printer_underline_rows(const uint8_t* header);
+underline_rows printer_underline_rows(const exp_font_block& block);
 
 // A plain underline in BDF terms (UNDERLINE_POSITION, UNDERLINE_THICKNESS:
 // rows below the baseline to its top row, and its rows); false for another style.
-bool bdf_underline(const uint8_t* header, int& position, int& thickness);
+bool bdf_underline(const exp_font_block& block, int& position, int& thickness);
 
 // The 300 header bytes of a block (its 44 header bytes and its width table)
 // into block; its glyphs are left as they are.
@@ -68,9 +80,6 @@ void read_exp_block_head(const uint8_t* bytes, exp_font_block& block);
 // checked: a file shorter than its headers say is reported (false), never padded.
 bool read_exp_block_head(std::FILE* file, exp_font_block& block);
 bool read_exp_glyph(std::FILE* file, uint8_t* glyph, size_t size);
-
-// A block's bytes: its 300 header bytes and 256 glyphs of the B x H its header gives.
-uint64_t exp_block_size(const uint8_t* header);
 
 // Reads the blocks the first block announces from data. An EXP font has no
 // magic bytes, so only data its blocks fill exactly are taken for one: data

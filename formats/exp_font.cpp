@@ -35,11 +35,12 @@ bool read_exp_glyph(std::FILE* file, uint8_t* glyph, size_t size) {
     return size == 0 || std::fread(glyph, 1, size, file) == size;
 }
 
-uint64_t exp_block_size(const uint8_t* header) {
+namespace {
+
+// A block's bytes in a file from its 44 header bytes alone.
+uint64_t block_size_of(const uint8_t* header) {
     return EXP_FNT_HEADER_SIZE + 256 * uint64_t(header[EXP_FNT_BYTE_WIDTH]) * header[EXP_FNT_HEIGHT];
 }
-
-namespace {
 
 // "2348 + 4396 + ..." for the messages that name a font's block sizes.
 std::string block_sizes(const std::vector<uint64_t>& sizes) {
@@ -68,8 +69,8 @@ bool parse_exp_font(const uint8_t* data, size_t size, exp_font& font, std::strin
         }
         exp_font_block block;
         read_exp_block_head(data + at, block);
-        if (index == 0) blocks = 1 + block.header[EXP_FNT_BLOCKS];
-        sizes.push_back(exp_block_size(block.header));
+        if (index == 0) blocks = 1 + block.blocks_after();
+        sizes.push_back(block.file_size());
         if (size - at < sizes.back()) {
             error = file_has(size) + ", der " + std::to_string(index + 1) + ". von " + std::to_string(blocks) +
                     " Bloecken endet bei Byte " + std::to_string(at + sizes.back()) + " (Bloecke zu " +
@@ -104,7 +105,7 @@ uint64_t exp_bytes_behind_blocks(const std::string& path) {
         complete = std::fread(header, 1, sizeof header, file) == sizeof header;
         if (!complete) break;
         if (index == 0) blocks = 1 + header[EXP_FNT_BLOCKS];
-        const uint64_t block = exp_block_size(header);
+        const uint64_t block = block_size_of(header);
         at += block;
         // Each block is below 17 MB, so one relative seek reaches the next.
         complete = std::fseek(file, long(block - sizeof header), SEEK_CUR) == 0;
@@ -126,22 +127,27 @@ std::vector<uint8_t> exp_font_bytes(const exp_font& font) {
     return out;
 }
 
-exp_underline read_underline(const uint8_t* header) {
+exp_underline read_underline(const exp_font_block& block) {
     exp_underline u;
-    u.plain = header[FNT_UNDERLINE_STYLE] >> 4 == 1;
-    u.position = header[EXP_FNT_UNDERLINE];
-    u.thickness = header[FNT_UNDERLINE_STYLE] & 15;
+    u.plain = block.underline_style() == 1;
+    u.position = block.header[EXP_FNT_UNDERLINE];
+    u.thickness = block.header[FNT_UNDERLINE_STYLE] & 15;
     return u;
 }
 
-void write_underline(uint8_t* header, int position, int thickness) {
-    header[EXP_FNT_UNDERLINE] = uint8_t(position < 0 ? 0 : position > 255 ? 255 : position);
-    header[FNT_UNDERLINE_STYLE] = uint8_t(0x10 | (thickness < 0 ? 0 : thickness > 15 ? 15 : thickness));
+void write_underline(exp_font_block& block, int position, int thickness) {
+    set_underline_bytes(block, position < 0 ? 0 : position > 255 ? 255 : position,
+                        0x10 | (thickness < 0 ? 0 : thickness > 15 ? 15 : thickness));
 }
 
-underline_rows printer_underline_rows(const uint8_t* header) {
-    const uint8_t baseline = header[EXP_FNT_BASELINE];
-    const exp_underline u = read_underline(header);
+void set_underline_bytes(exp_font_block& block, int position, int style_and_thickness) {
+    block.header[EXP_FNT_UNDERLINE] = uint8_t(position);
+    block.header[FNT_UNDERLINE_STYLE] = uint8_t(style_and_thickness);
+}
+
+underline_rows printer_underline_rows(const exp_font_block& block) {
+    const uint8_t baseline = uint8_t(block.baseline());
+    const exp_underline u = read_underline(block);
     if (u.plain && u.position != 0) {
         const uint8_t start = uint8_t(baseline + u.position + 1);
         return {start, uint8_t(start + u.thickness)};
@@ -150,8 +156,8 @@ underline_rows printer_underline_rows(const uint8_t* header) {
     return {uint8_t(baseline + 1), uint8_t(baseline + 2)};
 }
 
-bool bdf_underline(const uint8_t* header, int& position, int& thickness) {
-    const exp_underline u = read_underline(header);
+bool bdf_underline(const exp_font_block& block, int& position, int& thickness) {
+    const exp_underline u = read_underline(block);
     if (!u.plain) return false;
     position = u.position == 0 ? 1 : u.position + 1;
     thickness = u.position == 0 ? 1 : u.thickness;
