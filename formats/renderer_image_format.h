@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 inline constexpr uint32_t RENDERER_FONT_DESCR_SIZE = 56;  // RendererFontDescrType
@@ -65,9 +66,11 @@ renderer_font_descr read_renderer_font_descr(const uint8_t* image, size_t size);
 //  - the margin table: per character, blank rows above and below its dots
 //    and blank columns left and right of them (RendererCharMarginsType);
 //  - the scope cascade: bSpec, xFontEncoding, bCharCodeBytes; for two-byte
-//    codes the first and last code page, the size of the gap field (0: no
-//    gaps) and the gap field (bit j of byte k: page 8k + j present); then per
-//    code page its first and last character and a scope byte;
+//    codes the first and last code page, the number of code pages missing
+//    between them (0: none, and no gap field) and, when pages are missing,
+//    the gap field of (last page + 7) / 8 bytes (bit j of byte k: page 8k + j
+//    present); then per code page present its first and last character and
+//    a scope byte;
 //  - the character descriptors: the 24-bit offset of the character's dot
 //    data, its properties, and in a proportional font its width;
 //  - the dot data: each character's rows within its margins, packed bit by
@@ -82,10 +85,35 @@ renderer_char_margins read_renderer_margins(const uint8_t bytes[RENDERER_MARGINS
 inline constexpr uint32_t RENDERER_SCOPE_CODE_BYTES = 2;   // offset of bCharCodeBytes
 inline constexpr uint32_t RENDERER_SCOPE_FIRST_PAGE = 3;   // two-byte codes: first code page
 inline constexpr uint32_t RENDERER_SCOPE_LAST_PAGE = 4;    // last code page
-inline constexpr uint32_t RENDERER_SCOPE_GAP_SIZE = 5;     // bytes of the gap field, 0 without gaps
+inline constexpr uint32_t RENDERER_SCOPE_MISSING_PAGES = 5;  // code pages missing between first and last; 0: no gap field
 inline constexpr uint32_t RENDERER_SCOPE_GAP_FIELD = 6;    // the gap field
 inline constexpr uint32_t RENDERER_SCOPE_ENTRIES_ONE_BYTE = 3;  // one-byte codes: the only entry
 inline constexpr uint32_t RENDERER_SCOPE_ENTRY_SIZE = 3;   // first character, last character, scope
+
+// The scope cascade: which code pages the image holds and which characters of each.
+struct renderer_scope_entry {
+    uint8_t first = 0, last = 0, scope = 0;
+};
+struct renderer_scope_cascade {
+    uint8_t code_bytes = 1;             // 1 or 2
+    uint8_t first_page = 0, last_page = 0;
+    uint8_t missing_pages = 0;          // code pages missing between first and last
+    std::vector<uint8_t> gap_field;     // when pages are missing: bit j of byte k, page 8k + j present
+    std::vector<uint32_t> pages;        // the pages present, in image order (read only)
+    std::vector<renderer_scope_entry> entries;  // one per page present
+
+    // The gap field's bytes for pages missing up to last_page.
+    static uint32_t gap_field_size(uint8_t last_page) { return (uint32_t(last_page) + 7) / 8; }
+    // The image's character codes in image order: page * 256 + character.
+    std::vector<uint32_t> codes() const;
+};
+// Appends the cascade's head: the bytes before its entries (the gap field included).
+void write_renderer_scope_head(const renderer_scope_cascade& cascade, std::vector<uint8_t>& out);
+void write_renderer_scope_entry(const renderer_scope_entry& entry, std::vector<uint8_t>& out);
+// Reads the cascade from data (size bytes from its start); false with a
+// message naming the part that lies outside the data or makes no sense.
+bool read_renderer_scope_cascade(const uint8_t* data, size_t size, renderer_scope_cascade& cascade,
+                                 std::string& error);
 
 inline constexpr uint32_t RENDERER_CHAR_DESCR_SIZE_MONOSPACE = 4;
 inline constexpr uint32_t RENDERER_CHAR_DESCR_SIZE_PROPORTIONAL = 5;

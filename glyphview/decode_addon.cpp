@@ -12,36 +12,16 @@ namespace {
 constexpr uint32_t DESCRIPTOR_SIZE = RENDERER_FONT_DESCR_SIZE;
 
 // The character codes of the image in image order, from the scope cascade.
-std::vector<uint32_t> codes_of(const byte_reader& image, uint32_t scope, uint32_t chars) {
+std::vector<uint32_t> codes_of(const byte_reader& image, uint32_t scope, uint32_t chars, bool& sixteen_bit) {
     const uint64_t at = DESCRIPTOR_SIZE + uint64_t(scope);
-    const int code_bytes = image.u8(at + RENDERER_SCOPE_CODE_BYTES, "die Code-Breite der Scope-Kaskade");
-    std::vector<uint32_t> pages;
-    uint64_t entries = at + RENDERER_SCOPE_ENTRIES_ONE_BYTE;
-    if (code_bytes == 1) {
-        pages.push_back(0);
-    } else if (code_bytes == 2) {
-        const uint32_t first = image.u8(at + RENDERER_SCOPE_FIRST_PAGE, "die erste Code-Page");
-        const uint32_t last = image.u8(at + RENDERER_SCOPE_LAST_PAGE, "die letzte Code-Page");
-        const uint32_t gaps = image.u8(at + RENDERER_SCOPE_GAP_SIZE, "die Zahl der Code-Page-Luecken");
-        entries = at + RENDERER_SCOPE_GAP_FIELD;
-        const uint32_t field = gaps != 0 ? (last + 7) / 8 : 0;
-        for (uint32_t page = first; page <= last; ++page) {
-            // The first and the last page are always there; between them the gap field tells.
-            const bool present = gaps == 0 || page == first || page == last ||
-                                 (page / 8 < field && (image.u8(entries + page / 8, "das Luecken-Feld") >> (page % 8) & 1));
-            if (present) pages.push_back(page);
-        }
-        entries += field;
-    } else {
-        image.fail("unbekannte Code-Breite " + std::to_string(code_bytes) + " in der Scope-Kaskade");
+    image.require(at, 0, "die Scope-Kaskade");
+    renderer_scope_cascade cascade;
+    std::string error;
+    if (!read_renderer_scope_cascade(image.bytes(at, 0, "die Scope-Kaskade"), image.size() - at, cascade, error)) {
+        image.fail(error);
     }
-    std::vector<uint32_t> codes;
-    for (size_t k = 0; k < pages.size(); ++k) {
-        const uint32_t first = image.u8(entries + RENDERER_SCOPE_ENTRY_SIZE * k, "ein Scope-Eintrag");
-        const uint32_t last = image.u8(entries + RENDERER_SCOPE_ENTRY_SIZE * k + 1, "ein Scope-Eintrag");
-        if (last < first) image.fail("ein Scope-Eintrag endet vor seinem Anfang");
-        for (uint32_t c = first; c <= last; ++c) codes.push_back(pages[k] * 256 + c);
-    }
+    sixteen_bit = cascade.code_bytes == 2;
+    std::vector<uint32_t> codes = cascade.codes();
     if (codes.size() != chars) {
         image.fail("die Scope-Kaskade nennt " + std::to_string(codes.size()) + " Zeichen, der Descriptor " +
                    std::to_string(chars));
@@ -74,8 +54,6 @@ decoded_file decode_addon(const std::vector<uint8_t>& data) {
     font.underline_start = descriptor.underline_start;
     font.underline_end = descriptor.underline_end;
     const uint32_t scope = descriptor.idx_scope;
-    font.sixteen_bit =
-        image.u8(DESCRIPTOR_SIZE + uint64_t(scope) + RENDERER_SCOPE_CODE_BYTES, "die Code-Breite der Scope-Kaskade") == 2;
     const uint32_t descr = descriptor.idx_char_descr;
     const uint32_t dots = descriptor.idx_dot_data;
     const bool proportional = mono_width == 0;
@@ -86,7 +64,7 @@ decoded_file decode_addon(const std::vector<uint8_t>& data) {
     const uint64_t dot_data = DESCRIPTOR_SIZE + uint64_t(dots);
     const uint64_t dot_size = payload.size() - dot_data;
 
-    const std::vector<uint32_t> codes = codes_of(image, scope, chars);
+    const std::vector<uint32_t> codes = codes_of(image, scope, chars, font.sixteen_bit);
     for (uint32_t k = 0; k < chars; ++k) {
         const renderer_char_margins margins = read_renderer_margins(
             image.bytes(DESCRIPTOR_SIZE + uint64_t(k) * RENDERER_MARGINS_SIZE, RENDERER_MARGINS_SIZE, "ein Weissrand"));

@@ -1,5 +1,6 @@
 #include "renderer_image.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -49,8 +50,7 @@ void append_scope_entry(const font_block& block, section& scope, conversion_stat
     state.code_page_present[p / 8] |= uint8_t(1u << (p % 8));
     appendf(scope.text, "    0x%02X, 0x%02X, 0,          // CodePage 0x%02X: scope=0 (no gaps/'kein Kennungsfeld') \n",
             block.first_char, block.last_char, p);
-    const uint8_t entry[3] = {block.first_char, block.last_char, 0};
-    scope.bytes.insert(scope.bytes.end(), entry, entry + 3);
+    write_renderer_scope_entry({block.first_char, block.last_char, 0}, scope.bytes);
 }
 
 bool is_control(const block_text_record& block, uint32_t i) { return block.codePageNr == 0 && i <= 31; }
@@ -346,20 +346,25 @@ int fontconvert_ScopeCascadeHeader(const font_block& first, const conversion_sta
     const std::string name = font_name_text(first);
     const uint8_t c = state.codeByteScope;
     text_chunks& text = out.text;
-    std::vector<uint8_t>& bytes = out.bytes;
-    const size_t bytes_before = bytes.size();
+    // The bytes through the format's writer, the C text beside them line by line.
+    renderer_scope_cascade cascade;
+    cascade.code_bytes = c;
+    cascade.first_page = first.codePageNr;
+    cascade.last_page = uint8_t(state.last_code_page);
+    cascade.missing_pages = uint8_t(codePage_Gap_Definition_Size);
+    const uint32_t field = std::min<uint32_t>(state.codePages_gap_size, CODE_PAGE_BITS_SIZE);
+    cascade.gap_field.assign(state.code_page_present, state.code_page_present + field);
+    const size_t bytes_before = out.bytes.size();
+    write_renderer_scope_head(cascade, out.bytes);
 
     append_c_banner(text, "FontScopeSpecCascadeDescriptor");
     appendf(text, "const RendererFontScopeSpecCascadeDescriptorType xRendererSysFont_%s_FontScopeDescriptor =\n",
             c_identifier(name).c_str());
     text += "{\n";
     text += "  .bSpec                = RENDERERFONTSCOPESPECCASCADE,             // Spezifikations-Kennung/\n";
-    bytes.push_back(RENDERERFONTSCOPESPECCASCADE);
     text += "  .xFontEncoding        = RENDERERFONTENCODING_UNKNOWN,             // Textzeichen-Kodierung (f\xFCr die "
             "Auswertung des FontScopes im Potpourri)\n";
-    bytes.push_back(RENDERERFONTENCODING_UNKNOWN);
     appendf(text, "  .bCharCodeBytes       = %d,                                        // %d Byte Char-Code\n", c, c);
-    bytes.push_back(c);
     text += "  .bCharCodeByteScope   =                                           // kaskadierte FontScopes f\xFCr die "
             "Einzelbytes der Textzeichen-Codes (s. RendererFontScopeSpecCascadeEntryEnumType)\n";
     text += "  {\n";
@@ -367,19 +372,15 @@ int fontconvert_ScopeCascadeHeader(const font_block& first, const conversion_sta
         text += "    // scope.codepages\n";
         appendf(text, "    0x%02X, 0x%02X,             // first, last CodePage \n", first.codePageNr,
                 state.last_code_page);
-        bytes.push_back(first.codePageNr);
-        bytes.push_back(uint8_t(state.last_code_page));
         if (codePage_Gap_Definition_Size == 0) {
             text += "    0x00,                   // 'no' gaps of CodePages detected!   //? Byte 1 (MSB): zul\xE4ssige "
                     "Werte 0x80xx bis 0xFExx: (alle Werte innerhalb der Grenzwerte g\xFCltig => kein Kennungsfeld)\n";
-            bytes.push_back(0);
         } else {
             appendf(text,
                     "    0x%02X,                   // '%d' gaps of CodePages detected!*   //? Byte 1 (MSB): "
                     "zul\xE4ssige Werte 0x80xx bis 0xFExx: (alle Werte innerhalb der Grenzwerte g\xFCltig => kein "
                     "Kennungsfeld)\n",
                     codePage_Gap_Definition_Size, int(codePage_Gap_Definition_Size));
-            bytes.push_back(uint8_t(codePage_Gap_Definition_Size));
             appendf(text,
                     " \t                        // CodePage gap scope.definition [size= '%d'] (Kennungsfeld): Bit "
                     "gesetzt = vorhanden, Rest (=0) L\xFC" "cken => Bits nicht gesetzt)\n",
@@ -388,13 +389,12 @@ int fontconvert_ScopeCascadeHeader(const font_block& first, const conversion_sta
                 const uint8_t present = state.code_page_present[k];
                 appendf(text, "          0x%02X,             // scope[%2d] CodePages: 0x%02X .. 0x%02X \n", present,
                         int(k), 8 * k, 8 * k + 7);
-                bytes.push_back(present);
             }
         }
         text += "    // .end scope.codepage\n";
     }
     text += "    // scope.chars[codePage]\n";
-    return int(bytes.size() - bytes_before);
+    return int(out.bytes.size() - bytes_before);
 }
 
 }  // namespace glyphwerk

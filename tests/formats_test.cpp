@@ -1,6 +1,7 @@
 // The format modules' writers and readers against each other and against
-// the definitions they share: the add-on file's CRC over its parts, the AVR
-// descriptor head and character entries, the boot framing.
+// the definitions they share: the add-on file's CRC over its parts, the
+// renderer image's scope cascade, the AVR descriptor head and character
+// entries, the boot framing.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -8,6 +9,7 @@
 
 #include "addon_format.h"
 #include "avr_package_format.h"
+#include "renderer_image_format.h"
 #include "word_crc.h"
 
 namespace {
@@ -53,6 +55,50 @@ TEST(AddonFormat, ShortFileReadsAsZeros) {
     EXPECT_EQ(cut.payload_size, 0x04u);  // of the size 04 01 00 00 only byte 40 is there
     EXPECT_EQ(cut.addon_class, 0);
     EXPECT_TRUE(cut.name_mater.empty());
+}
+
+// The scope cascade's bytes, written out by hand: one-byte codes; two-byte codes of pages 1 to 4 without
+// gaps; pages 0, 2 and 9 with the gap field (2 bytes for last page 9) and the count of missing pages (7).
+TEST(RendererImageFormat, ScopeCascadeBytesAndCodes) {
+    struct Case {
+        renderer_scope_cascade cascade;
+        std::vector<uint8_t> bytes;
+        std::vector<uint32_t> codes;
+    };
+    renderer_scope_cascade one;
+    one.entries = {{0x41, 0x43, 0}};
+    renderer_scope_cascade whole;
+    whole.code_bytes = 2;
+    whole.first_page = 1;
+    whole.last_page = 2;
+    whole.entries = {{0x10, 0x11, 0}, {0x00, 0x00, 0}};
+    renderer_scope_cascade gaps;
+    gaps.code_bytes = 2;
+    gaps.first_page = 0;
+    gaps.last_page = 9;
+    gaps.missing_pages = 7;
+    gaps.gap_field = {0x05, 0x02};
+    gaps.entries = {{0x20, 0x20, 0}, {0x41, 0x42, 0}, {0xFF, 0xFF, 0}};
+    const Case cases[] = {
+        {one, {1, 0, 1, 0x41, 0x43, 0}, {0x41, 0x42, 0x43}},
+        {whole, {1, 0, 2, 1, 2, 0, 0x10, 0x11, 0, 0, 0, 0}, {0x110, 0x111, 0x200}},
+        {gaps, {1, 0, 2, 0, 9, 7, 0x05, 0x02, 0x20, 0x20, 0, 0x41, 0x42, 0, 0xFF, 0xFF, 0}, {0x20, 0x241, 0x242, 0x9FF}},
+    };
+    for (const Case& c : cases) {
+        std::vector<uint8_t> bytes;
+        write_renderer_scope_head(c.cascade, bytes);
+        for (const renderer_scope_entry& e : c.cascade.entries) write_renderer_scope_entry(e, bytes);
+        EXPECT_EQ(bytes, c.bytes);
+        renderer_scope_cascade read;
+        std::string error;
+        ASSERT_TRUE(read_renderer_scope_cascade(bytes.data(), bytes.size(), read, error)) << error;
+        EXPECT_EQ(read.codes(), c.codes);
+        // Cut anywhere: refused with a message, never read past the end.
+        for (size_t cut = 0; cut < bytes.size(); ++cut) {
+            EXPECT_FALSE(read_renderer_scope_cascade(bytes.data(), cut, read, error)) << cut;
+            EXPECT_FALSE(error.empty());
+        }
+    }
 }
 
 TEST(AvrPackageFormat, DescriptorHeadAndEntries) {
