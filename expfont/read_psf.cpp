@@ -3,6 +3,7 @@
 // keep their positions as codes.
 #include <cstring>
 
+#include "little_endian.h"
 #include "readers.h"
 #include "text_format.h"
 
@@ -10,7 +11,6 @@ namespace expfont {
 
 namespace {
 
-uint32_t le32(const uint8_t* p) { return p[0] | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
 
 }  // namespace
 

@@ -1,6 +1,8 @@
-// Little-endian fields of the binary formats: appended to a byte vector, and
-// read from bytes of which those beyond the end read as 0 (a reader that
-// shows a damaged file as far as it goes checks the sizes itself).
+// Little-endian fields of the binary formats, the one set of helpers every
+// format module and program uses: values appended to a byte vector, values
+// read from bytes the caller has checked, and a view whose bytes beyond the
+// end read as 0 (for a reader that shows a damaged file as far as it goes;
+// glyphview's byte_reader checks every offset and names what it reads).
 #pragma once
 
 #include <cstddef>
@@ -16,6 +18,11 @@ inline void put_le32(std::vector<uint8_t>& out, uint32_t v) {
     put_le16(out, v & 0xFFFF);
     put_le16(out, v >> 16);
 }
+
+// Reads from p, which the caller has checked holds the value's bytes.
+inline uint32_t le16(const uint8_t* p) { return p[0] | uint32_t(p[1]) << 8; }
+inline uint32_t le24(const uint8_t* p) { return le16(p) | uint32_t(p[2]) << 16; }
+inline uint32_t le32(const uint8_t* p) { return le16(p) | le16(p + 2) << 16; }
 
 struct le_bytes {
     const uint8_t* data;

@@ -1,5 +1,6 @@
 // Bounds-checked little-endian reads: every offset is checked against the
-// data, and a read outside it is a decode_error naming what was read.
+// data, and a read outside it is a decode_error naming what was read; the
+// values themselves are read by the formats' little-endian helpers.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "decoded.h"
+#include "little_endian.h"
 
 namespace glyphview {
 
@@ -28,18 +30,9 @@ public:
         require(offset, 1, field);
         return data_[size_t(offset)];
     }
-    uint32_t u16(uint64_t offset, const char* field) const {
-        require(offset, 2, field);
-        return data_[size_t(offset)] | uint32_t(data_[size_t(offset) + 1]) << 8;
-    }
-    uint32_t u24(uint64_t offset, const char* field) const {
-        require(offset, 3, field);
-        return u16(offset, field) | uint32_t(data_[size_t(offset) + 2]) << 16;
-    }
-    uint32_t u32(uint64_t offset, const char* field) const {
-        require(offset, 4, field);
-        return u16(offset, field) | u16(offset + 2, field) << 16;
-    }
+    uint32_t u16(uint64_t offset, const char* field) const { return le16(bytes(offset, 2, field)); }
+    uint32_t u24(uint64_t offset, const char* field) const { return le24(bytes(offset, 3, field)); }
+    uint32_t u32(uint64_t offset, const char* field) const { return le32(bytes(offset, 4, field)); }
     const uint8_t* bytes(uint64_t offset, uint64_t count, const char* field) const {
         require(offset, count, field);
         return data_.data() + offset;
