@@ -88,7 +88,8 @@ set(_FONT_TOOLCHAIN_GLYPHWERK_FLAGS HALT_ON_EXIT QUIET SMALL_OUTPUT NO_FONT NO_A
     NO_BOOT_HEADER)
 set(_FONT_TOOLCHAIN_ZEICHENWANDLER_FLAGS NO_MULTIPLE_FONTS NO_BOOT_START NO_BOOT_END NO_BOOT_HEADER NO_FONT_COMPRESS
     HALT_ON_EXIT QUIET SMALL_OUTPUT EN_C NO_BPK)
-set(_FONT_TOOLCHAIN_CONTROLLERS ATMEGA_32 ATMEGA_64 ATMEGA_128)
+# The controllers' words, written from the controller table when the tool chain was built.
+include("${CMAKE_CURRENT_LIST_DIR}/FontToolchainControllers.cmake")
 
 function(_font_toolchain_check step what values known)
   foreach(value IN LISTS values)
