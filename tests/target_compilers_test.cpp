@@ -225,7 +225,7 @@ TEST(TargetCompilers, RendererFontSourceGivesTheAddOnImage) {
             }
             EXPECT_EQ(part, 5u) << file;
             // Optimised for speed the compiler aligns the arrays to words, as the image's fill bytes assume;
-            // optimised for size it may not (the README says so).
+            // optimised for size it may not (docs/firmware-build.md says so).
             if (std::string(optimise) == "-O2") {
                 EXPECT_TRUE(linked == image) << file;
             }
