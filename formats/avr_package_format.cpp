@@ -1,5 +1,7 @@
 #include "avr_package_format.h"
 
+#include "little_endian.h"
+
 #include <cstring>
 
 void write_avr_descr_head(const avr_descr_head& h, uint8_t out[FNT_DESCR_AVR_HEADER_SIZE]) {
@@ -71,4 +73,26 @@ boot_package_view read_boot_package(const uint8_t* data, size_t size) {
     v.image_size = size >= at + tail ? size - at - tail : 0;
     v.check_present = v.framing.header_and_check && has_at(data, size, at + v.image_size, BOOT_CHECK, sizeof BOOT_CHECK);
     return v;
+}
+
+void write_avr_text_entry(const avr_text_entry& entry, bool wide, uint8_t* out) {
+    const uint32_t address_bytes = wide ? 4 : 2;
+    for (uint32_t i = 0; i < address_bytes; ++i) out[i] = uint8_t(entry.address >> (8 * i));
+    out[address_bytes] = uint8_t(entry.length);
+    out[address_bytes + 1] = uint8_t(entry.length >> 8);
+}
+
+avr_text_entry read_avr_text_entry(const uint8_t* bytes, bool wide) {
+    avr_text_entry entry;
+    entry.address = wide ? le32(bytes) : le16(bytes);
+    entry.length = uint16_t(le16(bytes + (wide ? 4 : 2)));
+    return entry;
+}
+
+avr_package_header read_avr_package_header(const uint8_t bytes[AVR_HEADER_SIZE]) {
+    avr_package_header header;
+    header.font_list = le32(bytes + FLASH_FONT_LIST_INDEX);
+    header.text_list = le32(bytes + FLASH_TEXT_LIST_INDEX);
+    header.zk = le32(bytes + FLASH_ZKNR_INDEX);
+    return header;
 }

@@ -38,6 +38,30 @@ inline constexpr uint32_t FLASH_FREE_INDEX = 0x0C;
 inline constexpr uint32_t FLASH_FONT_PTR_ARR_bSIZE = 4;  // font list entry
 inline constexpr uint32_t FLASH_TEXT_PTR_ARR_bSIZE = 6;  // text list entry: address and length
 
+// A text's entry in the text table: the address of its bytes (16 bits in one
+// region, 32 bits in the ATmega128's list) and its length (16 bits). A zero
+// address ends the table.
+inline constexpr uint32_t AVR_TEXT_ENTRY_SIZE = 4;  // one region
+struct avr_text_entry {
+    uint32_t address = 0;
+    uint16_t length = 0;
+};
+inline uint32_t avr_text_entry_size(bool wide) { return wide ? FLASH_TEXT_PTR_ARR_bSIZE : AVR_TEXT_ENTRY_SIZE; }
+void write_avr_text_entry(const avr_text_entry& entry, bool wide, uint8_t* out);
+avr_text_entry read_avr_text_entry(const uint8_t* bytes, bool wide);
+
+// One region's font pointer table at the region's start: 16-bit pointers to
+// the descriptors, a zero after the last, in 15 slots before the ZK pointer.
+inline constexpr uint32_t AVR_FONT_POINTER_SLOTS = 15;
+
+// The ATmega128 header at the region's start: 32-bit pointers to the font
+// list, the text list and the ZK number string (0: none), and a free word.
+inline constexpr uint32_t AVR_HEADER_SIZE = 16;
+struct avr_package_header {
+    uint32_t font_list = 0, text_list = 0, zk = 0;
+};
+avr_package_header read_avr_package_header(const uint8_t bytes[AVR_HEADER_SIZE]);
+
 // The boot loader's codes around the region's image in a boot package file.
 inline constexpr uint8_t BOOT_START_CODE[] = {0x1B, 'B', '3', 'G', 'O', '_', 'B', 'O', 'O', 'T'};  // ESC "B3GO_BOOT"
 inline constexpr uint8_t BOOT_HEADER[] = {0x1B, 'B', '5', 0x1B, 'B', '7'};                        // ESC "B5" ESC "B7"

@@ -79,11 +79,11 @@ decoded_font decode_font(const flash_image& flash, uint32_t descriptor, uint32_t
 }
 
 void decode_texts(const flash_image& flash, uint32_t table, uint32_t end, bool wide, decoded_file& file) {
-    const uint32_t entry_size = wide ? FLASH_TEXT_PTR_ARR_bSIZE : 4;
+    const uint32_t entry_size = avr_text_entry_size(wide);
     for (uint32_t at = table;; at += entry_size) {
         if (at + entry_size > end) flash.fail("die Texttabelle hat kein Ende");
-        const uint32_t address = wide ? flash.u32(at, "ein Texteintrag") : flash.u16(at, "ein Texteintrag");
-        const uint32_t length = flash.u16(at + (wide ? 4 : 2), "ein Texteintrag");
+        const avr_text_entry entry = read_avr_text_entry(flash.bytes(at, entry_size, "ein Texteintrag"), wide);
+        const uint32_t address = entry.address, length = entry.length;
         if (address == 0) break;
         decoded_text text;
         text.name = "Text " + std::to_string(file.texts.size());
@@ -97,7 +97,7 @@ void decode_32_64(const flash_image& flash, const avr_controller& c, decoded_fil
     const uint32_t text_table = c.text_table;
     decode_texts(flash, text_table, c.region_end, false, file);
     std::vector<uint32_t> descriptors;
-    for (uint32_t at = c.region_start; at < c.region_start + 30; at += 2) {
+    for (uint32_t at = c.region_start; at < c.region_start + 2 * AVR_FONT_POINTER_SLOTS; at += 2) {
         const uint32_t d = flash.u16(at, "die Font-Zeigertabelle");
         if (d == 0) break;
         descriptors.push_back(d);
@@ -106,9 +106,12 @@ void decode_32_64(const flash_image& flash, const avr_controller& c, decoded_fil
     if (descriptors.empty() && zk == 0) {
         // A single-font package has no pointer table and no ZK number: its
         // font follows the text table, with the character range 0 to 255.
-        const uint32_t single = text_table + 4 * uint32_t(file.texts.size() + 1);
+        const uint32_t single = text_table + AVR_TEXT_ENTRY_SIZE * uint32_t(file.texts.size() + 1);
         bool text_there = false;
-        for (uint32_t at = text_table; at < single; at += 4) text_there = text_there || flash.u16(at, "ein Texteintrag") == single;
+        for (uint32_t at = text_table; at < single; at += AVR_TEXT_ENTRY_SIZE) {
+            text_there = text_there || read_avr_text_entry(flash.bytes(at, AVR_TEXT_ENTRY_SIZE, "ein Texteintrag"), false)
+                                               .address == single;
+        }
         if (!text_there && single + DESCRIPTOR_SIZE <= c.region_end && flash.u8(single, "die Hoehe eines Fonts") != 0 &&
             flash.u8(single + 4, "der Zeichenbereich eines Fonts") == 0 &&
             flash.u8(single + 5, "der Zeichenbereich eines Fonts") == 255 &&
@@ -124,9 +127,9 @@ void decode_32_64(const flash_image& flash, const avr_controller& c, decoded_fil
 }
 
 void decode_128(const flash_image& flash, const avr_controller& c, decoded_file& file) {
-    const uint32_t font_list = flash.u32(c.region_start + FLASH_FONT_LIST_INDEX, "der Font-Listen-Zeiger");
-    const uint32_t text_list = flash.u32(c.region_start + FLASH_TEXT_LIST_INDEX, "der Text-Listen-Zeiger");
-    const uint32_t zk = flash.u32(c.region_start + FLASH_ZKNR_INDEX, "der ZK-Zeiger");
+    const avr_package_header header =
+        read_avr_package_header(flash.bytes(c.region_start, AVR_HEADER_SIZE, "der Kopf des Pakets"));
+    const uint32_t font_list = header.font_list, text_list = header.text_list, zk = header.zk;
     for (uint32_t at = font_list;; at += FLASH_FONT_PTR_ARR_bSIZE) {
         if (at + FLASH_FONT_PTR_ARR_bSIZE > c.region_end) flash.fail("die Font-Liste hat kein Ende");
         const uint32_t d = flash.u32(at, "die Font-Liste");

@@ -138,6 +138,24 @@ TEST(AvrPackageFormat, DescriptorHeadAndEntries) {
 }
 
 // Every combination of the boot codes is found again around the image.
+// Text entries of one region (16-bit address, 16-bit length) and of the ATmega128's list (32-bit address),
+// and the ATmega128 header, against their bytes written out by hand.
+TEST(AvrPackageFormat, TextEntriesAndHeader) {
+    uint8_t narrow[4], wide[6];
+    write_avr_text_entry({0x4321, 0x0102}, false, narrow);
+    EXPECT_EQ(std::vector<uint8_t>(narrow, narrow + 4), std::vector<uint8_t>({0x21, 0x43, 0x02, 0x01}));
+    write_avr_text_entry({0x12345, 7}, true, wide);
+    EXPECT_EQ(std::vector<uint8_t>(wide, wide + 6), std::vector<uint8_t>({0x45, 0x23, 0x01, 0x00, 0x07, 0x00}));
+    EXPECT_EQ(read_avr_text_entry(narrow, false).address, 0x4321u);
+    EXPECT_EQ(read_avr_text_entry(wide, true).address, 0x12345u);
+    EXPECT_EQ(read_avr_text_entry(wide, true).length, 7);
+    const uint8_t header[16] = {0x10, 0xA0, 0, 0, 0x40, 0xA0, 0, 0, 0x00, 0x00, 0x01, 0x00, 0, 0, 0, 0};
+    const avr_package_header h = read_avr_package_header(header);
+    EXPECT_EQ(h.font_list, 0xA010u);
+    EXPECT_EQ(h.text_list, 0xA040u);
+    EXPECT_EQ(h.zk, 0x10000u);
+}
+
 TEST(AvrPackageFormat, BootFramingRoundTrip) {
     const std::vector<uint8_t> image = {0x1B, 'B', '9', 0, 1, 2, 3};  // starts like a code, ends like none
     for (int combination = 0; combination < 8; ++combination) {

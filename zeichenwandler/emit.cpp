@@ -322,31 +322,35 @@ std::FILE* open_text(const std::string& datname) {
 
 }  // namespace
 
-outcome textconvert(const std::string& datname, const std::string& textname, flash_typ* flash, text_chunks& c_source,
-                const options_typ* /*options*/) {
+namespace {
+
+// Emits a text's bytes from flash->fnt_graph_ptr and its entry at flash->txt_ptr_ptr.
+outcome emit_text(const std::string& datname, const std::string& textname, flash_typ& flash, text_chunks& c_source,
+                  bool wide) {
     std::FILE* file = open_text(datname);
     if (file == nullptr) return outcome::unusable_file;
-    flashmemSet16adr(flash, flash->txt_ptr_ptr, flash->fnt_graph_ptr);
-    flash->txt_ptr_ptr += 2;
+    avr_text_entry entry;
+    entry.address = flash.fnt_graph_ptr;
     uint16_t count = 0;
-    if (!emit_text_bytes(file, datname, *flash, c_source, textname, count)) return outcome::unusable_file;
-    flashmemSet16adr(flash, flash->txt_ptr_ptr, count);
-    flash->txt_ptr_ptr += 2;
+    if (!emit_text_bytes(file, datname, flash, c_source, textname, count)) return outcome::unusable_file;
+    entry.length = count;
+    uint8_t bytes[FLASH_TEXT_PTR_ARR_bSIZE];
+    write_avr_text_entry(entry, wide, bytes);
+    put_bytes(flash, flash.txt_ptr_ptr, bytes, avr_text_entry_size(wide));
+    flash.txt_ptr_ptr += avr_text_entry_size(wide);
     return outcome::done;
 }
 
+}  // namespace
+
+outcome textconvert(const std::string& datname, const std::string& textname, flash_typ* flash, text_chunks& c_source,
+                    const options_typ* /*options*/) {
+    return emit_text(datname, textname, *flash, c_source, false);
+}
+
 outcome textconvert128(const std::string& datname, const std::string& textname, flash_typ* flash,
-                   text_chunks& c_source, const options_typ* /*options*/) {
-    std::FILE* file = open_text(datname);
-    if (file == nullptr) return outcome::unusable_file;
-    flashmemSet32adr(flash, flash->txt_ptr_ptr, flash->fnt_graph_ptr);
-    flash->txt_ptr_ptr += 4;
-    flashmemSet32adr(flash, flash->txt_ptr_ptr, 0);
-    uint16_t count = 0;
-    if (!emit_text_bytes(file, datname, *flash, c_source, textname, count)) return outcome::unusable_file;
-    flashmemSet16adr(flash, flash->txt_ptr_ptr, count);
-    flash->txt_ptr_ptr += 2;
-    return outcome::done;
+                       text_chunks& c_source, const options_typ* /*options*/) {
+    return emit_text(datname, textname, *flash, c_source, true);
 }
 
 }  // namespace zeichenwandler
