@@ -452,23 +452,28 @@ int run_import(const import_options& given) {
             return 1;
         }
     }
-    if (options.source_charset) {
-        code_page page;
-        if (!page.open(*options.source_charset, error)) {
-            std::fprintf(stderr, "Fehler: %s\n", error.c_str());
+    // Native codes become characters through --source-charset, else through the code page the source names.
+    code_page named;
+    if (options.source_charset && !named.open(*options.source_charset, error)) {
+        std::fprintf(stderr, "Fehler: %s\n", error.c_str());
+        return 1;
+    }
+    for (source_font& s : sources) {
+        if (s.keys != key_kind::native || (!options.source_charset && !s.native_charset)) continue;
+        code_page own;
+        if (!options.source_charset && !own.open(*s.native_charset, error)) {
+            std::fprintf(stderr, "Fehler: '%s': %s\n", s.path.c_str(), error.c_str());
             return 1;
         }
-        for (source_font& s : sources) {
-            if (s.keys != key_kind::native) continue;
-            glyph_table by_unicode;
-            for (const auto& entry : s.glyphs) {
-                const uint32_t u = page.to_unicode(entry.first);
-                if (u != NO_CHARACTER) by_unicode.add(u, entry.second);
-            }
-            by_unicode.finish();
-            s.glyphs = std::move(by_unicode);
-            s.keys = key_kind::unicode;
+        const code_page& page = options.source_charset ? named : own;
+        glyph_table by_unicode;
+        for (const auto& entry : s.glyphs) {
+            const uint32_t u = page.to_unicode(entry.first);
+            if (u != NO_CHARACTER) by_unicode.add(u, entry.second);
         }
+        by_unicode.finish();
+        s.glyphs = std::move(by_unicode);
+        s.keys = key_kind::unicode;
     }
     exp_font font;
     import_report report;

@@ -5,6 +5,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_BDF_H
+#include FT_WINFONTS_H
 
 #include <algorithm>
 #include <cctype>
@@ -101,6 +102,58 @@ bool equal_ignoring_case(const std::string& a, const char* b) {
     return true;
 }
 
+// The code page of a Windows font's character set (its FNT header's charset
+// byte); nothing for the symbol and default sets, which name none.
+std::optional<std::string> windows_code_page(FT_Face face) {
+    FT_WinFNT_HeaderRec header;
+    if (FT_Get_WinFNT_Header(face, &header) != 0) return std::nullopt;
+    static const struct {
+        FT_Byte charset;
+        const char* page;
+    } PAGES[] = {
+        {FT_WinFNT_ID_CP1252, "CP1252"}, {FT_WinFNT_ID_OEM, "CP437"},     {FT_WinFNT_ID_CP1250, "CP1250"},
+        {FT_WinFNT_ID_CP1251, "CP1251"}, {FT_WinFNT_ID_CP1253, "CP1253"}, {FT_WinFNT_ID_CP1254, "CP1254"},
+        {FT_WinFNT_ID_CP1255, "CP1255"}, {FT_WinFNT_ID_CP1256, "CP1256"}, {FT_WinFNT_ID_CP1257, "CP1257"},
+        {FT_WinFNT_ID_CP1258, "CP1258"}, {FT_WinFNT_ID_CP874, "CP874"},   {FT_WinFNT_ID_CP932, "CP932"},
+        {FT_WinFNT_ID_CP936, "CP936"},   {FT_WinFNT_ID_CP949, "CP949"},   {FT_WinFNT_ID_CP950, "CP950"},
+        {FT_WinFNT_ID_CP1361, "CP1361"}, {FT_WinFNT_ID_MAC, "MACINTOSH"},
+    };
+    for (const auto& p : PAGES)
+        if (p.charset == header.charset) return std::string(p.page);
+    return std::nullopt;
+}
+
+bool is_windows_font(const source_font& font) { return font.format == "FON" || font.format == "FNT"; }
+
+// A Windows font file holds one face per size: the one --size names (its
+// pixel height), else the only one.
+bool choose_windows_face(FT_Library library, byte_view data, const read_options& options, FT_Long& chosen,
+                         std::string& error) {
+    FT_Face probe = nullptr;
+    if (FT_Error e = FT_New_Memory_Face(library, data.data(), FT_Long(data.size()), -1, &probe)) {
+        error = "FreeType liest die Datei nicht: " + freetype_error(e);
+        return false;
+    }
+    const FT_Long faces = probe->num_faces;
+    FT_Done_Face(probe);
+    std::string sizes;
+    chosen = -1;
+    for (FT_Long i = 0; i < faces; ++i) {
+        FT_Face face = nullptr;
+        if (FT_New_Memory_Face(library, data.data(), FT_Long(data.size()), i, &face) != 0) continue;
+        const int px = face->num_fixed_sizes > 0 ? face->available_sizes[0].height : 0;
+        FT_Done_Face(face);
+        sizes += (sizes.empty() ? "" : ", ") + std::to_string(px);
+        if (options.size ? *options.size == px : faces == 1) chosen = i;
+    }
+    if (chosen < 0) {
+        error = options.size ? "der Font hat keine Groesse " + std::to_string(*options.size) + " px (Groessen: " + sizes + ")"
+                             : "der Font hat mehrere Groessen (" + sizes + "); --size PX waehlt eine";
+        return false;
+    }
+    return true;
+}
+
 // A bitmap font's strike: the one --size names, else the only one.
 bool select_strike(FT_Face face, const read_options& options, source_font& font, std::string& error) {
     if (face->num_fixed_sizes < 1) {
@@ -109,8 +162,10 @@ bool select_strike(FT_Face face, const read_options& options, source_font& font,
     }
     int strike = -1;
     std::string sizes;
+    // A Windows font's strike is named by its pixel height (its nominal ppem is the point size's).
+    const bool windows = is_windows_font(font);
     for (int i = 0; i < face->num_fixed_sizes; ++i) {
-        const int px = int((face->available_sizes[i].y_ppem + 32) >> 6);
+        const int px = windows ? face->available_sizes[i].height : int((face->available_sizes[i].y_ppem + 32) >> 6);
         sizes += (i ? ", " : "") + std::to_string(px);
         if (options.size ? *options.size == px : face->num_fixed_sizes == 1) strike = i;
     }
@@ -123,7 +178,8 @@ bool select_strike(FT_Face face, const read_options& options, source_font& font,
         error = "die Groesse ist nicht waehlbar: " + freetype_error(e);
         return false;
     }
-    font.pixel_size = int((face->available_sizes[strike].y_ppem + 32) >> 6);
+    font.pixel_size =
+        windows ? face->available_sizes[strike].height : int((face->available_sizes[strike].y_ppem + 32) >> 6);
     font.ascent = number(face, "FONT_ASCENT").value_or(int(face->size->metrics.ascender >> 6));
     font.descent = number(face, "FONT_DESCENT").value_or(int(-face->size->metrics.descender >> 6));
     font.underline_position = number(face, "UNDERLINE_POSITION");
@@ -203,15 +259,21 @@ bool read_freetype(byte_view data, const read_options& options, source_font& fon
         return false;
     }
     std::unique_ptr<FT_LibraryRec_, library_deleter> library(raw_library);
+    FT_Long face_index = 0;
+    read_options strike = options;
+    if (is_windows_font(font)) {
+        if (!choose_windows_face(library.get(), data, options, face_index, error)) return false;
+        strike.size.reset();  // the chosen face has the one strike
+    }
     FT_Face raw_face = nullptr;
-    if (FT_Error e = FT_New_Memory_Face(library.get(), data.data(), FT_Long(data.size()), 0, &raw_face)) {
+    if (FT_Error e = FT_New_Memory_Face(library.get(), data.data(), FT_Long(data.size()), face_index, &raw_face)) {
         error = "FreeType liest die Datei nicht: " + freetype_error(e);
         return false;
     }
     std::unique_ptr<FT_FaceRec_, face_deleter> face(raw_face);
     const bool outline = FT_IS_SCALABLE(face.get());
     font.family = face->family_name != nullptr ? face->family_name : "";
-    if (!(outline ? set_pixel_size(face.get(), options, font, error) : select_strike(face.get(), options, font, error)))
+    if (!(outline ? set_pixel_size(face.get(), options, font, error) : select_strike(face.get(), strike, font, error)))
         return false;
 
     // How the font's codes become keys.
@@ -227,7 +289,11 @@ bool read_freetype(byte_view data, const read_options& options, source_font& fon
             reg = registry != nullptr ? registry : "";
             enc = encoding != nullptr ? encoding : "";
         }
-        if (equal_ignoring_case(reg, "ISO10646")) {
+        if (is_windows_font(font)) {
+            // The font's own codes, in the code page of its character set.
+            font.keys = key_kind::native;
+            font.native_charset = windows_code_page(face.get());
+        } else if (equal_ignoring_case(reg, "ISO10646")) {
             font.keys = key_kind::unicode;
         } else if (reg.empty() || equal_ignoring_case(reg, "EXP")) {
             font.keys = key_kind::native;

@@ -61,6 +61,12 @@ bool looks_like_hex(byte_view d) {
     return digits >= 32 && (i == d.size() || d[i] == '\n' || d[i] == '\r');
 }
 
+// A bare Windows font resource: version 2.0 or 3.0, and its own size in its header.
+bool looks_like_fnt(byte_view d) {
+    return d.size() >= 118 && d[0] == 0 && (d[1] == 2 || d[1] == 3) &&
+           (d[2] | uint32_t(d[3]) << 8 | uint32_t(d[4]) << 16 | uint32_t(d[5]) << 24) == d.size();
+}
+
 // Block sizes that add up to exactly the data: an EXP font has no magic
 // bytes. why says what the data hold instead.
 bool looks_like_exp(byte_view d, std::string& why) {
@@ -86,6 +92,8 @@ std::string font_kind(byte_view d) {
     if (starts_with(d, "wOFF", 4)) return "WOFF";
     if (starts_with(d, "wOF2", 4)) return "WOFF2";
     if (looks_like_hex(d)) return "Unifont-Hex";
+    if (starts_with(d, "MZ", 2)) return "FON";  // a Windows executable: the font resources FreeType reads
+    if (looks_like_fnt(d)) return "FNT";
     std::string ignored;
     if (looks_like_exp(d, ignored)) return "EXP";
     return "";
@@ -107,7 +115,8 @@ bool read_source_bytes(byte_view raw, const std::string& path, const read_option
     std::vector<uint8_t> encoded;
     if (kind == "BDF" && restore_bdf_encodings(data, encoded)) data = encoded;
     bool ok = false;
-    if (kind == "BDF" || kind == "PCF" || kind == "TrueType" || kind == "OpenType" || kind == "WOFF" || kind == "WOFF2") {
+    if (kind == "BDF" || kind == "PCF" || kind == "TrueType" || kind == "OpenType" || kind == "WOFF" || kind == "WOFF2" ||
+        kind == "FON" || kind == "FNT") {
         font.format = kind;
         ok = read_freetype(data, options, font, why);
     } else if (kind == "PSF1" || kind == "PSF2") {
@@ -122,7 +131,7 @@ bool read_source_bytes(byte_view raw, const std::string& path, const read_option
         looks_like_exp(data, as_exp);
         why = data.empty() ? "die Datei ist leer"
                            : "kein Fontformat, das expfont liest (BDF, PCF, PSF, Unifont-Hex, TrueType, OpenType, WOFF, "
-                             "EXP); als EXP-Font gelesen: " + as_exp;
+                             "Windows-FON/FNT, EXP); als EXP-Font gelesen: " + as_exp;
     }
     if (!ok) return fail(kind.empty() ? why : kind + ": " + why);
     font.glyphs.finish();

@@ -65,7 +65,7 @@ private:
 
 struct source_font {
     std::string path;
-    std::string format;  // "BDF", "PCF", "Unifont-Hex", "PSF1", "PSF2", "EXP"
+    std::string format;  // "BDF", "PCF", "Unifont-Hex", "PSF1", "PSF2", "EXP", "FON", "FNT", ...
     std::string family;
     int pixel_size = 0;
     int ascent = 0;   // rows above the baseline (the baseline row included)
@@ -73,6 +73,9 @@ struct source_font {
     std::optional<int> underline_position;   // rows from the baseline to the underline's top row, positive below
     std::optional<int> underline_thickness;
     key_kind keys = key_kind::unicode;
+    // The code page native keys are in, as the source itself says (a Windows
+    // font's character set); --source-charset names another.
+    std::optional<std::string> native_charset;
     std::optional<exp_layout> layout;
 
     glyph_table glyphs;

@@ -32,6 +32,7 @@ check console-setup-linux /usr/share/consolefonts/Lat2-Terminus16.psf.gz
 check xfonts-utils bdftopcf
 check pcf2bdf pcf2bdf
 check fonts-dejavu-core /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
+check fonts-wine /usr/share/wine/fonts/coure.fon
 check python3-freetype /usr/lib/python3/dist-packages/freetype/__init__.py
 check otf2bdf otf2bdf
 check fontforge-nox fontforge

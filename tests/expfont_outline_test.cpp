@@ -8,6 +8,7 @@
 
 #include "exp_font.h"
 #include "exp_glyphs.h"
+#include "freetype_reading.h"
 #include "independent_fonts.h"
 #include "test_support.h"
 
@@ -19,12 +20,7 @@ const std::string DEJAVU = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 const std::string DEJAVU_MONO = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
 const std::string UNIFONT = "/usr/share/unifont/unifont.hex";
 
-// The independent rendering: metrics and glyphs by code point.
-struct rendering {
-    int ascent = 0, descent = 0;
-    std::map<uint32_t, plain_glyph> glyphs;
-};
-
+// The independent rendering of an outline font at a pixel size.
 rendering render(const std::string& font, int px, const std::string& hinting, int threshold,
                  const std::vector<uint32_t>& codes) {
     std::vector<std::string> args = {TOOLS_DIR "/freetype_render.py", font, std::to_string(px), hinting,
@@ -34,28 +30,7 @@ rendering render(const std::string& font, int px, const std::string& hinting, in
         std::snprintf(hex, sizeof hex, "%X", c);
         args.push_back(hex);
     }
-    TempDir dir;
-    const ProcessResult r = run_program("/usr/bin/python3", args, dir.path());
-    EXPECT_EQ(r.exit_code, 0) << r.err;
-    rendering out;
-    std::istringstream in(r.out);
-    std::string word;
-    in >> word >> out.ascent >> out.descent;
-    while (in >> word) {
-        const uint32_t code = uint32_t(std::stoul(word.substr(2), nullptr, 16));
-        int advance, left, top, width, rows;
-        in >> advance >> left >> top >> width >> rows;
-        plain_glyph g;
-        g.advance = advance;
-        for (int j = 0; j < rows; ++j) {
-            std::string row;
-            in >> row;
-            for (int i = 0; i < width; ++i)
-                if (row[size_t(i)] == '1') g.dots.emplace_back(left + i, top - 1 - j);
-        }
-        out.glyphs[code] = g;
-    }
-    return out;
+    return read_rendering(args);
 }
 
 std::vector<uint32_t> latin1() {
