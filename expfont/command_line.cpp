@@ -1,6 +1,7 @@
 #include "command_line.h"
 
 #include <cstdio>
+#include <cstring>
 #include <cstdlib>
 
 namespace expfont {
@@ -9,16 +10,17 @@ const char* const VERSION = "expfont 1.0";
 
 const char* const USAGE =
     "Aufruf: expfont import <Quelle> -o <Font.exp> [Optionen]\n"
-    "        expfont export <Font.exp> -o <Font.bdf> [--charset NAME | --unicode]\n"
+    "        expfont export <Font.exp> -o <Font.bdf|Font.yaff|-> [--format bdf|yaff] [--charset NAME | --unicode]\n"
     "        expfont text <Text.txt> -o <Text.prn> [--charset NAME] [--font <Font.exp>]...\n"
     "        expfont --help | --version\n"
     "\n"
-    "import liest BDF, PCF (auch .pcf.gz), PSF 1 und 2 (auch .gz), Unifont-Hex, EXP und\n"
-    "Umrissfonts (TrueType, OpenType, WOFF) und schreibt einen EXP-Font:\n"
+    "import liest BDF, PCF (auch .pcf.gz), PSF 1 und 2 (auch .gz), Unifont-Hex, yaff, Windows-Fonts\n"
+    "(.fon, .fnt), EXP und Umrissfonts (TrueType, OpenType, WOFF) und schreibt einen EXP-Font:\n"
     "  --charset NAME         8-Bit-Font: Code c ist das Zeichen, das NAME (iconv) fuer Byte c hat\n"
     "                         (Vorgabe ISO-8859-1; EUC-JP, EUC-KR, GB2312, BIG5 geben 16-Bit-Fonts)\n"
     "  --unicode              16-Bit-Font: Code = Unicode-Codepunkt, ein Block je Code-Page\n"
     "  --source-charset NAME  Zeichensatz der Codes einer Quelle ohne eigenen (EXP, PSF ohne Tabelle)\n"
+    "                         oder mit falschem (Windows-Font)\n"
     "  --range LISTE          nur diese Zeichen, z.B. U+0020-U+007E,U+00A0-U+00FF\n"
     "  --keep-text DATEI...   nur die Zeichen dieser Texte (8 Bit: Bytes, 16 Bit: UTF-8)\n"
     "  --size PX              Pixelgroesse eines Umrissfonts; Groesse eines Bitmapfonts mit mehreren\n"
@@ -35,8 +37,9 @@ const char* const USAGE =
     "                         oder verbreitern, bis alle in seiner Breite liegen (Vorgabe), oder abschneiden\n"
     "  --name NAME            Fontname (Vorgabe: Familie und Groesse)\n"
     "  --strict               fehlende Zeichen und abgeschnittene Punkte sind Fehler\n"
-    "export schreibt BDF 2.1; ohne Option sind die Codes die des EXP-Fonts, mit --charset\n"
-    "oder --unicode Unicode. Import des BDF ohne Optionen gibt den EXP-Font Byte fuer Byte zurueck.\n"
+    "export schreibt BDF 2.1 oder yaff (nach der Endung von -o oder --format; -o - schreibt auf die\n"
+    "Standardausgabe); ohne Option sind die Codes die des EXP-Fonts, mit --charset oder --unicode\n"
+    "auch Unicode. Import des BDF oder yaff ohne Optionen gibt den EXP-Font Byte fuer Byte zurueck.\n"
     "text schreibt einen UTF-8-Text in den Bytes des Zeichensatzes --charset (Vorgabe ISO-8859-1), wie\n"
     "Zeichenwandler ihn als Textkonserve (.prn) packt; Zeichen ohne Code im Zeichensatz und mit --font\n"
     "Zeichen, die keiner der Fonts zeichnet, sind Fehler.\n";
@@ -97,7 +100,7 @@ bool parse_command_line(const std::vector<std::string>& args, command& cmd, std:
     cmd.what = importing ? command::kind::import : command::kind::export_bdf;
     import_options& im = cmd.import;
     export_options& ex = cmd.export_bdf;
-    std::string input, output;
+    std::string input, output, format;
     std::vector<std::string> fallbacks;
     for (size_t i = 1; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -129,6 +132,14 @@ bool parse_command_line(const std::vector<std::string>& args, command& cmd, std:
             im.charset = ex.charset = text;
         } else if (a == "--unicode") {
             im.unicode = ex.unicode = true;
+        } else if (!importing && a == "--format") {
+            ok = value(text);
+            if (ok && (text == "yaff" || text == "bdf")) {
+                format = text;
+            } else if (ok) {
+                error = "--format " + text + ": erwartet bdf oder yaff";
+                return false;
+            }
         } else if (importing && a == "--source-charset") {
             ok = value(text);
             im.source_charset = text;
@@ -212,6 +223,12 @@ bool parse_command_line(const std::vector<std::string>& args, command& cmd, std:
     im.sources.insert(im.sources.end(), fallbacks.begin(), fallbacks.end());
     im.output = ex.output = output;
     ex.input = input;
+    // The export's format: --format, else the output's extension.
+    const auto ends_with = [](const std::string& s, const char* suffix) {
+        const size_t n = std::strlen(suffix);
+        return s.size() >= n && s.compare(s.size() - n, n, suffix) == 0;
+    };
+    ex.yaff = format.empty() ? ends_with(output, ".yaff") || ends_with(output, ".yaf") : format == "yaff";
     return true;
 }
 

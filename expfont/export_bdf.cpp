@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "command_files.h"
+#include "export_yaff.h"
 #include "readers.h"
 #include "text_format.h"
 
@@ -160,10 +161,15 @@ int run_export(const export_options& options) {
         return 1;
     }
     std::vector<uint32_t> skipped;
-    const std::string text = bdf_text(font, options, options.charset ? &page : nullptr, skipped);
+    const std::string text = options.yaff ? yaff_text(font, options, options.charset ? &page : nullptr)
+                                          : bdf_text(font, options, options.charset ? &page : nullptr, skipped);
     if (!skipped.empty()) {
         std::fprintf(stderr, "Warnung: %zu Zeichen (erstes 0x%04X) haben in %s kein Unicode-Zeichen und fehlen im BDF\n",
                      skipped.size(), skipped.front(), options.charset->c_str());
+    }
+    if (options.output == "-") {
+        // For git's textconv and pipes: the text on standard output.
+        return std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0 ? 0 : 1;
     }
     return save_output(options.output, text) ? 0 : 1;
 }

@@ -13,7 +13,8 @@
 namespace expfont {
 
 struct export_options {
-    std::string input, output;
+    std::string input, output;  // output "-": standard output
+    bool yaff = false;          // yaff instead of BDF (--format, or the output's extension)
     std::optional<std::string> charset;  // ENCODING = Unicode through this code page
     bool unicode = false;                // ENCODING = the EXP code, which is Unicode
 };

@@ -96,6 +96,7 @@ std::string font_kind(byte_view d) {
     if (looks_like_fnt(d)) return "FNT";
     std::string ignored;
     if (looks_like_exp(d, ignored)) return "EXP";
+    if (looks_like_yaff(d)) return "yaff";
     return "";
 }
 
@@ -126,12 +127,14 @@ bool read_source_bytes(byte_view raw, const std::string& path, const read_option
         ok = read_unifont_hex(data, font, why);
     } else if (kind == "EXP") {
         ok = read_exp_source(data, font, why);
+    } else if (kind == "yaff") {
+        ok = read_yaff(data, font, why);
     } else {
         std::string as_exp;
         looks_like_exp(data, as_exp);
         why = data.empty() ? "die Datei ist leer"
                            : "kein Fontformat, das expfont liest (BDF, PCF, PSF, Unifont-Hex, TrueType, OpenType, WOFF, "
-                             "Windows-FON/FNT, EXP); als EXP-Font gelesen: " + as_exp;
+                             "Windows-FON/FNT, yaff, EXP); als EXP-Font gelesen: " + as_exp;
     }
     if (!ok) return fail(kind.empty() ? why : kind + ": " + why);
     font.glyphs.finish();

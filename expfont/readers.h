@@ -39,6 +39,9 @@ struct read_options {
 bool read_unifont_hex(byte_view data, source_font& font, std::string& error);
 bool read_psf(byte_view data, source_font& font, std::string& error);
 bool read_exp_source(byte_view data, source_font& font, std::string& error);
+// yaff text; a malformed one is refused with the line named.
+bool read_yaff(byte_view data, source_font& font, std::string& error);
+bool looks_like_yaff(byte_view data);
 // BDF, PCF and outline fonts (TrueType, OpenType, WOFF) through FreeType.
 bool read_freetype(byte_view data, const read_options& options, source_font& font,
                    std::string& error);

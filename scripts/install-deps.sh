@@ -19,6 +19,7 @@ check() {  # check <package> <command or file>
 check cmake cmake
 check g++ g++
 check make make
+check git git
 check libgtest-dev /usr/include/gtest/gtest.h
 check libgmock-dev /usr/include/gmock/gmock.h
 check libbenchmark-dev /usr/include/benchmark/benchmark.h

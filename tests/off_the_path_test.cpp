@@ -112,7 +112,7 @@ TEST(EveryProgram, OneStepOffTheTestedPath) {
     const std::string glyphwerk_cut = "Fehler: 'in.exp': endet vor dem Ende seines 1. Code-Page-Blocks\n";
     const std::string zeichenwandler_cut = "Fehler: 'in.exp': endet vor dem Ende seines ersten Code-Page-Blocks\n";
     const std::string as_exp = "Fehler: 'in.exp': kein Fontformat, das expfont liest (BDF, PCF, PSF, Unifont-Hex, "
-                               "TrueType, OpenType, WOFF, Windows-FON/FNT, EXP); als EXP-Font gelesen: ";
+                               "TrueType, OpenType, WOFF, Windows-FON/FNT, yaff, EXP); als EXP-Font gelesen: ";
 
     struct row {
         program p;

@@ -1,0 +1,77 @@
+#include "export_yaff.h"
+
+#include <algorithm>
+
+#include "text_format.h"
+
+namespace expfont {
+
+namespace {
+
+bool has_dots(const exp_font_block& block, int code) {
+    const uint8_t* cell = block.glyph(code);
+    return std::any_of(cell, cell + block.glyph_size(), [](uint8_t b) { return b != 0; });
+}
+
+// A property's value on one line: no line ends, no leading or trailing blanks kept by quotes.
+std::string one_line(const std::string& text) {
+    std::string out;
+    for (unsigned char c : text) out += c < 0x20 || c == 0x7F ? '?' : char(c);
+    if (!out.empty() && (out.front() == ' ' || out.back() == ' ' || out.front() == '"')) out = "\"" + out + "\"";
+    return out.empty() ? "\"\"" : out;
+}
+
+}  // namespace
+
+std::string yaff_text(const exp_font& font, const export_options& options, const code_page* page) {
+    const exp_font_block& first = font.blocks.front();
+    const int baseline = first.baseline(), height = first.height();
+    const bool sixteen_bit = font.blocks.size() > 1;
+    std::string out;
+    out += "# An EXP font as yaff, written by expfont. Each glyph is its whole cell, its advance the EXP width;\n";
+    out += "# the exp- properties keep the EXP header bytes: importing this file gives the EXP font back.\n\n";
+    out += "name: " + one_line(first.name()) + "\n";
+    out += formatf("ascent: %d\n", baseline);
+    out += formatf("descent: %d\n", height - baseline);
+    out += formatf("shift-up: %d\n", baseline - height);
+    int position = 0, thickness = 0;
+    if (bdf_underline(first, position, thickness)) {
+        out += formatf("underline-descent: %d\n", position);
+        out += formatf("underline-thickness: %d\n", thickness);
+    }
+    if (options.charset) out += "encoding: " + *options.charset + "\n";
+    out += "exp-codes: " + std::string(options.unicode ? "UNICODE" : options.charset ? *options.charset : "EXP") + "\n";
+    std::string pages;
+    for (const exp_font_block& block : font.blocks) pages += formatf(pages.empty() ? "%02X" : " %02X", block.code_page());
+    out += "exp-blocks: " + pages + "\n";
+    for (const exp_font_block& block : font.blocks) {
+        out += formatf("exp-header-%02X:", block.code_page());
+        for (size_t i = 0; i < EXP_FNT_DESCR_HEADER_SIZE; ++i) out += formatf(" %02X", block.header[i]);
+        out += "\n";
+    }
+    for (const exp_font_block& block : font.blocks) {
+        const int B = block.byte_width(), H = block.height(), cell_width = 8 * B;
+        for (int code = 0; code < 256; ++code) {
+            if (block.widths[code] == 0 && !has_dots(block, code)) continue;
+            const uint32_t exp_code = uint32_t(block.code_page()) * 256 + uint32_t(code);
+            out += formatf(sixteen_bit ? "\n0x%04X:\n" : "\n0x%02X:\n", exp_code);
+            const uint32_t unicode =
+                options.unicode ? exp_code : page != nullptr ? page->to_unicode(exp_code) : NO_CHARACTER;
+            if (unicode != NO_CHARACTER) out += formatf("u+%04X:\n", unicode);
+            const uint8_t* cell = block.glyph(code);
+            if (H == 0 || cell_width == 0) {
+                out += "    -\n";
+            } else {
+                for (int y = 0; y < H; ++y) {
+                    out += "    ";
+                    for (int x = 0; x < cell_width; ++x) out += (cell[y * B + x / 8] >> (7 - x % 8)) & 1 ? '@' : '.';
+                    out += "\n";
+                }
+            }
+            if (block.widths[code] != cell_width) out += formatf("\n    right-bearing: %d\n", block.widths[code] - cell_width);
+        }
+    }
+    return out;
+}
+
+}  // namespace expfont
