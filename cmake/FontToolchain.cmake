@@ -8,7 +8,7 @@
 #   sumseal_script(<target> IMAGE <image.bin> SCRIPT <script.ld>)
 #       the linker script defining MY_CRC for the image; sets <target>_SCRIPT.
 #   expfont_import(<target> SOURCE <font> OUTPUT <font.exp> [OPTIONS <expfont option>...] [KEEP_TEXT <file>...])
-#       an EXP font from a BDF, PCF, PSF, Unifont hex or EXP font; sets <target>_EXP.
+#       an EXP font from a BDF, PCF, PSF, Unifont hex, yaff, Windows .fon/.fnt or EXP font; sets <target>_EXP.
 #       The source and KEEP_TEXT files are inputs of the step, so it runs again when they change.
 #   prn_text(<target> SOURCE <text.txt> OUTPUT <text.prn> CHARSET <code page> [FONTS <font.exp>...])
 #       a text written in UTF-8 as the code page's bytes, ready for zeichenwandler_package's TEXTS;

@@ -87,4 +87,9 @@ TEST(ExpfontWindowsFonts, SizesAndCodePages) {
     const exp_font overridden = read_exp(dir.file("w.exp"));
     expect_same_glyph(native.glyphs.at(0xC0), exp_glyph(overridden, 0xC0), "U+00C0 through CP1252");
     EXPECT_EQ(exp_glyph(overridden, 0x410).advance, 0);
+
+    // glyphview draws the EXP font expfont makes, and says so of the Windows font itself.
+    r = run_program(GLYPHVIEW_EXE, {WINE_FONTS + "coure.fon"}, dir.path());
+    EXPECT_EQ(r.exit_code, 2);
+    EXPECT_NE(r.err.find("ein Windows-Font; 'expfont import' macht einen EXP-Font daraus"), std::string::npos) << r.err;
 }
