@@ -210,6 +210,7 @@ bool clmul_available() {
 __attribute__((target("pclmul,sse2"))) uint32_t feed_blocks_clmul(uint32_t crc, const uint8_t* data, size_t blocks,
                                                                   bool wide) {
     if (blocks == 0) return crc;
+    (void)wide;  // the 512-bit folding is not built everywhere
     __m128i a;
 #if WORD_CRC_WIDE
     if (blocks >= 32 && wide && vpclmul_available()) {
