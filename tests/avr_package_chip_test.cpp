@@ -4,7 +4,8 @@
 // (the ATmega128's with fonts above 64 KiB, read with far reads) and prints
 // through the UART every font drawing a string, every text drawn with font 0
 // and the ZK number. The rows are compared with the EXP glyphs and text bytes
-// the test made, drawn here by hand.
+// the test made, drawn here by hand: every code of each font, among them
+// fonts whose glyphs share their bytes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -84,20 +85,37 @@ exp_block random_font(uint8_t byte_width, uint8_t height, uint8_t baseline, uint
     return b;
 }
 
+// Glyphs that share their bytes: each code's rows are a base pattern's rows from row code % 4 on, so the
+// stored (trimmed) rows of most glyphs lie inside another glyph's, and the package keeps them once.
+exp_block sharing_font(uint8_t byte_width, uint8_t height, uint8_t baseline, uint32_t seed) {
+    exp_block b(byte_width, height);
+    b.baseline = baseline;
+    const std::vector<uint8_t> base = test_support::random_bytes(size_t(byte_width) * height, seed);
+    for (int c = 0; c < 256; ++c) {
+        const int shift = c % 4;
+        for (int y = 0; y + shift < height; ++y)
+            for (int x = 0; x < byte_width; ++x) b.glyph(c)[y * byte_width + x] = base[size_t((y + shift) * byte_width + x)];
+        b.widths[c] = uint8_t(8 * byte_width);
+    }
+    return b;
+}
+
 }  // namespace
 
 TEST(AvrPackageReaderOnTheChip, SimavrDrawsThePackagesFontsAndTexts) {
     // simavr has no ATmega64: its firmware runs on the ATmega128 core, whose registers, RAM and UART are
     // the ATmega64's (it reads with near reads all the same).
     // The controllers' regions come from their table; the firmware finds the package by its own header.
-    struct Target { const char* flag; const char* mcu; const char* simulated; std::vector<exp_block> fonts; };
+    // all_codes: every code of every font is drawn, eight to a line; else the test codes.
+    struct Target { const char* flag; const char* mcu; const char* simulated; bool all_codes; std::vector<exp_block> fonts; };
     const Target targets[] = {
-        {"ATMEGA_32", "atmega32", "atmega32", {random_font(1, 8, 6, 1), random_font(1, 10, 7, 2)}},
-        {"ATMEGA_64", "atmega64", "atmega128",
-         {random_font(1, 12, 9, 3), random_font(2, 9, 6, 4), random_font(2, 9, 6, 8, 6), random_font(1, 11, 8, 9, 13)}},
+        {"ATMEGA_32", "atmega32", "atmega32", true, {random_font(1, 8, 6, 1), sharing_font(1, 10, 7, 2)}},
+        {"ATMEGA_64", "atmega64", "atmega128", true,
+         {random_font(1, 12, 9, 3), sharing_font(2, 9, 6, 4), random_font(2, 9, 6, 8, 6), random_font(1, 11, 8, 9, 13)}},
         // 16 KiB a font: the first moves below 64 KiB, the others stay above it.
-        {"ATMEGA_128", "atmega128", "atmega128", {random_font(2, 32, 24, 5), random_font(2, 32, 20, 6), random_font(2, 30, 22, 7)}},
-        {"ATMEGA_128", "atmega128", "atmega128", {}},  // 14 fonts, below and above 64 KiB
+        {"ATMEGA_128", "atmega128", "atmega128", true,
+         {random_font(2, 32, 24, 5), random_font(2, 32, 20, 6), random_font(2, 30, 22, 7)}},
+        {"ATMEGA_128", "atmega128", "atmega128", false, {}},  // 14 fonts, below and above 64 KiB
     };
     const std::string codes = "AZ\x01\x80\xFFq";
     const std::vector<std::string> texts = {"Gr\xFC\xDF" "e\r\n", "1234"};
@@ -146,7 +164,8 @@ TEST(AvrPackageReaderOnTheChip, SimavrDrawsThePackagesFontsAndTexts) {
         std::snprintf(region, sizeof region, "0x%X", region_start);
         const std::string build =
             std::string("avr-gcc -mmcu=") + t.mcu + " -std=c99 -Os -Wall -Wextra -Werror -I" REFERENCE_INCLUDE_DIR
-            " -I. -DREGION=" + region + "UL -DATMEGA128=" + (controller.far_reads ? "1" : "0") + " -DTEXT_CODES=" +
+            " -I. -DREGION=" + region + "UL -DATMEGA128=" + (controller.far_reads ? "1" : "0") +
+            " -DALL_CODES=" + (t.all_codes ? "1" : "0") + " -DTEXT_CODES=" +
             text_codes + " " CHIP_DIR "/avr_main.c " FIRMWARE_DIR "/avr_package_reader.c " CHIP_DIR
             "/package_region.S -Wl,--section-start=.package=" + region + " -o fw.elf && "
             // One flash image from 0: simavr would take a separate chunk at the region for a boot loader.
@@ -159,7 +178,17 @@ TEST(AvrPackageReaderOnTheChip, SimavrDrawsThePackagesFontsAndTexts) {
         ASSERT_EQ(ran.exit_code, 0) << t.flag << "\n" << ran.err;
 
         std::string expected;
-        for (size_t i = 0; i < t.fonts.size(); ++i) expected += drawing("font", i, package_rows(t.fonts[i], codes, true));
+        for (size_t i = 0; i < t.fonts.size(); ++i) {
+            if (!t.all_codes) {
+                expected += drawing("font", i, package_rows(t.fonts[i], codes, true));
+                continue;
+            }
+            for (int first = 0; first < 256; first += 8) {
+                std::string line;
+                for (int c = first; c < first + 8; ++c) line += char(c);
+                expected += drawing("font", i, package_rows(t.fonts[i], line, true));
+            }
+        }
         for (size_t i = 0; i < texts.size(); ++i) expected += drawing("text", i, package_rows(t.fonts[0], texts[i], false));
         expected += "zk ZK-4711\nend\n";
         EXPECT_EQ(uart_lines(ran.err), expected) << t.flag;
@@ -178,7 +207,8 @@ TEST(AvrPackageReaderOnTheChip, SimavrDrawsThePackagesFontsAndTexts) {
                       descriptors + 791 * uint32_t(t.fonts.size()));
         const std::string linked =
             std::string("avr-gcc -mmcu=") + t.mcu + " -std=gnu99 -Os -Wall -Wextra -Werror -fno-toplevel-reorder -I"
-            REFERENCE_INCLUDE_DIR " -I" AVR_FIRMWARE_DIR " -DREGION=" + region + "UL -DATMEGA128=0 -DTEXT_CODES=" +
+            REFERENCE_INCLUDE_DIR " -I" AVR_FIRMWARE_DIR " -DREGION=" + region + "UL -DATMEGA128=0 -DALL_CODES=" +
+            (t.all_codes ? "1" : "0") + " -DTEXT_CODES=" +
             text_codes + " " CHIP_DIR "/avr_main.c " FIRMWARE_DIR "/avr_package_reader.c pkg.c" + sections +
             " -o linked.elf && avr-objcopy -O binary --gap-fill 0xFF linked.elf linked.bin && "
             "avr-objcopy -I binary -O ihex linked.bin linked.hex && timeout 120 simavr -m " + t.simulated +

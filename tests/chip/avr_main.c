@@ -1,7 +1,8 @@
 /* A firmware of the 8-bit printers under simavr: reads the package the boot
  * loader placed at its region (package_region.S) through the package reader
- * and prints, through the UART, every font drawing the test codes, every
- * text drawn with font 0 and the ZK number:
+ * and prints, through the UART, every font drawing the test codes (with
+ * -DALL_CODES=1 every code, eight to a line), every text drawn with font 0
+ * and the ZK number:
  *   "font <n> width <advance>", "text <n> width <advance>" and their rows as
  *   '#' and '.', then "zk <string>" and "end".
  * Built with -DREGION=<address>, -DATMEGA128=0|1 and -DTEXT_CODES=<codes>. */
@@ -69,9 +70,20 @@ int main(void) {
     const avr_package package = avr_package_at(REGION, ATMEGA128);
     uint32_t font;
     for (unsigned n = 0; (font = avr_package_font(&package, n)) != 0; ++n) {
+#if ALL_CODES
+        /* Every code of the font, eight to a line. */
+        for (unsigned first_code = 0; first_code < 256; first_code += 8) {
+            uint8_t codes[8];
+            for (unsigned i = 0; i < 8; ++i) codes[i] = (uint8_t)(first_code + i);
+            clear();
+            const unsigned width = avr_draw_codes(font, codes, sizeof codes, buffer, STRIDE, 8 * STRIDE, ROWS, 0, 0, 1);
+            show("font", n, width, avr_font_height(font));
+        }
+#else
         clear();
         const unsigned width = avr_draw_codes(font, TEXT, sizeof TEXT, buffer, STRIDE, 8 * STRIDE, ROWS, 0, 0, 1);
         show("font", n, width, avr_font_height(font));
+#endif
     }
     const uint32_t first = avr_package_font(&package, 0);
     uint16_t length = 0;
