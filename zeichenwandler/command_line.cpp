@@ -1,6 +1,8 @@
 #include "command_line.h"
 
+#include <cctype>
 #include <cstdio>
+#include <string>
 
 #include "package.h"
 #include "tools_zeichenwandler.h"
@@ -8,8 +10,11 @@
 namespace zeichenwandler {
 namespace {
 
+// Where the help table's rows name the controllers: they are written from the controller table.
+const char* const CONTROLLER_ROWS = "";
+
 // Rows are printf formats taking version_string, version_description and
-// version_string; rows 71 to 84 are empty.
+// version_string; the rows after the last are empty.
 const char* const help_text[HELP_SIZE] = {
     "Zeichenwandler %s fuer die AVR-Druckerfamilie\n              %s",
     "\n",
@@ -66,12 +71,7 @@ const char* const help_text[HELP_SIZE] = {
     "                        gewartet. Sinnvoll, um die Programmausgabe lesen zu\n",
     "                        koennen.\n",
     "\n",
-    "     ATMEGA_32          (Default) Der Output wird fuer den ATMEGA32 erzeugt.\n",
-    "\n",
-    "     ATMEGA_64          Der Output wird fuer den ATMEGA64 erzeugt.\n",
-    "\n",
-    "     ATMEGA_128         Der Output wird fuer den ATMEGA128 erzeugt.\n",
-    "\n",
+    CONTROLLER_ROWS,  // a row and an empty row for each controller of the table
     "     QUIET              Das Programm liefert keinen Konsolen-Output\n",
     "                        (ausser Fehlermeldungen)\n",
     "\n",
@@ -105,7 +105,21 @@ bool apply_flag(const std::string& flag, options_typ& o) {
 
 const char* const BANNER = "Zeichenwandler %s fuer die AVR-Druckerfamilie\n";
 
-void help() { print_help_table(help_text, HELP_SIZE, version_string, version_description); }
+void help() {
+    for (const char* const& row : help_text) {
+        if (row == nullptr) break;
+        if (row != CONTROLLER_ROWS) {
+            print_help_table(&row, 1, version_string, version_description);
+            continue;
+        }
+        for (const avr_controller& c : AVR_CONTROLLERS) {
+            std::string upper = c.name;
+            for (char& ch : upper) ch = char(std::toupper(static_cast<unsigned char>(ch)));
+            std::printf("     %-19s%sDer Output wird fuer den %s erzeugt.\n\n", c.flag,
+                        &c == &AVR_CONTROLLERS[0] ? "(Default) " : "", upper.c_str());
+        }
+    }
+}
 
 command_line parse_command_line(const std::vector<std::string>& argv, options_typ& options) {
     command_line cl;
