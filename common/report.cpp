@@ -1,7 +1,5 @@
 #include "report.h"
 
-#include "exp_font.h"
-
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
@@ -57,11 +55,10 @@ void report_stderr_warning(const char* format, ...) {
     va_end(args);
 }
 
-void warn_of_bytes_behind_blocks(const std::string& path) {
-    const uint64_t behind = exp_bytes_behind_blocks(path);
-    if (behind != 0) {
+void report_bytes_behind_blocks(const std::string& path, uint64_t bytes) {
+    if (bytes != 0) {
         report_stderr_warning("das Fontfile '%s' hat %llu Bytes hinter seinem letzten Block; sie werden nicht gelesen",
-                              path.c_str(), static_cast<unsigned long long>(behind));
+                              path.c_str(), static_cast<unsigned long long>(bytes));
     }
 }
 

@@ -5,6 +5,7 @@
 // exit code once.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "printf_format.h"
@@ -34,8 +35,9 @@ void report_stderr_error(const char* format, ...) PRINTF_FORMAT(1, 2);
 void report_stderr_warning(const char* format, ...) PRINTF_FORMAT(1, 2);
 
 // A font file with bytes behind the last block its headers announce, named
-// in a warning on standard error: such a file is converted all the same.
-void warn_of_bytes_behind_blocks(const std::string& path);
+// in a warning on standard error (nothing when bytes is 0): such a file is
+// converted all the same.
+void report_bytes_behind_blocks(const std::string& path, uint64_t bytes);
 
 // A command-line argument that is ignored, on standard error: an argument
 // starting with '-' as an unknown switch, any other with what it is not

@@ -92,10 +92,11 @@ std::string font_kind(byte_view d) {
     if (starts_with(d, "wOFF", 4)) return "WOFF";
     if (starts_with(d, "wOF2", 4)) return "WOFF2";
     if (looks_like_hex(d)) return "Unifont-Hex";
-    if (starts_with(d, "MZ", 2)) return "FON";  // a Windows executable: the font resources FreeType reads
-    if (looks_like_fnt(d)) return "FNT";
+    // An EXP font's first bytes are free to be anything: its blocks filling the file tell it first.
     std::string ignored;
     if (looks_like_exp(d, ignored)) return "EXP";
+    if (starts_with(d, "MZ", 2)) return "FON";  // a Windows executable: the font resources FreeType reads
+    if (looks_like_fnt(d)) return "FNT";
     if (looks_like_yaff(d)) return "yaff";
     return "";
 }

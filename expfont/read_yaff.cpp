@@ -270,9 +270,9 @@ struct yaff_parser {
                 continue;
             }
             if (pending.empty()) pending_line = line.number;
-            std::string text = head;
-            if (text.size() >= 2 && text.front() == '"' && text.back() == '"') text = text.substr(1, text.size() - 2);
-            pending.push_back(classify(text));
+            // A label in double quotes is a tag, whatever it holds.
+            const bool quoted_tag = head.size() >= 2 && head.front() == '"' && head.back() == '"';
+            pending.push_back(quoted_tag ? label() : classify(head));
             pending_text.push_back(head);
             ++at;
         }
@@ -336,13 +336,18 @@ bool read_exp_properties(const std::map<std::string, std::string>& p, source_fon
 }  // namespace
 
 bool looks_like_yaff(byte_view data) {
-    // Text whose first line that is neither blank nor a comment is a property or a label at the line's start.
-    for (const yaff_line& line : split_lines(data)) {
+    // Text whose first line that is neither blank nor a comment is a property or a label at the line's
+    // start; only the lines up to it are looked at.
+    size_t at = data.size() >= 3 && data[0] == 0xEF && data[1] == 0xBB && data[2] == 0xBF ? 3 : 0;
+    while (at < data.size()) {
+        size_t end = at;
+        while (end < data.size() && data[end] != '\n' && data[end] != '\r') ++end;
+        const yaff_line line{0, std::string(reinterpret_cast<const char*>(data.data()) + at, end - at)};
+        at = end + 1;
         if (line.blank() || line.text[0] == '#') continue;
         if (line.indented()) return false;
         const size_t colon = line.text.find(':');
-        return colon != std::string::npos && colon > 0 &&
-               std::none_of(line.text.begin(), line.text.end(), [](char c) { return c == '\0'; });
+        return colon != std::string::npos && colon > 0 && line.text.find('\0') == std::string::npos;
     }
     return false;
 }

@@ -117,7 +117,7 @@ uint64_t exp_bytes_behind_blocks(const std::string& path) {
 
 std::vector<uint8_t> exp_font_bytes(const exp_font& font) {
     size_t total = 0;
-    for (const exp_font_block& b : font.blocks) total += EXP_FNT_HEADER_SIZE + 256 * b.glyph_size();
+    for (const exp_font_block& b : font.blocks) total += b.file_size();
     std::vector<uint8_t> out;
     out.reserve(total);
     write_exp_font(font, [&](const uint8_t* data, size_t size) {

@@ -28,7 +28,7 @@ struct exp_font_block {
     void set_blocks_after(int blocks) { header[EXP_FNT_BLOCKS] = uint8_t(blocks); }
     size_t glyph_size() const { return size_t(byte_width()) * size_t(height()); }
     // The block's bytes in a file: 300 header bytes and 256 glyphs of its B x H.
-    uint64_t file_size() const { return 300 + 256 * uint64_t(glyph_size()); }
+    uint64_t file_size() const { return EXP_FNT_HEADER_SIZE + 256 * uint64_t(glyph_size()); }
     uint8_t* glyph(int code) { return glyphs.data() + size_t(code) * glyph_size(); }
     const uint8_t* glyph(int code) const { return glyphs.data() + size_t(code) * glyph_size(); }
 

@@ -91,6 +91,9 @@ decoded_file decode_checked_addon(const std::vector<uint8_t>& data, bool strict)
 
 decoded_file decode_file(const std::string& path, const std::vector<uint8_t>& data, bool strict) {
     const exp_bytes_behind behind = strict ? exp_bytes_behind::refuse : exp_bytes_behind::ignore;
+    if (ends_with(path, ".addon")) return decode_checked_addon(data, strict);
+    if (ends_with(path, ".bpk")) return decode_bpk(data);
+    if (ends_with(path, ".exp")) return decode_exp(data, behind);
     // Sources of expfont are drawn once they are EXP fonts.
     const bool windows_font = ends_with(path, ".fon") || ends_with(path, ".fnt") ||
                               (data.size() >= 2 && data[0] == 'M' && data[1] == 'Z');
@@ -98,9 +101,6 @@ decoded_file decode_file(const std::string& path, const std::vector<uint8_t>& da
         throw decode_error(std::string(windows_font ? "ein Windows-Font" : "ein yaff-Font") +
                            "; 'expfont import' macht einen EXP-Font daraus, den glyphview zeigt");
     }
-    if (ends_with(path, ".addon")) return decode_checked_addon(data, strict);
-    if (ends_with(path, ".bpk")) return decode_bpk(data);
-    if (ends_with(path, ".exp")) return decode_exp(data, behind);
     if (looks_like_addon(data)) return decode_checked_addon(data, strict);
     if (looks_like_bpk(data)) return decode_bpk(data);
     return decode_exp(data, behind);

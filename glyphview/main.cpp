@@ -168,9 +168,12 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "Warnung: %s: die gespeicherte CRC 0x%08X passt nicht zum Inhalt (berechnet 0x%08X)\n",
                              a.file.c_str(), crc.stored, crc.computed);
         }
-        const std::string differences = addon_file_differences(data.data(), data.size());
-        if (a.force && file.format.rfind("Addon-Datei", 0) == 0 && !differences.empty())
-            std::fprintf(stderr, "Warnung: '%s': keine ganze Addon-Datei: %s\n", a.file.c_str(), differences.c_str());
+        // What --force let through is named all the same.
+        if (a.force && file.format.rfind("Addon-Datei", 0) == 0) {
+            const std::string differences = addon_file_differences(data.data(), data.size());
+            if (!differences.empty())
+                std::fprintf(stderr, "Warnung: '%s': keine ganze Addon-Datei: %s\n", a.file.c_str(), differences.c_str());
+        }
         exp_font whole;
         std::string behind;
         if (a.force && file.format == "EXP-Font" && !parse_exp_font(data.data(), data.size(), whole, behind))

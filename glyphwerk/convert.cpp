@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "addon_file.h"
+#include "exp_font.h"
 #include "font_model.h"
 #include "font_reader.h"
 #include "inspector.h"
@@ -298,8 +299,8 @@ outcome convert(const std::string& font_name, const std::string& output_dir, con
     const outcome built = build_font(fontfile, font_name, base, opt, flash, *first, *further, state, sections, compressed);
     further.reset();
     if (fontfile != nullptr) std::fclose(fontfile);
-    if (built != outcome::done) return failed(built);
-    warn_of_bytes_behind_blocks(font_name);  // the new outputs are discarded with font_out and addon_out
+    if (built != outcome::done) return failed(built);  // the new outputs are discarded with font_out and addon_out
+    report_bytes_behind_blocks(font_name, exp_bytes_behind_blocks(font_name));
 
     const joined_font joined = join_image(base, *first, state, sections);
 

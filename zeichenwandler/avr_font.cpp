@@ -127,7 +127,7 @@ outcome read_font(const std::string& datname, const std::string& fontname, packa
         c.width = head.widths[i];
     }
     std::fclose(file);
-    warn_of_bytes_behind_blocks(datname);
+    report_bytes_behind_blocks(datname, exp_bytes_behind_blocks(datname));
     f.width = uint8_t(width);
     f.descriptor_width = width == 8 ? 1 : uint8_t(-int(width));
     if (reshape) {
