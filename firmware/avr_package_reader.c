@@ -27,17 +27,19 @@ enum {
 static uint32_t read16(uint32_t a) { return (uint32_t)read8(a) | (uint32_t)read8(a + 1) << 8; }
 static uint32_t read32(uint32_t a) { return read16(a) | read16(a + 2) << 16; }
 
-avr_package avr_package_at(uint32_t region, int atmega128) {
+avr_package avr_package_at(uint32_t region, avr_package_layout layout) {
     avr_package p;
     p.region = region;
-    p.atmega128 = (uint8_t)(atmega128 != 0);
+    p.layout = (uint8_t)layout;
     return p;
 }
+
+static int two_halves(const avr_package* p) { return p->layout == AVR_LAYOUT_TWO_HALVES; }
 
 uint8_t avr_package_byte(uint32_t address) { return read8(address); }
 
 uint32_t avr_package_font(const avr_package* p, unsigned n) {
-    if (p->atmega128) {
+    if (two_halves(p)) {
         const uint32_t list = read32(p->region + FONT_LIST_INDEX);
         for (unsigned i = 0;; ++i) {
             const uint32_t font = read32(list + 4u * i);
@@ -52,11 +54,11 @@ uint32_t avr_package_font(const avr_package* p, unsigned n) {
 }
 
 uint32_t avr_package_text(const avr_package* p, unsigned n, uint16_t* length) {
-    const uint32_t table = p->atmega128 ? read32(p->region + TEXT_LIST_INDEX) : p->region + TEXT_TABLE;
-    const uint32_t entry_size = p->atmega128 ? 6 : 4;
+    const uint32_t table = two_halves(p) ? read32(p->region + TEXT_LIST_INDEX) : p->region + TEXT_TABLE;
+    const uint32_t entry_size = two_halves(p) ? 6 : 4;
     for (unsigned i = 0;; ++i) {
         const uint32_t entry = table + entry_size * i;
-        const uint32_t text = p->atmega128 ? read32(entry) : read16(entry);
+        const uint32_t text = two_halves(p) ? read32(entry) : read16(entry);
         if (text == 0) return 0;
         if (i == n) {
             *length = (uint16_t)read16(entry + entry_size - 2);
@@ -66,7 +68,7 @@ uint32_t avr_package_text(const avr_package* p, unsigned n, uint16_t* length) {
 }
 
 uint32_t avr_package_zk(const avr_package* p) {
-    return p->atmega128 ? read32(p->region + ZK_INDEX) : read16(p->region + ZK_SLOT);
+    return two_halves(p) ? read32(p->region + ZK_INDEX) : read16(p->region + ZK_SLOT);
 }
 
 unsigned avr_font_height(uint32_t font) { return read8(font); }

@@ -16,6 +16,8 @@ enum class package_layout {
     two_halves,  // the ATmega128's linked layout: 32-bit header and lists, blocks moved below 64 KiB
 };
 
+// The numbers stand in the rows themselves: the build reads this table for
+// the CMake step's controller words and the firmware's C header.
 struct avr_controller {
     const char* name;       // "ATmega32": the console's and glyphview's name
     const char* flag;       // the word that picks it after -F (and in the CMake step)
@@ -23,18 +25,16 @@ struct avr_controller {
     uint32_t region_end;
     package_layout layout;
     bool far_reads;         // the region reaches above 64 KiB: the firmware reads it with far addresses
-    uint32_t text_table;    // one_region: the text table behind the font pointer table and the ZK slot
 
     uint32_t region_size() const { return region_end - region_start; }
+    // One region: the text table behind the font pointer table and the ZK slot.
+    uint32_t text_table() const { return region_start + ONE_REGION_TEXT_TABLE; }
 };
 
 inline constexpr avr_controller AVR_CONTROLLERS[] = {
-    {"ATmega32", "ATMEGA_32", FLASH_FONT_ADRESS_MEGA32, FLASH_END_ADRESS_MEGA32, package_layout::one_region, false,
-     FLASH_TEXT_ADRESS_MEGA32},
-    {"ATmega64", "ATMEGA_64", FLASH_FONT_ADRESS_MEGA64, FLASH_END_ADRESS_MEGA64, package_layout::one_region, false,
-     FLASH_TEXT_ADRESS_MEGA64},
-    {"ATmega128", "ATMEGA_128", FLASH_START_ADRESS_MEGA128, FLASH_END_ADRESS_MEGA128, package_layout::two_halves, true,
-     0},
+    {"ATmega32", "ATMEGA_32", 0x4000, 0x6F80, package_layout::one_region, false},
+    {"ATmega64", "ATMEGA_64", 0x6000, 0xDF00, package_layout::one_region, false},
+    {"ATmega128", "ATMEGA_128", 0xA000, 0x1DF00, package_layout::two_halves, true},
 };
 inline constexpr size_t AVR_CONTROLLER_COUNT = sizeof AVR_CONTROLLERS / sizeof AVR_CONTROLLERS[0];
 

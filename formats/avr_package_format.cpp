@@ -26,8 +26,7 @@ avr_descr_head read_avr_descr_head(const uint8_t bytes[FNT_DESCR_AVR_HEADER_SIZE
 
 void write_avr_glyph_entry(const avr_glyph_entry& e, uint8_t out[FNT_DESCR_ARR_AVR_bSIZE]) {
     out[0] = e.trim_byte();
-    out[1] = uint8_t(e.address);
-    out[2] = uint8_t(e.address >> 8);
+    store_le16(out + 1, e.address);
 }
 
 avr_glyph_entry read_avr_glyph_entry(const uint8_t bytes[FNT_DESCR_ARR_AVR_bSIZE]) {
@@ -75,18 +74,33 @@ boot_package_view read_boot_package(const uint8_t* data, size_t size) {
     return v;
 }
 
+void write_avr_pointer(uint32_t address, bool wide, uint8_t* out) {
+    if (wide) {
+        store_le32(out, address);
+    } else {
+        store_le16(out, address);
+    }
+}
+
+uint32_t read_avr_pointer(const uint8_t* bytes, bool wide) { return wide ? le32(bytes) : le16(bytes); }
+
 void write_avr_text_entry(const avr_text_entry& entry, bool wide, uint8_t* out) {
-    const uint32_t address_bytes = wide ? 4 : 2;
-    for (uint32_t i = 0; i < address_bytes; ++i) out[i] = uint8_t(entry.address >> (8 * i));
-    out[address_bytes] = uint8_t(entry.length);
-    out[address_bytes + 1] = uint8_t(entry.length >> 8);
+    write_avr_pointer(entry.address, wide, out);
+    store_le16(out + avr_pointer_size(wide), entry.length);
 }
 
 avr_text_entry read_avr_text_entry(const uint8_t* bytes, bool wide) {
     avr_text_entry entry;
-    entry.address = wide ? le32(bytes) : le16(bytes);
-    entry.length = uint16_t(le16(bytes + (wide ? 4 : 2)));
+    entry.address = read_avr_pointer(bytes, wide);
+    entry.length = uint16_t(le16(bytes + avr_pointer_size(wide)));
     return entry;
+}
+
+void write_avr_package_header(const avr_package_header& header, uint8_t out[AVR_HEADER_SIZE]) {
+    store_le32(out + FLASH_FONT_LIST_INDEX, header.font_list);
+    store_le32(out + FLASH_TEXT_LIST_INDEX, header.text_list);
+    store_le32(out + FLASH_ZKNR_INDEX, header.zk);
+    store_le32(out + FLASH_FREE_INDEX, header.free_word);
 }
 
 avr_package_header read_avr_package_header(const uint8_t bytes[AVR_HEADER_SIZE]) {
@@ -94,5 +108,6 @@ avr_package_header read_avr_package_header(const uint8_t bytes[AVR_HEADER_SIZE])
     header.font_list = le32(bytes + FLASH_FONT_LIST_INDEX);
     header.text_list = le32(bytes + FLASH_TEXT_LIST_INDEX);
     header.zk = le32(bytes + FLASH_ZKNR_INDEX);
+    header.free_word = le32(bytes + FLASH_FREE_INDEX);
     return header;
 }

@@ -10,20 +10,20 @@
 #include <string>
 #include <vector>
 
-// Package regions: ATmega32 and ATmega64 (font pointer table at the start,
-// the text table behind it), ATmega128 (the linked two-half layout).
-inline constexpr uint32_t FLASH_FONT_ADRESS_MEGA32 = 0x4000;
-inline constexpr uint32_t FLASH_TEXT_ADRESS_MEGA32 = 0x4020;
-inline constexpr uint32_t FLASH_END_ADRESS_MEGA32 = 0x6F80;
-inline constexpr uint32_t FLASH_FONT_ADRESS_MEGA64 = 0x6000;
-inline constexpr uint32_t FLASH_TEXT_ADRESS_MEGA64 = 0x6020;
-inline constexpr uint32_t FLASH_END_ADRESS_MEGA64 = 0xDF00;
-inline constexpr uint32_t FLASH_START_ADRESS_MEGA128 = 0xA000;
-inline constexpr uint32_t FLASH_END_ADRESS_MEGA128 = 0x1DF00;
-inline constexpr uint32_t FLASH_HIMEM_MEGA128 = 0x10000;  // the upper half, where blocks are built
+// The ATmega128's linked layout builds its blocks in the upper half, from 64 KiB on.
+inline constexpr uint32_t FLASH_HIMEM_MEGA128 = 0x10000;
 
-// ATmega32/64: 15 16-bit font pointers (the last 0), then the ZK pointer.
-inline constexpr uint32_t ZK_POINTER_SLOT = 30;  // offset of the ZK pointer in the region
+// An address in the package's tables: 16 bits in one region's font pointer
+// table and ZK slot, 32 bits in the ATmega128's header and lists.
+inline uint32_t avr_pointer_size(bool wide) { return wide ? 4 : 2; }
+void write_avr_pointer(uint32_t address, bool wide, uint8_t* out);
+uint32_t read_avr_pointer(const uint8_t* bytes, bool wide);
+
+// One region (ATmega32/64): 15 16-bit font pointers (the last 0), then the
+// ZK pointer, then the text table.
+inline constexpr uint32_t AVR_FONT_POINTER_SLOTS = 15;
+inline constexpr uint32_t ZK_POINTER_SLOT = 30;          // offset of the ZK pointer in the region
+inline constexpr uint32_t ONE_REGION_TEXT_TABLE = 32;    // offset of the text table in the region
 
 // The font descriptor: 7 bytes, the 16-byte name, then per code a trim byte and a 16-bit glyph address.
 inline constexpr uint32_t FNT_DESCR_AVR_HEADER_SIZE = 23;
@@ -50,16 +50,14 @@ inline uint32_t avr_text_entry_size(bool wide) { return wide ? FLASH_TEXT_PTR_AR
 void write_avr_text_entry(const avr_text_entry& entry, bool wide, uint8_t* out);
 avr_text_entry read_avr_text_entry(const uint8_t* bytes, bool wide);
 
-// One region's font pointer table at the region's start: 16-bit pointers to
-// the descriptors, a zero after the last, in 15 slots before the ZK pointer.
-inline constexpr uint32_t AVR_FONT_POINTER_SLOTS = 15;
-
 // The ATmega128 header at the region's start: 32-bit pointers to the font
-// list, the text list and the ZK number string (0: none), and a free word.
+// list, the text list and the ZK number string (0: none), and a free word
+// (written 0).
 inline constexpr uint32_t AVR_HEADER_SIZE = 16;
 struct avr_package_header {
-    uint32_t font_list = 0, text_list = 0, zk = 0;
+    uint32_t font_list = 0, text_list = 0, zk = 0, free_word = 0;
 };
+void write_avr_package_header(const avr_package_header& header, uint8_t out[AVR_HEADER_SIZE]);
 avr_package_header read_avr_package_header(const uint8_t bytes[AVR_HEADER_SIZE]);
 
 // The boot loader's codes around the region's image in a boot package file.

@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     flash->fnt_graph_ptr = 0x10000 + FNT_DESCR_AVR_SIZE;
     text_chunks descr;
     zeichenwandler::graphik_text graphik;
-    zeichenwandler::fontconvert128(font.get(), flash.get(), descr, graphik, &options, "f");
-    zeichenwandler::fontconvert(font.get(), flash.get(), descr, graphik, &options, "f");
+    zeichenwandler::fontconvert(font.get(), flash.get(), descr, graphik, &options, "f", package_layout::two_halves);
+    zeichenwandler::fontconvert(font.get(), flash.get(), descr, graphik, &options, "f", package_layout::one_region);
     return 0;
 }

@@ -94,7 +94,7 @@ void decode_texts(const flash_image& flash, uint32_t table, uint32_t end, bool w
 }
 
 void decode_32_64(const flash_image& flash, const avr_controller& c, decoded_file& file) {
-    const uint32_t text_table = c.text_table;
+    const uint32_t text_table = c.text_table();
     decode_texts(flash, text_table, c.region_end, false, file);
     std::vector<uint32_t> descriptors;
     for (uint32_t at = c.region_start; at < c.region_start + 2 * AVR_FONT_POINTER_SLOTS; at += 2) {
@@ -112,11 +112,12 @@ void decode_32_64(const flash_image& flash, const avr_controller& c, decoded_fil
             text_there = text_there || read_avr_text_entry(flash.bytes(at, AVR_TEXT_ENTRY_SIZE, "ein Texteintrag"), false)
                                                .address == single;
         }
-        if (!text_there && single + DESCRIPTOR_SIZE <= c.region_end && flash.u8(single, "die Hoehe eines Fonts") != 0 &&
-            flash.u8(single + 4, "der Zeichenbereich eines Fonts") == 0 &&
-            flash.u8(single + 5, "der Zeichenbereich eines Fonts") == 255 &&
-            flash.u8(single + 6, "der Zeichenbereich eines Fonts") == 0) {
-            descriptors.push_back(single);
+        if (!text_there && single + DESCRIPTOR_SIZE <= c.region_end) {
+            const avr_descr_head head =
+                read_avr_descr_head(flash.bytes(single, DESCRIPTOR_HEADER, "der Kopf eines Fonts"));
+            if (head.height != 0 && head.first_code == 0 && head.last_code == 255 && head.replacement_code == 0) {
+                descriptors.push_back(single);
+            }
         }
     }
     for (uint32_t d : descriptors) {

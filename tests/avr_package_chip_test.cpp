@@ -164,8 +164,7 @@ TEST(AvrPackageReaderOnTheChip, SimavrDrawsThePackagesFontsAndTexts) {
         std::snprintf(region, sizeof region, "0x%X", region_start);
         const std::string build =
             std::string("avr-gcc -mmcu=") + t.mcu + " -std=c99 -Os -Wall -Wextra -Werror -I" REFERENCE_INCLUDE_DIR
-            " -I. -DREGION=" + region + "UL -DATMEGA128=" + (controller.far_reads ? "1" : "0") +
-            " -DALL_CODES=" + (t.all_codes ? "1" : "0") + " -DTEXT_CODES=" +
+            " -I" GENERATED_INCLUDE_DIR " -I. -DCONTROLLER=" + t.flag + " -DALL_CODES=" + (t.all_codes ? "1" : "0") + " -DTEXT_CODES=" +
             text_codes + " " CHIP_DIR "/avr_main.c " FIRMWARE_DIR "/avr_package_reader.c " CHIP_DIR
             "/package_region.S -Wl,--section-start=.package=" + region + " -o fw.elf && "
             // One flash image from 0: simavr would take a separate chunk at the region for a boot loader.
@@ -207,7 +206,7 @@ TEST(AvrPackageReaderOnTheChip, SimavrDrawsThePackagesFontsAndTexts) {
                       descriptors + 791 * uint32_t(t.fonts.size()));
         const std::string linked =
             std::string("avr-gcc -mmcu=") + t.mcu + " -std=gnu99 -Os -Wall -Wextra -Werror -fno-toplevel-reorder -I"
-            REFERENCE_INCLUDE_DIR " -I" AVR_FIRMWARE_DIR " -DREGION=" + region + "UL -DATMEGA128=0 -DALL_CODES=" +
+            REFERENCE_INCLUDE_DIR " -I" GENERATED_INCLUDE_DIR " -I" AVR_FIRMWARE_DIR " -DCONTROLLER=" + t.flag + " -DALL_CODES=" +
             (t.all_codes ? "1" : "0") + " -DTEXT_CODES=" +
             text_codes + " " CHIP_DIR "/avr_main.c " FIRMWARE_DIR "/avr_package_reader.c pkg.c" + sections +
             " -o linked.elf && avr-objcopy -O binary --gap-fill 0xFF linked.elf linked.bin && "

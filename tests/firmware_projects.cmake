@@ -122,7 +122,7 @@ function(build_avr_project prefix work)
        "target_link_libraries(reader PRIVATE FontToolchain::avr_package_reader)\n")
   file(WRITE "${avr}/reader.c" "#include <font_toolchain/avr_package_reader.h>\n"
              "unsigned first_font_height(void) {\n"
-             "    const avr_package p = avr_package_at(0x6000, 0);\n"
+             "    const avr_package p = AVR_PACKAGE_OF(ATMEGA_64);\n"
              "    return avr_font_height(avr_package_font(&p, 0));\n}\n")
   run("${CMAKE_COMMAND}" -S "${avr}" -B "${avr}/build" "-DCMAKE_PREFIX_PATH=${prefix}"
       "-DCMAKE_TOOLCHAIN_FILE=${avr}/avr-gcc.cmake")

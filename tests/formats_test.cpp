@@ -154,6 +154,17 @@ TEST(AvrPackageFormat, TextEntriesAndHeader) {
     EXPECT_EQ(h.font_list, 0xA010u);
     EXPECT_EQ(h.text_list, 0xA040u);
     EXPECT_EQ(h.zk, 0x10000u);
+    uint8_t written[16];
+    write_avr_package_header(h, written);
+    EXPECT_EQ(std::vector<uint8_t>(written, written + 16), std::vector<uint8_t>(header, header + 16));
+    // The font pointer table's and the ZK slot's 16-bit pointers, the lists' 32-bit ones.
+    uint8_t pointer[4] = {0xEE, 0xEE, 0xEE, 0xEE};
+    write_avr_pointer(0x1A0B0, false, pointer);
+    EXPECT_EQ(std::vector<uint8_t>(pointer, pointer + 4), std::vector<uint8_t>({0xB0, 0xA0, 0xEE, 0xEE}));
+    write_avr_pointer(0x1A0B0, true, pointer);
+    EXPECT_EQ(std::vector<uint8_t>(pointer, pointer + 4), std::vector<uint8_t>({0xB0, 0xA0, 0x01, 0x00}));
+    EXPECT_EQ(read_avr_pointer(pointer, false), 0xA0B0u);
+    EXPECT_EQ(read_avr_pointer(pointer, true), 0x1A0B0u);
 }
 
 TEST(AvrPackageFormat, BootFramingRoundTrip) {

@@ -275,8 +275,8 @@ TEST(ZeichenwandlerEmit, TextLinesAndTableEntry) {
     auto flash = zeichenwandler::make_flash_for(*controller_by_flag("ATMEGA_32"));
     flash->fnt_graph_ptr = 0x4100;
     text_chunks c;
-    options_typ o{};
-    ASSERT_EQ(zeichenwandler::textconvert(dir.file("t.prn"), "t", flash.get(), c, &o), zeichenwandler::outcome::done);
+    ASSERT_EQ(zeichenwandler::textconvert(dir.file("t.prn"), "t", flash.get(), c, package_layout::one_region),
+              zeichenwandler::outcome::done);
     EXPECT_EQ(c.str(), "uint8_t t[] __attribute__ ((section (\".FNT_GRAPHIK\"))) = \"\\\n" + std::string(81, 'A') +
                            "\\\n" + std::string(81, 'A') + "\\\n" + std::string(38, 'A') + "\";\n\n\n");
     EXPECT_EQ(flash->txt_ptr_ptr, 0x4024u);
@@ -285,7 +285,7 @@ TEST(ZeichenwandlerEmit, TextLinesAndTableEntry) {
     EXPECT_EQ(flash->mem.get(0x4100 + 199), 'A');
 
     testing::internal::CaptureStderr();
-    EXPECT_EQ(zeichenwandler::textconvert(dir.file("none.prn"), "n", flash.get(), c, &o),
+    EXPECT_EQ(zeichenwandler::textconvert(dir.file("none.prn"), "n", flash.get(), c, package_layout::one_region),
               zeichenwandler::outcome::unusable_file);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "\n\nFehler beim Oeffnen des Textkonserven-Files: No such file or directory\n"
@@ -309,7 +309,7 @@ TEST(ZeichenwandlerEmit, FontWithoutCompression) {
     text_chunks descr;
     zeichenwandler::graphik_text graphik;
     testing::internal::CaptureStdout();
-    zeichenwandler::fontconvert(f.get(), flash.get(), descr, graphik, &o, "font");
+    zeichenwandler::fontconvert(f.get(), flash.get(), descr, graphik, &o, "font", package_layout::one_region);
     const std::string console = testing::internal::GetCapturedStdout();
     EXPECT_EQ(console, "    DUMP &desc:00006030, &charTable:00006047, &graph:00006400\n"
                        " NEXT: &desc:06347, &graph:06E00 \n\n");
@@ -336,7 +336,7 @@ TEST(ZeichenwandlerEmit, FontWithoutCompression) {
     text_chunks descr2;
     zeichenwandler::graphik_text graphik2;
     testing::internal::CaptureStdout();
-    zeichenwandler::fontconvert(f.get(), flash.get(), descr2, graphik2, &o, "font");
+    zeichenwandler::fontconvert(f.get(), flash.get(), descr2, graphik2, &o, "font", package_layout::one_region);
     testing::internal::GetCapturedStdout();
     EXPECT_NE(descr2.str().find("// Der Fontname wird bei nicht gesetzter Option <MULTIPLE_FONTS> auf fnt16_8 geaendert,\n"
                                 "// um zum Einzel-Font-Quelltext kompatibel zu bleiben:\n\n"
@@ -359,7 +359,7 @@ TEST(ZeichenwandlerEmit, SharedGlyphsPointIntoTheirRoots) {
     zeichenwandler::graphik_text graphik;
     options_typ o{};
     testing::internal::CaptureStdout();
-    zeichenwandler::fontconvert(f.get(), flash.get(), descr, graphik, &o, "s");
+    zeichenwandler::fontconvert(f.get(), flash.get(), descr, graphik, &o, "s", package_layout::one_region);
     testing::internal::GetCapturedStdout();
     // 10 -> 20 (offset 1) -> 5 (offset 2): 10 ends at 5's address plus 3.
     EXPECT_EQ(f->chrtab[10].gr_ptr, 0x4503u);

@@ -212,9 +212,7 @@ int run_zeichenwandler(const std::vector<std::string>& argv, options_typ& option
     const std::string* zk = cl.zk_string ? &*cl.zk_string : nullptr;
     const avr_controller& controller = *options.controller;
     if (!options.quiet) std::printf("erzeuge Font-Ausgabefiles fuer %s-Printer:\n\n", controller.name);
-    auto flash = make_flash_for(controller);
-    const auto driver = controller.layout == package_layout::two_halves ? convert128 : convert;
-    const outcome result = driver(cl.fonts, cl.texts, cl.output_name, zk, &options, flash.get());
+    const outcome result = build_package(controller, cl.fonts, cl.texts, cl.output_name, zk, options);
     const int exit_code = exit_code_of(result);
     if (exit_code != 0) std::printf("\nExit-Code: %d\n\n", exit_code);
     pause_before_exit(options.halt_on_exit);

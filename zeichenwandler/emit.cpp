@@ -14,6 +14,7 @@ namespace {
 // How the two layouts differ in a font's descriptor and text.
 struct font_variant {
     bool atmega128;
+    explicit font_variant(package_layout layout) : atmega128(layout == package_layout::two_halves) {}
 };
 
 // The character in a comment's ASCII column: a blank below 32.
@@ -168,13 +169,8 @@ void emit_font(package_font& f, flash_typ& flash, text_chunks& descr, graphik_te
 }  // namespace
 
 void fontconvert(package_font* fnt_ptr, flash_typ* flash, text_chunks& descr, graphik_text& graphik,
-                 const options_typ* options, const std::string& descriptor_name) {
-    emit_font(*fnt_ptr, *flash, descr, graphik, *options, descriptor_name, font_variant{false});
-}
-
-void fontconvert128(package_font* fnt_ptr, flash_typ* flash, text_chunks& descr, graphik_text& graphik,
-                    const options_typ* options, const std::string& descriptor_name) {
-    emit_font(*fnt_ptr, *flash, descr, graphik, *options, descriptor_name, font_variant{true});
+                 const options_typ* options, const std::string& descriptor_name, package_layout layout) {
+    emit_font(*fnt_ptr, *flash, descr, graphik, *options, descriptor_name, font_variant(layout));
 }
 
 // "ASCII: <character>   DEZ: <code, 3 wide>   HEX: <code, 2 wide>" and the line's end.
@@ -344,13 +340,8 @@ outcome emit_text(const std::string& datname, const std::string& textname, flash
 }  // namespace
 
 outcome textconvert(const std::string& datname, const std::string& textname, flash_typ* flash, text_chunks& c_source,
-                    const options_typ* /*options*/) {
-    return emit_text(datname, textname, *flash, c_source, false);
-}
-
-outcome textconvert128(const std::string& datname, const std::string& textname, flash_typ* flash,
-                       text_chunks& c_source, const options_typ* /*options*/) {
-    return emit_text(datname, textname, *flash, c_source, true);
+                    package_layout layout) {
+    return emit_text(datname, textname, *flash, c_source, layout == package_layout::two_halves);
 }
 
 }  // namespace zeichenwandler

@@ -43,27 +43,20 @@ private:
 // Emits one font: its descriptor at flash->fnt_desc_ptr (text into descr) and
 // the bitmaps of the glyphs that own their bytes from flash->fnt_graph_ptr
 // (text into graphik); shared glyphs point into their roots. descriptor_name
-// is the C identifier of the descriptor in a multi-font package. Prints the
-// descriptor's and the data's addresses.
+// is the C identifier of the descriptor in a multi-font package. In one
+// region it prints the descriptor's and the data's addresses; in the
+// two-half layout the descriptor has no character range, the address
+// comments have 6 digits, nothing goes to the console and the block's length
+// goes into fnt_ptr->packedSize.
 void fontconvert(package_font* fnt_ptr, flash_typ* flash, text_chunks& descr, graphik_text& graphik,
-                 const options_typ* options, const std::string& descriptor_name);
-
-// The same as one block of the ATmega128 layout: no character range in the
-// descriptor, 6-digit address comments, nothing on the console, and the
-// block's length in fnt_ptr->packedSize.
-void fontconvert128(package_font* fnt_ptr, flash_typ* flash, text_chunks& descr, graphik_text& graphik,
-                     const options_typ* options, const std::string& descriptor_name);
+                 const options_typ* options, const std::string& descriptor_name, package_layout layout);
 
 // Emits one text file unconverted: its bytes from flash->fnt_graph_ptr, its
-// 4-byte table entry (16-bit address, 16-bit length) at flash->txt_ptr_ptr,
-// its C array (named textname) into c_source. Fails when the file cannot be
-// opened or read.
+// table entry at flash->txt_ptr_ptr (16-bit address in one region, 32-bit in
+// the two-half layout, then the 16-bit length), its C array (named textname)
+// into c_source. Fails when the file cannot be opened or read.
 outcome textconvert(const std::string& datname, const std::string& textname, flash_typ* flash, text_chunks& c_source,
-                const options_typ* options);
-
-// The same with the ATmega128 list entry: 32-bit address, 16-bit length.
-outcome textconvert128(const std::string& datname, const std::string& textname, flash_typ* flash,
-                   text_chunks& c_source, const options_typ* options);
+                    package_layout layout);
 
 // A three-digit octal escape of c: backslash and the digits.
 std::string octal_str(uint8_t c);

@@ -8,7 +8,7 @@
 #include "avr_package_format.h"
 #include "emit.h"
 #include "glyph_share.h"
-#include "layout128.h"
+#include "layout_steps.h"
 #include "tools_zeichenwandler.h"
 
 namespace zeichenwandler {
@@ -108,29 +108,21 @@ void zk_part(text_chunks& zk, const std::string* zk_string) {
     }
 }
 
-void font_array_head(text_chunks& font_array) {
-    appendf(font_array, "fnt_typ *fnt_ptr_array[%i+1] __attribute__ ((section (\".FNT_PTR\")))= {\n", FONT_ANZ);
-}
-
-using font_emitter = void (*)(package_font*, flash_typ*, text_chunks&, graphik_text&, const options_typ*,
-                             const std::string&);
-using text_emitter = outcome (*)(const std::string&, const std::string&, flash_typ*, text_chunks&, const options_typ*);
-
 // Reads, shares and emits one font; the reader's outcome.
 // The font keeps its file's base name; the descriptor is named by its C identifier.
 outcome build_font(const std::string& path, package_font& font, const options_typ& opt, flash_typ& flash, c_parts& c,
-               font_emitter emit) {
+                   package_layout layout) {
     const outcome result = read_font(path, base_name(path), &font, &opt);
     if (result != outcome::done) return result;
     if (opt.compress_fonts) compress_font(&font);
-    emit(&font, &flash, c.descr, c.graphik, &opt, c_identifier(base_name(path)));
+    fontconvert(&font, &flash, c.descr, c.graphik, &opt, c_identifier(base_name(path)), layout);
     return outcome::done;
 }
 
 // Emits one text and its text table entry.
-outcome build_text(const std::string& path, const std::string& name, const options_typ& opt, flash_typ& flash,
-               c_parts& c, text_emitter emit) {
-    const outcome result = emit(path, name, &flash, c.source, &opt);
+outcome build_text(const std::string& path, const std::string& name, flash_typ& flash, c_parts& c,
+                   package_layout layout) {
+    const outcome result = textconvert(path, name, &flash, c.source, layout);
     if (result == outcome::done) appendf(c.makro_array, "  {%s, sizeof(%s) - 1},\n", name.c_str(), name.c_str());  // name: its C identifier
     return result;
 }
@@ -217,245 +209,117 @@ void warn_skipped_font(const options_typ& opt) {
     }
 }
 
-void warn_zk_without_multiple_fonts(const options_typ& opt, const char* heading) {
+void warn_zk_without_multiple_fonts(const options_typ& opt, const layout_steps& steps) {
     if (!opt.quiet) {
-        std::puts(heading);
+        if (steps.wording().names_apart) std::putchar('\n');
+        std::puts("  ZK-String:");
         std::puts("  ----------");
         report_page_message("  Warnung: Die Option -G darf nicht zusammen mit NO_MULTIPLE_FONTS benutzt werden!\n");
     }
 }
 
-}  // namespace
-
-outcome convert(const std::vector<std::string>& font_datname_array, const std::vector<std::string>& text_datname_array,
-            const std::string& output_datname, const std::string* zk_string_ptr, const options_typ* options,
-            flash_typ* my_flash) {
-    const options_typ& opt = *options;
-    flash_typ& flash = *my_flash;
-    const int fontanz = int(font_datname_array.size()), textanz = int(text_datname_array.size());
-    const std::string revision = svnFileReversion(REVISION_KEYWORD);
-    std::printf("Converter ATMEGA32/64 %s-r%s\n\n", VERSION_TERN, revision.c_str());
-
-    flash.fnt_desc_ptr = flash.txt_ptr_ptr + uint32_t(textanz + 1) * 4;
-    flash.fnt_graph_ptr = flash.fnt_desc_ptr + uint32_t(fontanz) * FNT_DESCR_AVR_SIZE;
-
-    if (!opt.no_c && !identifiers_are_distinct(font_datname_array, text_datname_array, opt)) {
-        return outcome::refused_inputs;
+// The ZK number string: its C part, its bytes where the data area stands and
+// its pointer (0 when there is none). A single-font package has none.
+void place_zk(layout_steps& steps, flash_typ& flash, const std::string* zk, c_parts& c, const options_typ& opt) {
+    if (!opt.multiple_fonts) {
+        if (zk != nullptr) warn_zk_without_multiple_fonts(opt, steps);
+        return;
     }
-    package_outputs outputs;
-    if (const outcome result = outputs.create(output_datname, opt); result != outcome::done) return result;
-    c_parts c;
-    c_source_head(c.source, VERSION_TERN, revision);
-
-    const uint32_t zk_address = flash.fnt_graph_ptr;
-    if (opt.multiple_fonts) {
-        zk_part(c.zk, zk_string_ptr);
-        if (zk_string_ptr != nullptr) {
-            if (!opt.quiet) {
-                std::puts("  ZK-String:");
-                std::puts("  ----------");
-                std::printf("  schreibe ZK-Nummer-String: \"%s\"\n", zk_string_ptr->c_str());
-            }
-            flashmemSet16adr(&flash, flash.flash_start_ptr + ZK_POINTER_SLOT, zk_address);
-            for (char ch : *zk_string_ptr) put_byte(flash, flash.fnt_graph_ptr++, uint8_t(ch));
-            put_byte(flash, flash.fnt_graph_ptr++, 0);
-        } else {
-            flashmemSet16adr(&flash, flash.flash_start_ptr + ZK_POINTER_SLOT, 0);
-        }
-    } else if (zk_string_ptr != nullptr) {
-        warn_zk_without_multiple_fonts(opt, "  ZK-String:");
+    zk_part(c.zk, zk);
+    const uint32_t pointer = steps.zk_pointer(flash);
+    if (zk == nullptr) {
+        put_pointer(flash, pointer, 0, steps.wide());
+        return;
     }
-    if (!opt.quiet) {
-        std::printf("   DUMP &font:%05X,  ZKnr:%05X, &text:%05X, descF0:%05X, graphF0:%05X, \n\n",
-                    flash.flash_start_ptr, zk_address, flash.txt_ptr_ptr, flash.fnt_desc_ptr, flash.fnt_graph_ptr);
-    }
-    if (opt.multiple_fonts) font_array_head(c.font_array);
-    if (!opt.quiet) {
-        std::puts("\n\n  Fonts:");
-        std::puts("  ------\n");
-    }
-
-    auto font = std::make_unique<package_font>();
-    for (int i = 0; i < fontanz; ++i) {
-        const std::string& path = font_datname_array[size_t(i)];
-        if (!opt.multiple_fonts && i != 0) {
-            warn_skipped_font(opt);
-            continue;
-        }
-        const std::string name = c_identifier(base_name(path));
-        if (opt.multiple_fonts) {
-            appendf(c.source, "extern fnt_typ %s;\n", name.c_str());
-            appendf(c.font_array, "  &%s,\n", name.c_str());
-            flashmemSet16adr(&flash, flash.fnt_ptr_ptr, flash.fnt_desc_ptr);
-            flash.fnt_ptr_ptr += 2;
-            flashmemSet16adr(&flash, flash.fnt_ptr_ptr, 0);
-        }
-        if (!opt.quiet) std::printf("  %s:\n", path.c_str());
-        const uint32_t start = flash.fnt_graph_ptr;
-        if (const outcome result = build_font(path, *font, opt, flash, c, fontconvert); result != outcome::done) {
-            return result;
-        }
-        if (!opt.quiet) {
-            print_size(font->height * font->byte_width * 256 + int(FNT_DESCR_AVR_SIZE), int(start),
-                       int(flash.fnt_graph_ptr), int(flash.fnt_graph_ptr - start + FNT_DESCR_AVR_SIZE), "Graphik",
-                       opt.small_output);
-        }
-    }
-    if (opt.multiple_fonts) c.font_array += "  0\n};\n\n\n";
-    c.source += "\n\n";
-
-    if (!opt.quiet) {
-        std::puts("\n\n  Texte und Graphiken:");
-        std::puts("  --------------------\n");
-    }
-    for (const std::string& path : text_datname_array) {
-        const std::string name = c_identifier(base_name(path));
-        if (!opt.quiet) std::printf("  %s:\n", path.c_str());
-        const uint32_t start = flash.fnt_graph_ptr;
-        if (const outcome result = build_text(path, name, opt, flash, c, textconvert); result != outcome::done) {
-            return result;
-        }
-        if (!opt.quiet) {
-            const int size = int(flash.fnt_graph_ptr - start) + 4;
-            print_size(size, int(start), int(flash.fnt_graph_ptr), size, "   Text", opt.small_output);
-        }
-    }
-    c.source += "makro_typ text_descr_array[] __attribute__ ((section (\".TEXT_PTR\"))) = {\n";
-
-    if (!opt.quiet) {
-        const uint32_t used = flash.fnt_graph_ptr - flash.flash_start_ptr;
-        const uint32_t size = flash.flash_end_ptr - flash.flash_start_ptr;
-        std::printf("\nSpeicherbedarf Flash-Graphik: %i von %i Bytes (%2.1f%% belegt)\n\n", int(used), int(size),
-                    100.0 * double(used) / double(size));
-    }
-    return finish_package(outputs, c, true, opt, flash);
+    if (!opt.quiet) steps.print_zk_heading(*zk);
+    const uint32_t start = flash.fnt_graph_ptr;
+    put_pointer(flash, pointer, start, steps.wide());
+    for (char ch : *zk) put_byte(flash, flash.fnt_graph_ptr++, uint8_t(ch));
+    put_byte(flash, flash.fnt_graph_ptr++, 0);
+    steps.zk_built(flash, start, *zk, opt);
 }
 
-outcome convert128(const std::vector<std::string>& font_datname_array,
-               const std::vector<std::string>& text_datname_array, const std::string& output_datname,
-               const std::string* zk_string_ptr, const options_typ* options, flash_typ* my_flash) {
-    const options_typ& opt = *options;
-    flash_typ& flash = *my_flash;
-    const int fontanz = int(font_datname_array.size()), textanz = int(text_datname_array.size());
-    const std::string revision = svnFileReversion(REVISION_KEYWORD_128);
-    std::printf("Converter ATMEGA128 %s-r%s\n\n", VERSION_128, revision.c_str());
+// The console line naming an input.
+void print_input_name(const layout_steps& steps, const std::string& path) {
+    std::printf(steps.wording().names_apart ? "\n  %s:\n" : "  %s:\n", path.c_str());
+}
 
-    if (!opt.no_c && !identifiers_are_distinct(font_datname_array, text_datname_array, opt)) {
-        return outcome::refused_inputs;
-    }
+// A heading and its rule, a blank line under it unless names stand apart.
+void print_heading(const layout_steps& steps, const char* heading, const char* rule) {
+    std::puts(heading);
+    std::puts(rule);
+    if (!steps.wording().names_apart) std::putchar('\n');
+}
+
+}  // namespace
+
+outcome build_package(const avr_controller& controller, const std::vector<std::string>& font_paths,
+                      const std::vector<std::string>& text_paths, const std::string& output_name,
+                      const std::string* zk, const options_typ& opt) {
+    const std::unique_ptr<layout_steps> steps = layout_steps_for(controller);
+    const package_layout layout = steps->layout();
+    auto flash_ptr = make_flash_for(controller);
+    flash_typ& flash = *flash_ptr;
+    const int font_count = int(font_paths.size()), text_count = int(text_paths.size());
+    const driver_banner banner = steps->banner();
+    const std::string revision = svnFileReversion(banner.revision_keyword);
+    std::printf("Converter %s %s-r%s\n\n", banner.title, banner.version, revision.c_str());
+
+    if (!opt.no_c && !identifiers_are_distinct(font_paths, text_paths, opt)) return outcome::refused_inputs;
     package_outputs outputs;
-    if (const outcome result = outputs.create(output_datname, opt); result != outcome::done) return result;
+    if (const outcome result = outputs.create(output_name, opt); result != outcome::done) return result;
     c_parts c;
-    c_source_head(c.source, VERSION_128, revision);
+    c_source_head(c.source, banner.version, revision);
 
-    setup_layout128(&flash, fontanz, textanz);
-    std::printf("  FLASH 0x%05X ... 0x%05X size(0x%x, %d) \n", flash.flash_start_ptr, flash.flash_end_ptr,
-                flash.flash_end_ptr - flash.flash_start_ptr, int(flash.flash_end_ptr - flash.flash_start_ptr));
-    if (opt.multiple_fonts) font_array_head(c.font_array);
-    if (!opt.quiet) {
-        std::puts("\n\n  Fonts:");
-        std::puts("  ------");
+    steps->place_tables(flash, font_count, text_count);
+    const uint32_t zk_address = flash.fnt_graph_ptr;
+    if (steps->zk_first()) place_zk(*steps, flash, zk, c, opt);
+    steps->announce(flash, zk_address, opt);
+    if (opt.multiple_fonts) {
+        appendf(c.font_array, "fnt_typ *fnt_ptr_array[%i+1] __attribute__ ((section (\".FNT_PTR\")))= {\n", FONT_ANZ);
     }
-    flashmemSet32adr(&flash, FLASH_FONT_LIST_ADDRESS_MEGA128, FLASH_FONT_LIST_MEGA128);
+    if (!opt.quiet) print_heading(*steps, "\n\n  Fonts:", "  ------");
 
     auto font = std::make_unique<package_font>();
-    int high_fonts = 0;  // fonts left in the upper half
-    std::pair<std::string, uint32_t> first_high;
-    for (int i = 0; i < fontanz; ++i) {
-        const std::string& path = font_datname_array[size_t(i)];
+    for (int i = 0; i < font_count; ++i) {
+        const std::string& path = font_paths[size_t(i)];
         if (!opt.multiple_fonts && i != 0) {
-            // A skipped font is neither listed nor moved.
             warn_skipped_font(opt);
-            flash.fnt_graph_ptr = flash.fnt_desc_ptr + FNT_DESCR_AVR_SIZE;
+            steps->skip_font(flash);
             continue;
         }
         const std::string name = c_identifier(base_name(path));
         if (opt.multiple_fonts) {
-            appendf(c.source, "extern fnt_typ %s;  // font.nr=%d\n", name.c_str(), i);
-            appendf(c.font_array, "  &%s,  // font.nr=%d\n", name.c_str(), i);
+            const std::string number = steps->wording().numbered_fonts ? "  // font.nr=" + std::to_string(i) : "";
+            appendf(c.source, "extern fnt_typ %s;%s\n", name.c_str(), number.c_str());
+            appendf(c.font_array, "  &%s,%s\n", name.c_str(), number.c_str());
         }
-        // The converted font is listed also in a single-font package, so the
-        // printer finds it and the move can rewrite its entry.
-        flashmemSet32adr(&flash, flash.fnt_ptr_ptr, flash.fnt_desc_ptr);
-        flash.fnt_ptr_ptr += FLASH_FONT_PTR_ARR_bSIZE;
-        flashmemSet32adr(&flash, flash.fnt_ptr_ptr, 0);
-
-        if (!opt.quiet) std::printf("\n  %s:\n", path.c_str());
-        const uint32_t start = flash.fnt_desc_ptr;
-        if (const outcome result = build_font(path, *font, opt, flash, c, fontconvert128); result != outcome::done) {
+        steps->list_font(flash, opt);
+        if (!opt.quiet) print_input_name(*steps, path);
+        const uint32_t start = steps->font_start(flash);
+        if (const outcome result = build_font(path, *font, opt, flash, c, layout); result != outcome::done) {
             return result;
         }
-        // The true length: a block beyond 65535 bytes is never moved on a truncated packedSize.
-        const uint32_t length = flash.fnt_graph_ptr - start;
-        if (!opt.quiet) {
-            const uint32_t listed = flashmemTo32(&flash, flash.fnt_ptr_ptr - FLASH_FONT_PTR_ARR_bSIZE);
-            print_size128(font->height * font->byte_width * 256 + int(FNT_DESCR_AVR_SIZE), int(listed),
-                          int(listed + FNT_DESCR_AVR_SIZE), int(flash.fnt_graph_ptr), font->packedSize, "Graphik",
-                          opt.small_output);
-        }
-        move_to_low_memory(&flash, block_kind::font, length, opt.small_output);
-        flash.fnt_graph_ptr = flash.fnt_desc_ptr + FNT_DESCR_AVR_SIZE;
-        // The C source places a font with 16-bit pointers: one that stays in the upper half
-        // cannot be placed like the image, whatever the linker makes of it.
-        const uint32_t placed = flashmemTo32(&flash, flash.fnt_ptr_ptr - FLASH_FONT_PTR_ARR_bSIZE);
-        if (placed >= 0x10000 && high_fonts++ == 0) first_high = {path, placed};
+        steps->font_built(flash, *font, start, path, opt);
     }
-    if (!opt.no_c && high_fonts > 0) {
-        report_stderr_warning("%d Font(s) oberhalb von 64 KiB (der erste: '%s' ab 0x%05X): die C-Quelle kann sie nicht "
-                              "wie das Boot-Paket ablegen",
-                              high_fonts, first_high.first.c_str(), first_high.second);
-    }
+    steps->fonts_done(opt);
     if (opt.multiple_fonts) c.font_array += "  0\n};\n\n\n";
     c.source += "\n\n";
 
-    if (!opt.quiet) {
-        std::puts("\n\n  Texte und Graphiken:");
-        std::puts("  --------------------");
-    }
-    flash.fnt_graph_ptr = flash.fnt_desc_ptr;
-    for (const std::string& path : text_datname_array) {
+    if (!opt.quiet) print_heading(*steps, "\n\n  Texte und Graphiken:", "  --------------------");
+    steps->begin_texts(flash);
+    for (const std::string& path : text_paths) {
         const std::string name = c_identifier(base_name(path));
-        if (!opt.quiet) std::printf("\n  %s:\n", path.c_str());
+        if (!opt.quiet) print_input_name(*steps, path);
         const uint32_t start = flash.fnt_graph_ptr;
-        if (const outcome result = build_text(path, name, opt, flash, c, textconvert128); result != outcome::done) {
-            return result;
-        }
-        const uint32_t length = flash.fnt_graph_ptr - start;
-        if (!opt.quiet) {
-            print_size128(int(length), int(start), int(start), int(flash.fnt_graph_ptr), int(length) + 6, "   Text",
-                          opt.small_output);
-        }
-        move_to_low_memory(&flash, block_kind::text, length, opt.small_output);
+        if (const outcome result = build_text(path, name, flash, c, layout); result != outcome::done) return result;
+        steps->text_built(flash, start, opt);
     }
-
-    if (opt.multiple_fonts) {
-        zk_part(c.zk, zk_string_ptr);
-        if (zk_string_ptr != nullptr) {
-            if (!opt.quiet) {
-                std::printf("\n  ZK-Nummer: schreibe Nummer-String: \"%s\"\n", zk_string_ptr->c_str());
-                std::puts("  ---------");
-                std::printf("  schreibe ZK-Nummer-String: \"%s\"\n", zk_string_ptr->c_str());
-            }
-            const uint32_t start = flash.fnt_graph_ptr;
-            flashmemSet32adr(&flash, FLASH_ZKNR_ADDRESS_MEGA128, start);
-            for (char ch : *zk_string_ptr) put_byte(flash, flash.fnt_graph_ptr++, uint8_t(ch));
-            put_byte(flash, flash.fnt_graph_ptr++, 0);
-            const uint32_t length = flash.fnt_graph_ptr - start;
-            if (!opt.quiet) {
-                print_size128(int(zk_string_ptr->size()), int(start), int(start), int(flash.fnt_graph_ptr),
-                              int(length), "   ZKNr", opt.small_output);
-            }
-            move_to_low_memory(&flash, block_kind::zk, length, opt.small_output);
-        } else {
-            flashmemSet32adr(&flash, FLASH_ZKNR_ADDRESS_MEGA128, 0);
-        }
-    } else if (zk_string_ptr != nullptr) {
-        warn_zk_without_multiple_fonts(opt, "\n  ZK-String:");
-    }
+    if (!steps->zk_first()) place_zk(*steps, flash, zk, c, opt);
     c.source += "makro_typ text_descr_array[] __attribute__ ((section (\".TEXT_PTR\"))) = {\n";
 
-    if (!opt.quiet) dump_flash_header(&flash);
-    return finish_package(outputs, c, false, opt, flash);
+    if (!opt.quiet) steps->report(flash);
+    return finish_package(outputs, c, steps->zk_first(), opt, flash);
 }
 
 }  // namespace zeichenwandler

@@ -14,11 +14,6 @@
 
 namespace zeichenwandler {
 
-inline constexpr char VERSION_TERN[] = "v0.3.4b";
-inline constexpr char REVISION_KEYWORD[] = "$Rev:: 79     $";
-inline constexpr char VERSION_128[] = "v0.0.2b";
-inline constexpr char REVISION_KEYWORD_128[] = "$Rev:: 80     $";
-
 // The boot package file: the image of the package region in its optional
 // boot-loader framing.
 std::vector<uint8_t> boot_package_bytes(const options_typ& options, const flash_typ& flash);
@@ -43,14 +38,11 @@ private:
     bool keep_c_ = false, keep_bpk_ = false;
 };
 
-// ATmega32 and ATmega64: the first failing step's outcome, or a flash overflow.
-outcome convert(const std::vector<std::string>& font_datname_array, const std::vector<std::string>& text_datname_array,
-            const std::string& output_datname, const std::string* zk_string_ptr, const options_typ* options,
-            flash_typ* my_flash);
-
-// ATmega128 with its linked two-half layout.
-outcome convert128(const std::vector<std::string>& font_datname_array,
-               const std::vector<std::string>& text_datname_array, const std::string& output_datname,
-               const std::string* zk_string_ptr, const options_typ* options, flash_typ* my_flash);
+// Builds the package of a controller from its fonts and texts and keeps the
+// outputs the options ask for: the first failing step's outcome, or a flash
+// overflow. zk is the ZK number string, or null.
+outcome build_package(const avr_controller& controller, const std::vector<std::string>& font_paths,
+                      const std::vector<std::string>& text_paths, const std::string& output_name,
+                      const std::string* zk, const options_typ& opt);
 
 }  // namespace zeichenwandler

@@ -91,8 +91,6 @@ struct flash_typ {
     uint32_t txt_ptr_ptr;      // write position in the text table
     uint32_t fnt_desc_ptr;     // address of the next font descriptor
     uint32_t fnt_graph_ptr;    // next free address of the data area
-    uint32_t fnt_idx_ptr;      // ATmega128 layout only
-    uint32_t txt_idx_ptr;      // ATmega128 layout only
     uint32_t flash_LoMem_ptr;  // ATmega128 layout only
     flash_image mem;
 };
@@ -113,7 +111,7 @@ inline std::unique_ptr<flash_typ> make_flash(uint32_t start, uint32_t end, uint3
 inline std::unique_ptr<flash_typ> make_flash_for(const avr_controller& c) {
     return c.layout == package_layout::two_halves
                ? make_flash(c.region_start, c.region_end, FLASH_HIMEM_MEGA128, 0)
-               : make_flash(c.region_start, c.region_end, c.region_start, c.text_table);
+               : make_flash(c.region_start, c.region_end, c.region_start, c.text_table());
 }
 
 // Accessors of the image. Writes never go past the image: an address beyond
@@ -125,21 +123,16 @@ inline void put_bytes(flash_typ& flash, uint32_t address, const uint8_t* bytes, 
 }
 inline uint8_t get_byte(const flash_typ& flash, uint32_t address) { return flash.mem.get(address); }
 
-// The low 16 bits of address at offset, low byte first.
-inline void flashmemSet16adr(flash_typ* flash, uint32_t offset, uint32_t address) {
-    put_byte(*flash, offset, uint8_t(address));
-    put_byte(*flash, offset + 1, uint8_t(address >> 8));
+// A pointer of the package's tables at offset, as wide as its layout's pointers.
+inline void put_pointer(flash_typ& flash, uint32_t offset, uint32_t address, bool wide) {
+    uint8_t bytes[4];
+    write_avr_pointer(address, wide, bytes);
+    put_bytes(flash, offset, bytes, avr_pointer_size(wide));
 }
-// address at offset as four bytes, lowest first.
-inline void flashmemSet32adr(flash_typ* flash, uint32_t offset, uint32_t address) {
-    flashmemSet16adr(flash, offset, address);
-    flashmemSet16adr(flash, offset + 2, address >> 16);
-}
-inline uint32_t flashmemTo16(const flash_typ* flash, uint32_t offset) {
-    return get_byte(*flash, offset) | uint32_t(get_byte(*flash, offset + 1)) << 8;
-}
-inline uint32_t flashmemTo32(const flash_typ* flash, uint32_t offset) {
-    return flashmemTo16(flash, offset) | flashmemTo16(flash, offset + 2) << 16;
+inline uint32_t get_pointer(const flash_typ& flash, uint32_t offset, bool wide) {
+    uint8_t bytes[4] = {};
+    for (uint32_t i = 0; i < avr_pointer_size(wide); ++i) bytes[i] = get_byte(flash, offset + i);
+    return read_avr_pointer(bytes, wide);
 }
 
 }  // namespace zeichenwandler

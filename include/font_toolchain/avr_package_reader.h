@@ -27,13 +27,20 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include <font_toolchain/avr_controllers.h>
+
 #ifdef __cplusplus
 extern "C" {
 #endif
 
+/* How a package lies in its region: its tables at the region's start with
+ * 16-bit pointers (ATmega32, ATmega64), or the ATmega128's linked layout
+ * across the 64 KiB boundary with 32-bit pointers. */
+typedef enum { AVR_LAYOUT_ONE_REGION = 0, AVR_LAYOUT_TWO_HALVES = 1 } avr_package_layout;
+
 typedef struct {
-    uint32_t region;   /* the package region's first address (0x4000, 0x6000 or 0xA000) */
-    uint8_t atmega128; /* the ATmega128's linked layout with 32-bit pointers */
+    uint32_t region; /* the package region's first address */
+    uint8_t layout;  /* an avr_package_layout */
 } avr_package;
 
 #if !defined(__AVR__)
@@ -41,7 +48,13 @@ typedef struct {
 uint8_t avr_package_flash_byte(uint32_t address);
 #endif
 
-avr_package avr_package_at(uint32_t region, int atmega128);
+/* The package at a region laid out as layout; for a controller of the tool
+ * chain, AVR_PACKAGE_OF(ATMEGA_64) gives its region and layout from
+ * font_toolchain/avr_controllers.h (the controller's word as in
+ * Zeichenwandler's flags). */
+avr_package avr_package_at(uint32_t region, avr_package_layout layout);
+#define AVR_PACKAGE_OF(controller) AVR_PACKAGE_OF_WORD(controller)
+#define AVR_PACKAGE_OF_WORD(word) avr_package_at(AVR_PACKAGE_REGION_##word, AVR_PACKAGE_LAYOUT_##word)
 
 /* Font number n's descriptor address; 0 when the package has no such font. */
 uint32_t avr_package_font(const avr_package* package, unsigned n);

@@ -5,7 +5,7 @@
  * and the ZK number:
  *   "font <n> width <advance>", "text <n> width <advance>" and their rows as
  *   '#' and '.', then "zk <string>" and "end".
- * Built with -DREGION=<address>, -DATMEGA128=0|1 and -DTEXT_CODES=<codes>. */
+ * Built with -DCONTROLLER=<the controller's word, ATMEGA_64> and -DTEXT_CODES=<codes>. */
 #include <avr/interrupt.h>
 #include <avr/io.h>
 #include <avr/sleep.h>
@@ -67,7 +67,7 @@ static void show(const char* what, unsigned number, unsigned width, unsigned hei
 
 int main(void) {
     UART_CONTROL = (1 << UART_ENABLE);
-    const avr_package package = avr_package_at(REGION, ATMEGA128);
+    const avr_package package = AVR_PACKAGE_OF(CONTROLLER);
     uint32_t font;
     for (unsigned n = 0; (font = avr_package_font(&package, n)) != 0; ++n) {
 #if ALL_CODES
