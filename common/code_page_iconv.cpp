@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "code_page_maps.h"
+#include "little_endian.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ conversion convert(iconv_t cd, const char* bytes, size_t size, uint32_t& unicode
     const size_t r = iconv(cd, &in_at, &in_left, &out_at, &out_left);
     if (r == size_t(-1)) return errno == EINVAL ? conversion::incomplete : conversion::invalid;
     if (sizeof out - out_left != 4) return conversion::invalid;
-    unicode = uint32_t(out[0]) | uint32_t(out[1]) << 8 | uint32_t(out[2]) << 16 | uint32_t(out[3]) << 24;
+    unicode = le32(out);
     return conversion::one;
 }
 

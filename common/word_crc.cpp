@@ -1,5 +1,6 @@
 #include "word_crc.h"
 #include "word_crc_clmul.h"
+#include "little_endian.h"
 
 #include <array>
 #include <vector>
@@ -35,10 +36,6 @@ const SliceTables& tables() {
     return t;
 }
 
-uint32_t load_le32(const uint8_t* p) {
-    return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
-}
-
 }  // namespace
 
 uint32_t feed_bytes_bitwise(uint32_t crc, const uint8_t* bytes, size_t count, uint32_t polynom) {
@@ -67,13 +64,13 @@ uint32_t feed_words_table(uint32_t crc, const uint8_t* data, size_t word_count) 
     const SliceTables& t = tables();
     size_t i = 0;
     for (; i + 2 <= word_count; i += 2, data += 8) {
-        const uint32_t a = crc ^ load_le32(data);
-        const uint32_t b = load_le32(data + 4);
+        const uint32_t a = crc ^ le32(data);
+        const uint32_t b = le32(data + 4);
         crc = t[7][a >> 24] ^ t[6][(a >> 16) & 0xFF] ^ t[5][(a >> 8) & 0xFF] ^ t[4][a & 0xFF] ^
               t[3][b >> 24] ^ t[2][(b >> 16) & 0xFF] ^ t[1][(b >> 8) & 0xFF] ^ t[0][b & 0xFF];
     }
     if (i < word_count) {
-        const uint32_t a = crc ^ load_le32(data);
+        const uint32_t a = crc ^ le32(data);
         crc = t[3][a >> 24] ^ t[2][(a >> 16) & 0xFF] ^ t[1][(a >> 8) & 0xFF] ^ t[0][a & 0xFF];
     }
     return crc;

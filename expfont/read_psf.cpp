@@ -81,7 +81,7 @@ bool read_psf(byte_view data, source_font& font, std::string& error) {
                 }
                 uint32_t code = 0;
                 if (!psf2) {
-                    code = p[0] | uint32_t(p[1]) << 8;
+                    code = le16(p);
                     p += 2;
                     if (code == 0xFFFF) break;
                     if (code == 0xFFFE) in_sequence = true;

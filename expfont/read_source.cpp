@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "file_bytes.h"
+#include "little_endian.h"
 #include "readers.h"
 
 namespace expfont {
@@ -64,7 +65,7 @@ bool looks_like_hex(byte_view d) {
 // A bare Windows font resource: version 2.0 or 3.0, and its own size in its header.
 bool looks_like_fnt(byte_view d) {
     return d.size() >= 118 && d[0] == 0 && (d[1] == 2 || d[1] == 3) &&
-           (d[2] | uint32_t(d[3]) << 8 | uint32_t(d[4]) << 16 | uint32_t(d[5]) << 24) == d.size();
+           le32(d.data() + 2) == d.size();
 }
 
 // Block sizes that add up to exactly the data: an EXP font has no magic

@@ -33,7 +33,7 @@ avr_glyph_entry read_avr_glyph_entry(const uint8_t bytes[FNT_DESCR_ARR_AVR_bSIZE
     avr_glyph_entry e;
     e.trimmed_top = bytes[0] & 15;
     e.trimmed_bottom = bytes[0] >> 4;
-    e.address = uint16_t(bytes[1] | bytes[2] << 8);
+    e.address = uint16_t(le16(bytes + 1));
     return e;
 }
 

@@ -46,16 +46,14 @@ renderer_char_margins read_renderer_margins(const uint8_t bytes[RENDERER_MARGINS
 }
 
 void write_renderer_char_descr(const renderer_char_descr& d, bool proportional, std::vector<uint8_t>& out) {
-    out.push_back(uint8_t(d.dot_offset));
-    out.push_back(uint8_t(d.dot_offset >> 8));
-    out.push_back(uint8_t(d.dot_offset >> 16));
+    put_le24(out, d.dot_offset);
     out.push_back(d.properties);
     if (proportional) out.push_back(d.width);
 }
 
 renderer_char_descr read_renderer_char_descr(const uint8_t* bytes, bool proportional) {
     renderer_char_descr d;
-    d.dot_offset = bytes[0] | uint32_t(bytes[1]) << 8 | uint32_t(bytes[2]) << 16;
+    d.dot_offset = le24(bytes);
     d.properties = bytes[3];
     if (proportional) d.width = bytes[4];
     return d;

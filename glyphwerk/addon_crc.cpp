@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "little_endian.h"
 #include "word_crc.h"
 
 namespace glyphwerk {
@@ -18,8 +19,7 @@ crc_field readCRC_CM3(const std::string& addon_fileName, uint32_t* pcrc) {
     errno = saved;
     if (read_error) return crc_field::unreadable;  // a directory, for example
     if (got < sizeof field) return crc_field::missing;
-    *pcrc = uint32_t(field[0]) | uint32_t(field[1]) << 8 | uint32_t(field[2]) << 16 |
-            uint32_t(field[3]) << 24;
+    *pcrc = le32(field);
     return crc_field::read;
 }
 
@@ -30,7 +30,8 @@ bool generateCRC_CM3(const std::string& addon_fileName, uint32_t* pcrc) {
     if (f == nullptr) return false;
     uint32_t crc = word_crc::CRC_START_CM3;
     bool ok = word_crc::crc_of_stream_after_first_word(f, crc);
-    const uint8_t field[4] = {uint8_t(crc), uint8_t(crc >> 8), uint8_t(crc >> 16), uint8_t(crc >> 24)};
+    uint8_t field[4];
+    store_le32(field, crc);
     ok = ok && std::fseek(f, 0, SEEK_SET) == 0 && std::fwrite(field, 1, 4, f) == 4 &&
          std::fflush(f) == 0;
     ok = (std::fclose(f) == 0) && ok;

@@ -1,6 +1,8 @@
 // Little-endian fields of the binary formats, the one set of helpers every
-// format module and program uses: values appended to a byte vector, values
-// read from bytes the caller has checked, and a view whose bytes beyond the
+// format module and program uses (the word CRC and the CRC field, code points
+// from iconv, the source fonts' headers too): values appended to a byte
+// vector, values stored into and read from bytes the caller has checked, and
+// a view whose bytes beyond the
 // end read as 0 (for a reader that shows a damaged file as far as it goes;
 // glyphview's byte_reader checks every offset and names what it reads).
 #pragma once
@@ -12,6 +14,11 @@
 inline void put_le16(std::vector<uint8_t>& out, uint32_t v) {
     out.push_back(uint8_t(v));
     out.push_back(uint8_t(v >> 8));
+}
+
+inline void put_le24(std::vector<uint8_t>& out, uint32_t v) {
+    put_le16(out, v & 0xFFFF);
+    out.push_back(uint8_t(v >> 16));
 }
 
 inline void put_le32(std::vector<uint8_t>& out, uint32_t v) {
