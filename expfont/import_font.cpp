@@ -9,8 +9,6 @@
 #include "code_page.h"
 #include "file_bytes.h"
 #include "output_file.h"
-#include "large_pages.h"
-#include "platform.h"
 #include "text_format.h"
 
 namespace expfont {
@@ -103,9 +101,9 @@ bool choose_target(const import_options& options, const std::vector<source_font>
 }
 
 // The (code, key) pairs asked for, ascending by code.
-std::vector<chosen_char> asked_chars(const import_options& options, const std::vector<source_font>& sources,
+large_vector<chosen_char> asked_chars(const import_options& options, const std::vector<source_font>& sources,
                                      const target& t, const std::vector<bool>* keep) {
-    std::vector<chosen_char> asked;
+    large_vector<chosen_char> asked;
     size_t expected = t.what == target::kind::charset ? t.page.codes().size() : 0;
     for (const source_font& s : sources) expected += s.glyphs.size();
     asked.reserve(expected);
@@ -154,7 +152,8 @@ std::string default_name(const source_font& font) {
 }
 
 // A source that carries an EXP layout, written back in it.
-bool restore_layout(const source_font& source, exp_font& font, import_report& report, std::string& error) {
+bool restore_layout(const source_font& source, bool list_placed, exp_font& font, import_report& report,
+                    std::string& error) {
     const exp_layout& layout = *source.layout;
     code_page page;
     const bool through_page = layout.codes != "EXP" && layout.codes != "UNICODE";
@@ -173,7 +172,7 @@ bool restore_layout(const source_font& source, exp_font& font, import_report& re
             if (block.widths[c] >= 128) report.wide.push_back(code);
             const int dots = place_glyph(source, *g, block, c, baseline);
             if (dots != 0) report.clipped.push_back({code, key, dots});
-            report.placed.push_back({code, key, 0, block.widths[c], dots});
+            if (list_placed) report.placed.push_back({code, key, 0, block.widths[c], dots});
             ++report.supplied[0];
         }
         report.widest_cell = std::max(report.widest_cell, 8 * block.byte_width());
@@ -313,19 +312,22 @@ bool parse_ranges(const std::string& text, std::vector<std::pair<uint32_t, uint3
 bool build_exp(const import_options& options, const std::vector<source_font>& sources, exp_font& font,
                import_report& report, std::string& error) {
     font.blocks.clear();
-    if (sources.front().layout && !options.reshapes()) return restore_layout(sources.front(), font, report, error);
+    if (sources.front().layout && !options.reshapes()) {
+        return restore_layout(sources.front(), options.report_file.has_value(), font, report, error);
+    }
 
     target t;
     if (!choose_target(options, sources, t, error)) return false;
     std::vector<bool> keep;
     if (!options.keep_text.empty() && !keep_codes(options, t, keep, error)) return false;
-    std::vector<chosen_char> chars = asked_chars(options, sources, t, options.keep_text.empty() ? nullptr : &keep);
+    large_vector<chosen_char> chars = asked_chars(options, sources, t, options.keep_text.empty() ? nullptr : &keep);
 
     report.supplied.assign(sources.size(), 0);
     const key_kind keys = t.what == target::kind::native ? key_kind::native : key_kind::unicode;
-    std::vector<chosen_char> found;
-    found.reserve(chars.size());
-    for (chosen_char& c : chars) {
+    // The characters a source has, kept in place of the asked ones (in order).
+    large_vector<chosen_char>& found = chars;
+    size_t kept = 0;
+    for (chosen_char c : chars) {
         for (size_t i = 0; i < sources.size() && c.glyph == nullptr; ++i) {
             if ((c.glyph = sources[i].find(c.key)) != nullptr) {
                 c.source = &sources[i];
@@ -333,12 +335,13 @@ bool build_exp(const import_options& options, const std::vector<source_font>& so
             }
         }
         if (c.glyph != nullptr) {
-            found.push_back(c);
+            found[kept++] = c;
             ++report.supplied[size_t(c.source_index)];
         } else {
             report.missing.push_back(c.key);
         }
     }
+    found.resize(kept);
     if (found.empty()) {
         error = "keine der gewaehlten Zeichen steht in den Quellen";
         return false;
@@ -388,6 +391,9 @@ bool build_exp(const import_options& options, const std::vector<source_font>& so
         if (pages.empty() || pages.back() != int(c.code >> 8)) pages.push_back(int(c.code >> 8));
     if (!t.sixteen_bit) pages.assign(1, 0);
     const std::string name = options.name.value_or(default_name(first));
+    // The list of placed characters is only for a report file: for a large font it is megabytes.
+    const bool list_placed = options.report_file.has_value();
+    if (list_placed) report.placed.reserve(found.size());
     size_t at = 0;
     for (const int page : pages) {
         size_t end = at;
@@ -418,7 +424,9 @@ bool build_exp(const import_options& options, const std::vector<source_font>& so
             if (block.widths[code] >= 128) report.wide.push_back(c.code);
             const int dots = place_glyph(*c.source, *c.glyph, block, code, baseline, fit.shift);
             if (dots != 0) report.clipped.push_back({c.code, c.key, dots});
-            report.placed.push_back({c.code, c.key, c.source_index, block.widths[code], dots, fit.shift, fit.widened});
+            if (list_placed) {
+                report.placed.push_back({c.code, c.key, c.source_index, block.widths[code], dots, fit.shift, fit.widened});
+            }
             report.widened += fit.widened ? 1 : 0;
             report.moved += !fit.widened && fit.shift != 0 ? 1 : 0;
         }
@@ -437,14 +445,6 @@ int run_import(const import_options& given) {
         std::fprintf(stderr, "Fehler: %s\n", error.c_str());
         return 1;
     }
-    uint64_t source_bytes = 0;
-    for (const std::string& path : options.sources) {
-        uint64_t size = 0;
-        std::time_t ignored;
-        if (file_status(path, size, ignored)) source_bytes += size;
-    }
-    prepare_heap_for_import(source_bytes);
-
     std::vector<source_font> sources(options.sources.size());
     for (size_t i = 0; i < sources.size(); ++i) {
         if (!read_source(options.sources[i], options.read, sources[i], error)) {

@@ -53,7 +53,7 @@ struct placed_char {
     bool widened = false;   // the width grew to hold the dots
 };
 struct import_report {
-    std::vector<placed_char> placed;        // every character written, ascending by code
+    std::vector<placed_char> placed;        // every character written, ascending by code (with a report file)
     std::vector<uint32_t> missing;          // keys asked for that no source has
     std::vector<clipped_char> clipped;
     std::vector<uint32_t> wide;             // codes with a width of 128 or more

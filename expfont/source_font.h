@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "exp_font.h"
+#include "large_pages.h"
 
 namespace expfont {
 
@@ -52,13 +53,14 @@ public:
     const source_glyph* find(uint32_t key) const;
     size_t size() const { return entries_.size(); }
     bool empty() const { return entries_.empty(); }
-    std::vector<entry>::const_iterator begin() const { return entries_.begin(); }
-    std::vector<entry>::const_iterator end() const { return entries_.end(); }
-    std::vector<entry>::iterator begin() { return entries_.begin(); }
-    std::vector<entry>::iterator end() { return entries_.end(); }
+    using entries = large_vector<entry>;
+    entries::const_iterator begin() const { return entries_.begin(); }
+    entries::const_iterator end() const { return entries_.end(); }
+    entries::iterator begin() { return entries_.begin(); }
+    entries::iterator end() { return entries_.end(); }
 
 private:
-    std::vector<entry> entries_;
+    entries entries_;
     bool ordered_ = true;
     mutable size_t hint_ = 0;  // where the next lookup in ascending order is likely to hit
 };
@@ -79,7 +81,7 @@ struct source_font {
     std::optional<exp_layout> layout;
 
     glyph_table glyphs;
-    std::vector<uint8_t> bitmaps;  // rows of every glyph
+    large_vector<uint8_t> bitmaps;  // rows of every glyph
 
     const source_glyph* find(uint32_t key) const { return glyphs.find(key); }
     bool dot(const source_glyph& g, int x, int y) const {
