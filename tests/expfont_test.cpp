@@ -122,6 +122,32 @@ TEST(ExpfontImport, UnifontHexAgreesWithItsLines) {
     expect_same_glyph(parse_hex_line(hex_line(0x41)), exp_glyph(euc, 0x41), "EUC-KR 41");
 }
 
+// The whole Basic Multilingual Plane of Unifont, with a report: every character
+// of the file but the control codes and surrogates lands at its code point.
+TEST(ExpfontImport, AllOfUnifontsPlaneLandsAtItsCodePoints) {
+    TempDir dir;
+    const ProcessResult r = expfont(dir, {"import", UNIFONT, "-o", "u.exp", "--unicode", "--report", "r.txt"});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    const exp_font exp = read_exp(dir.file("u.exp"));
+    std::ifstream in(UNIFONT);
+    std::string line;
+    size_t expected = 0;
+    while (std::getline(in, line)) {
+        const uint32_t code = uint32_t(std::stoul(line.substr(0, line.find(':')), nullptr, 16));
+        if (code > 0xFFFF || code < 0x20 || (code >= 0x7F && code <= 0x9F) || (code >= 0xD800 && code <= 0xDFFF))
+            continue;
+        ++expected;
+        expect_same_glyph(parse_hex_line(line), exp_glyph(exp, code), line.substr(0, 4));
+    }
+    EXPECT_GT(expected, 50000u);
+    EXPECT_EQ(r.out.substr(0, r.out.find(' ', 7)), "u.exp: " + std::to_string(expected));
+    // The report: a line per character placed, after its head.
+    const std::string report = test_support::read_file(dir.file("r.txt"));
+    size_t lines = 0;
+    for (size_t at = report.find("\n0x"); at != std::string::npos; at = report.find("\n0x", at + 1)) ++lines;
+    EXPECT_EQ(lines, expected);
+}
+
 TEST(ExpfontImport, PsfFontsAgreeWithTheirUnicodeTables) {
     struct Case { const char* font; std::vector<std::string> options; uint32_t check[4]; };
     const Case cases[] = {
