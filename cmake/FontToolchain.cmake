@@ -162,7 +162,7 @@ function(zeichenwandler_package target)
   _font_toolchain_check(zeichenwandler_package CONTROLLER "${ARG_CONTROLLER}" "${_FONT_TOOLCHAIN_CONTROLLERS}")
   _font_toolchain_output(base dir "${ARG_OUTPUT}")
   _font_toolchain_inputs(inputs ${ARG_FONTS} ${ARG_TEXTS})
-  set(controller ATMEGA_32)
+  list(GET _FONT_TOOLCHAIN_CONTROLLERS 0 controller)  # the first row is Zeichenwandler's default
   if(ARG_CONTROLLER)
     set(controller ${ARG_CONTROLLER})
   endif()

@@ -1,7 +1,12 @@
-# Splits MANUAL.roff into one manual page per program: cmake -DSOURCE=... -DOUTPUT_DIR=... -P manpages.cmake
+# Splits MANUAL.roff into one manual page per program: cmake -DSOURCE=... -DOUTPUT_DIR=...
+# -DCONTROLLER_FLAGS=... -DCONTROLLER_NAMES=... -P manpages.cmake; the controller
+# table's words and names stand where the source says @CONTROLLER_FLAGS@ and @CONTROLLER_NAMES@.
 # The text is split into lines by hand: a CMake list would take the ';' and
 # the brackets of roff lines ("[-F ...]") for list syntax.
+cmake_minimum_required(VERSION 3.16)  # a placeholder in quotes is text, not a variable
 file(READ "${SOURCE}" source)
+string(REPLACE "@CONTROLLER_FLAGS@" "${CONTROLLER_FLAGS}" source "${source}")
+string(REPLACE "@CONTROLLER_NAMES@" "${CONTROLLER_NAMES}" source "${source}")
 set(page "")
 set(text "")
 while(NOT source STREQUAL "")
