@@ -13,8 +13,8 @@ namespace {
 
 // How the two layouts differ in a font's descriptor and text.
 struct font_variant {
-    bool atmega128;
-    explicit font_variant(package_layout layout) : atmega128(layout == package_layout::two_halves) {}
+    bool two_halves;  // the ATmega128's layout: no character range, 6-digit addresses, nothing on the console
+    explicit font_variant(package_layout layout) : two_halves(layout == package_layout::two_halves) {}
 };
 
 // The character in a comment's ASCII column: a blank below 32.
@@ -49,7 +49,7 @@ void descriptor_head_text(const package_font& f, text_chunks& descr, const optio
     appendf(descr, "  %d,\t\t// Anfang der Unterstrichen-Linie (inklusive dieser Linie)\n", f.underline_start);
     appendf(descr, "  %d,\t\t// Ende der Unterstrichen-Linie   (exklusive dieser Linie)\n", f.underline_end);
     appendf(descr, "  %d,\t\t// >0: Breite des Fonts in Bytes; <0: Breite des Fonts in Pixeln\n", f.descriptor_width);
-    if (variant.atmega128) {
+    if (variant.two_halves) {
         appendf(descr, "  %d,\t\t// =0 (8bit font) erstes Zeichen im Font\n", f.first_code);
         appendf(descr, "  %d,\t\t// =0 (8bit font) letztes Zeichen im Font\n", f.last_code);
         appendf(descr, "  %d, \t\t// =0 (8bit font) wenn Zeichen im Font nicht vorhanden, wird es durch dieses ersetzt\n",
@@ -131,7 +131,7 @@ void write_char_entries(const package_font& f, flash_typ& flash, text_chunks& de
         if (c.included >= 0) append_literal(descr, " /* INCLUDED! */");
         // Upper-half addresses of the ATmega128 have 17 bits.
         append_literal(descr, " /* Graphik-Adr.: 0x");
-        append_hex(descr, c.gr_ptr, variant.atmega128 ? 6 : 4);
+        append_hex(descr, c.gr_ptr, variant.two_halves ? 6 : 4);
         append_literal(descr, " */");
         if (i < GLYPH_COUNT - 1) {
             append_literal(descr, ",\n");
@@ -144,7 +144,7 @@ void write_char_entries(const package_font& f, flash_typ& flash, text_chunks& de
 void emit_font(package_font& f, flash_typ& flash, text_chunks& descr, graphik_text& graphik, const options_typ& options,
                const std::string& descriptor_name, font_variant variant) {
     const uint32_t descriptor = flash.fnt_desc_ptr;
-    if (variant.atmega128) f.first_code = f.last_code = f.replacement_code = 0;
+    if (variant.two_halves) f.first_code = f.last_code = f.replacement_code = 0;
     write_header(f, flash);
 
     descr += "\n\n";
@@ -152,14 +152,14 @@ void emit_font(package_font& f, flash_typ& flash, text_chunks& descr, graphik_te
     graphik.begin_font(f.name, owned_bytes(f));
     descriptor_head_text(f, descr, options, descriptor_name, variant);
 
-    if (!variant.atmega128) {
+    if (!variant.two_halves) {
         std::printf("    DUMP &desc:%08X, &charTable:%08X, &graph:%08X\n", descriptor,
                     descriptor + FNT_DESCR_AVR_HEADER_SIZE, flash.fnt_graph_ptr);
     }
     write_bitmaps(f, flash, graphik);
     resolve_shared(f, graphik);
     write_char_entries(f, flash, descr, variant);
-    if (variant.atmega128) {
+    if (variant.two_halves) {
         f.packedSize = uint16_t(flash.fnt_graph_ptr - descriptor);
     } else {
         std::printf(" NEXT: &desc:%05X, &graph:%05X \n\n", flash.fnt_desc_ptr, flash.fnt_graph_ptr);

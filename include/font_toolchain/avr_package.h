@@ -7,8 +7,10 @@
  * <zeile.h> and <prn_int.h>; one of them must declare fnt_typ and makro_typ
  * as below (including this file does).
  *
- * Sections, and where the boot package puts their data (ATmega32 / ATmega64):
- *   .FNT_PTR      region start (0x4000 / 0x6000): 15 pointers to the fonts, the last 0
+ * Sections, and where the boot package puts their data (ATmega32 / ATmega64;
+ * the region starts at AVR_PACKAGE_REGION_<controller> of
+ * font_toolchain/avr_controllers.h, 0x4000 / 0x6000):
+ *   .FNT_PTR      region start: 15 pointers to the fonts, the last 0
  *   .FNT_ZK_NR    region start + 30: pointer to the ZK number string (or 0)
  *   .TEXT_PTR     region start + 32: one makro_typ per text and a {0, 0}
  *   .FNT_DESCR    behind the text table: one fnt_typ (791 bytes) per font
