@@ -15,7 +15,6 @@ namespace zeichenwandler {
 
 namespace {
 
-
 std::string base_name(const std::string& path) { return strip_extension(strip_path(path)); }
 
 }  // namespace
@@ -123,14 +122,15 @@ outcome build_font(const std::string& path, package_font& font, const options_ty
 outcome build_text(const std::string& path, const std::string& name, flash_typ& flash, c_parts& c,
                    package_layout layout) {
     const outcome result = textconvert(path, name, &flash, c.source, layout);
-    if (result == outcome::done) appendf(c.makro_array, "  {%s, sizeof(%s) - 1},\n", name.c_str(), name.c_str());  // name: its C identifier
+    // name: the text's C identifier
+    if (result == outcome::done) appendf(c.makro_array, "  {%s, sizeof(%s) - 1},\n", name.c_str(), name.c_str());
     return result;
 }
 
 // Joins the C source (ZK part before or after the font pointer array), writes
 // the kept outputs and checks the region.
 outcome finish_package(package_outputs& outputs, c_parts& c, bool zk_first, const options_typ& opt,
-                   const flash_typ& flash) {
+                       const flash_typ& flash) {
     c.makro_array += "  {0, 0}\n};\n\n\n";
     const auto c_source = [&c, zk_first](text_stream& out) {
         out += c.source;
