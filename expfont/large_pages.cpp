@@ -48,6 +48,8 @@ void free_large(void* p, size_t bytes) noexcept {
         munmap(p, whole_large_pages(bytes));
         return;
     }
+#else
+    (void)bytes;
 #endif
     ::operator delete(p);
 }
