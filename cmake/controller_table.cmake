@@ -4,8 +4,14 @@
 # pages name. Included by the top-level CMakeLists.txt.
 set(CONTROLLER_ROW "^    {\"([^\"]+)\", \"([A-Z0-9_]+)\", (0x[0-9A-Fa-f]+), (0x[0-9A-Fa-f]+), package_layout::([a-z_]+), (true|false)},")
 file(STRINGS "${CMAKE_CURRENT_SOURCE_DIR}/formats/avr_controllers.h" CONTROLLER_ROWS REGEX "${CONTROLLER_ROW}")
-if(NOT CONTROLLER_ROWS)
-  message(FATAL_ERROR "formats/avr_controllers.h: no controller rows found")
+# Every row of the table must be read: one written otherwise would be a
+# controller Zeichenwandler knows and the CMake step and the header do not.
+file(STRINGS "${CMAKE_CURRENT_SOURCE_DIR}/formats/avr_controllers.h" TABLE_ROWS REGEX "^ *{\"")
+list(LENGTH CONTROLLER_ROWS read_rows)
+list(LENGTH TABLE_ROWS table_rows)
+if(read_rows EQUAL 0 OR NOT read_rows EQUAL table_rows)
+  message(FATAL_ERROR "formats/avr_controllers.h: ${read_rows} of ${table_rows} controller rows read; each row stands "
+                      "on one line as {\"Name\", \"FLAG\", 0xSTART, 0xEND, package_layout::kind, far_reads},")
 endif()
 set(CONTROLLER_WORDS "")
 set(CONTROLLER_NAMES "")

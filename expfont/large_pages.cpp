@@ -15,13 +15,16 @@ constexpr size_t LARGE_PAGE = size_t(2) << 20;
 constexpr size_t LARGE_ENOUGH = LARGE_PAGE / 2;
 
 size_t whole_large_pages(size_t bytes) { return (bytes + LARGE_PAGE - 1) / LARGE_PAGE * LARGE_PAGE; }
+
+// Whether a buffer of bytes is a mapping of its own.
+bool mapped_alone(size_t bytes) { return bytes >= LARGE_ENOUGH && bytes <= SIZE_MAX - 2 * LARGE_PAGE; }
 #endif
 
 }  // namespace
 
 void* allocate_large(size_t bytes) {
 #if defined(__linux__)
-    if (bytes >= LARGE_ENOUGH && bytes <= SIZE_MAX - 2 * LARGE_PAGE) {
+    if (mapped_alone(bytes)) {
         // One large page more than needed, so that an aligned start lies within;
         // what lies before and behind it is given back at once.
         const size_t size = whole_large_pages(bytes);
@@ -44,7 +47,7 @@ void* allocate_large(size_t bytes) {
 void free_large(void* p, size_t bytes) noexcept {
     if (p == nullptr) return;
 #if defined(__linux__)
-    if (bytes >= LARGE_ENOUGH && bytes <= SIZE_MAX - 2 * LARGE_PAGE) {
+    if (mapped_alone(bytes)) {
         munmap(p, whole_large_pages(bytes));
         return;
     }

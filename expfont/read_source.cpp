@@ -70,10 +70,7 @@ bool looks_like_fnt(byte_view d) {
 
 // Block sizes that add up to exactly the data: an EXP font has no magic
 // bytes. why says what the data hold instead.
-bool looks_like_exp(byte_view d, std::string& why) {
-    exp_font font;
-    return parse_exp_font(d.data(), d.size(), font, why);
-}
+bool looks_like_exp(byte_view d, std::string& why) { return exp_blocks_fill(d.data(), d.size(), why); }
 
 }  // namespace
 

@@ -24,17 +24,25 @@ struct yaff_line {
     size_t indent() const { return text.find_first_not_of(" \t"); }
 };
 
+// Where the text begins: behind a UTF-8 byte order mark, if there is one.
+size_t text_start(byte_view data) {
+    return data.size() >= 3 && data[0] == 0xEF && data[1] == 0xBB && data[2] == 0xBF ? 3 : 0;
+}
+
+// The line from at to its end ("\n", "\r\n" or "\r"); at moves behind the end.
+std::string next_line(byte_view data, size_t& at) {
+    size_t end = at;
+    while (end < data.size() && data[end] != '\n' && data[end] != '\r') ++end;
+    std::string line(reinterpret_cast<const char*>(data.data()) + at, end - at);
+    if (end < data.size() && data[end] == '\r' && end + 1 < data.size() && data[end + 1] == '\n') ++end;
+    at = end + 1;
+    return line;
+}
+
 std::vector<yaff_line> split_lines(byte_view data) {
     std::vector<yaff_line> lines;
-    size_t at = data.size() >= 3 && data[0] == 0xEF && data[1] == 0xBB && data[2] == 0xBF ? 3 : 0;
     int number = 1;
-    while (at < data.size()) {
-        size_t end = at;
-        while (end < data.size() && data[end] != '\n' && data[end] != '\r') ++end;
-        lines.push_back({number++, std::string(reinterpret_cast<const char*>(data.data()) + at, end - at)});
-        if (end < data.size() && data[end] == '\r' && end + 1 < data.size() && data[end + 1] == '\n') ++end;
-        at = end + 1;
-    }
+    for (size_t at = text_start(data); at < data.size();) lines.push_back({number++, next_line(data, at)});
     return lines;
 }
 
@@ -338,12 +346,8 @@ bool read_exp_properties(const std::map<std::string, std::string>& p, source_fon
 bool looks_like_yaff(byte_view data) {
     // Text whose first line that is neither blank nor a comment is a property or a label at the line's
     // start; only the lines up to it are looked at.
-    size_t at = data.size() >= 3 && data[0] == 0xEF && data[1] == 0xBB && data[2] == 0xBF ? 3 : 0;
-    while (at < data.size()) {
-        size_t end = at;
-        while (end < data.size() && data[end] != '\n' && data[end] != '\r') ++end;
-        const yaff_line line{0, std::string(reinterpret_cast<const char*>(data.data()) + at, end - at)};
-        at = end + 1;
+    for (size_t at = text_start(data); at < data.size();) {
+        const yaff_line line{0, next_line(data, at)};
         if (line.blank() || line.text[0] == '#') continue;
         if (line.indented()) return false;
         const size_t colon = line.text.find(':');

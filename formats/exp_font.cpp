@@ -54,8 +54,7 @@ std::string file_has(size_t size) { return "die Datei hat " + std::to_string(siz
 
 }  // namespace
 
-bool parse_exp_font(const uint8_t* data, size_t size, exp_font& font, std::string& error, exp_bytes_behind behind) {
-    font.blocks.clear();
+bool exp_blocks_fill(const uint8_t* data, size_t size, std::string& error, exp_bytes_behind behind) {
     std::vector<uint64_t> sizes;
     uint64_t at = 0;
     int blocks = 1;
@@ -77,17 +76,31 @@ bool parse_exp_font(const uint8_t* data, size_t size, exp_font& font, std::strin
                     block_sizes(sizes) + " Bytes)";
             return false;
         }
-        at += EXP_FNT_HEADER_SIZE;
-        const uint64_t glyph_bytes = sizes.back() - EXP_FNT_HEADER_SIZE;
-        block.glyphs.assign(data + at, data + at + glyph_bytes);
-        at += glyph_bytes;
-        font.blocks.push_back(std::move(block));
+        at += sizes.back();
     }
     if (at != size && behind == exp_bytes_behind::refuse) {
         error = file_has(size) + ", ihre Bloecke ergeben " + std::to_string(at) + " Bytes (Bloecke zu " +
                 block_sizes(sizes) + " Bytes); " + std::to_string(size - at) + " Bytes gehoeren zu keinem Block";
-        font.blocks.clear();
         return false;
+    }
+    return true;
+}
+
+bool parse_exp_font(const uint8_t* data, size_t size, exp_font& font, std::string& error, exp_bytes_behind behind) {
+    font.blocks.clear();
+    if (!exp_blocks_fill(data, size, error, behind)) return false;
+    // The blocks lie within the data: each is its head and its glyphs.
+    uint64_t at = 0;
+    int blocks = 1;
+    for (int index = 0; index < blocks; ++index) {
+        exp_font_block block;
+        read_exp_block_head(data + at, block);
+        if (index == 0) blocks = 1 + block.blocks_after();
+        const uint64_t glyph_bytes = block.file_size() - EXP_FNT_HEADER_SIZE;
+        at += EXP_FNT_HEADER_SIZE;
+        block.glyphs.assign(data + at, data + at + glyph_bytes);
+        at += glyph_bytes;
+        font.blocks.push_back(std::move(block));
     }
     return true;
 }

@@ -89,6 +89,10 @@ bool read_exp_glyph(std::FILE* file, uint8_t* glyph, size_t size);
 enum class exp_bytes_behind { refuse, ignore };
 bool parse_exp_font(const uint8_t* data, size_t size, exp_font& font, std::string& error,
                     exp_bytes_behind behind = exp_bytes_behind::refuse);
+// The same test without reading the glyphs: whether data are an EXP font's
+// blocks, and the message when they are not.
+bool exp_blocks_fill(const uint8_t* data, size_t size, std::string& error,
+                     exp_bytes_behind behind = exp_bytes_behind::refuse);
 
 // The bytes of the font file at path behind the last block its headers
 // announce (0 when the file ends within its blocks or cannot be read). The

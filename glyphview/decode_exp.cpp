@@ -10,7 +10,7 @@ decoded_file decode_exp(const std::vector<uint8_t>& data, exp_bytes_behind behin
     std::string error;
     if (!parse_exp_font(data.data(), data.size(), exp, error, behind)) {
         std::string ignored;
-        const bool whole_blocks = parse_exp_font(data.data(), data.size(), exp, ignored, exp_bytes_behind::ignore);
+        const bool whole_blocks = exp_blocks_fill(data.data(), data.size(), ignored, exp_bytes_behind::ignore);
         throw decode_error("kein EXP-Font: " + error + (whole_blocks ? " (--force zeigt ihn trotzdem)" : ""));
     }
     decoded_file file;

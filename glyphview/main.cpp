@@ -174,9 +174,8 @@ int main(int argc, char** argv) {
             if (!differences.empty())
                 std::fprintf(stderr, "Warnung: '%s': keine ganze Addon-Datei: %s\n", a.file.c_str(), differences.c_str());
         }
-        exp_font whole;
         std::string behind;
-        if (a.force && file.format == "EXP-Font" && !parse_exp_font(data.data(), data.size(), whole, behind))
+        if (a.force && file.format == "EXP-Font" && !exp_blocks_fill(data.data(), data.size(), behind))
             std::fprintf(stderr, "Warnung: '%s': %s\n", a.file.c_str(), behind.c_str());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "Fehler: '%s': %s\n", a.file.c_str(), e.what());

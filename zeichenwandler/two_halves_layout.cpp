@@ -68,11 +68,12 @@ void move_to_low_memory(flash_typ& flash, block_kind kind, uint32_t length, int 
     if (kind == block_kind::font) {
         for (uint32_t k = 0; k < 256; ++k) {
             const uint32_t at = dst + FNT_DESCR_AVR_HEADER_SIZE + FNT_DESCR_ARR_AVR_bSIZE * k;
-            std::vector<uint8_t> bytes = flash.mem.bytes(at, at + FNT_DESCR_ARR_AVR_bSIZE);
-            avr_glyph_entry entry = read_avr_glyph_entry(bytes.data());
+            uint8_t bytes[FNT_DESCR_ARR_AVR_bSIZE];
+            for (uint32_t i = 0; i < FNT_DESCR_ARR_AVR_bSIZE; ++i) bytes[i] = get_byte(flash, at + i);
+            avr_glyph_entry entry = read_avr_glyph_entry(bytes);
             entry.address = uint16_t(entry.address - offset);
-            write_avr_glyph_entry(entry, bytes.data());
-            put_bytes(flash, at, bytes.data(), FNT_DESCR_ARR_AVR_bSIZE);
+            write_avr_glyph_entry(entry, bytes);
+            put_bytes(flash, at, bytes, FNT_DESCR_ARR_AVR_bSIZE);
         }
     }
     flash.flash_LoMem_ptr += length;
