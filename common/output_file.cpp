@@ -3,25 +3,92 @@
 #include <cerrno>
 #include <cstdlib>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <cctype>
+#else
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
 
+namespace {
+
+#ifdef _WIN32
+// Windows' reserved device names, whatever the folder and the extension
+// ("NUL", "nul.png", "C:\\out\\CON"), and the \\.\ device paths.
+bool is_special_output(const std::string& path) {
+    if (path.rfind("\\\\.\\", 0) == 0) return true;
+    const size_t slash = path.find_last_of("/\\:");
+    std::string name = path.substr(slash == std::string::npos ? 0 : slash + 1);
+    name = name.substr(0, name.find('.'));
+    while (!name.empty() && name.back() == ' ') name.pop_back();
+    for (char& c : name) c = char(std::toupper(static_cast<unsigned char>(c)));
+    if (name == "CON" || name == "PRN" || name == "AUX" || name == "NUL" || name == "CONIN$" || name == "CONOUT$")
+        return true;
+    return name.size() == 4 && (name.rfind("COM", 0) == 0 || name.rfind("LPT", 0) == 0) && name[3] >= '1' &&
+           name[3] <= '9';
+}
+
+// Windows programs rarely meet symlinks as outputs: the name is the file.
+bool follow_links(const std::string& path, std::string& target) {
+    target = path;
+    return true;
+}
+#else
+// An output that exists and is neither a regular file nor a directory: a
+// device, a FIFO or a socket, reached through any symlinks.
+bool is_special_output(const std::string& path) {
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode);
+}
+
+// The path a chain of symlinks leads to, whether or not a file is there
+// (a dangling link's file is then created at its target); false (ELOOP) for a
+// chain that does not end.
+bool follow_links(const std::string& path, std::string& target) {
+    target = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st;
+        if (lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
+        std::string link(size_t(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
+        const ssize_t length = readlink(target.c_str(), link.data(), link.size());
+        if (length < 0) return false;
+        if (size_t(length) >= link.size()) continue;  // grew meanwhile: read it again
+        link.resize(size_t(length));
+        if (link.empty() || link[0] == '/') {
+            target = link;
+        } else {
+            // A relative link names a path from the folder that holds the link.
+            const size_t slash = target.find_last_of('/');
+            target = (slash == std::string::npos ? std::string() : target.substr(0, slash + 1)) + link;
+        }
+    }
+    errno = ELOOP;
+    return false;
+}
+#endif
+
+}  // namespace
+
 bool output_file::create(const std::string& final_path, bool text_mode) {
     discard();
     final_path_ = final_path;
+    in_place_ = is_special_output(final_path);
+    if (in_place_) {
+        file_ = std::fopen(final_path.c_str(), text_mode ? "w" : "wb");
+        return file_ != nullptr;
+    }
+    if (!follow_links(final_path, target_path_)) return false;
 #ifdef _WIN32
-    temp_path_ = final_path + ".part";
+    temp_path_ = target_path_ + ".part";
     file_ = std::fopen(temp_path_.c_str(), text_mode ? "w" : "wb");
     if (file_ == nullptr) {
         temp_path_.clear();
         return false;
     }
 #else
-    std::string pattern = final_path + ".XXXXXX";
+    std::string pattern = target_path_ + ".XXXXXX";
     const int fd = mkstemp(pattern.data());
     if (fd < 0) return false;
     // mkstemp creates the file private; give it the permissions of any new file.
@@ -55,8 +122,8 @@ bool output_file::exchange_with_final() {
     // Only an earlier output, a regular file, is swapped out: a rename refuses a
     // directory of that name, which an exchange would move aside.
     struct stat st;
-    if (lstat(final_path_.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-    if (renameat2(AT_FDCWD, temp_path_.c_str(), AT_FDCWD, final_path_.c_str(), RENAME_EXCHANGE) != 0) return false;
+    if (lstat(target_path_.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    if (renameat2(AT_FDCWD, temp_path_.c_str(), AT_FDCWD, target_path_.c_str(), RENAME_EXCHANGE) != 0) return false;
     unlink(temp_path_.c_str());  // the earlier output, now under the temporary name
     return true;
 #else
@@ -76,14 +143,18 @@ bool output_file::commit() {
         error = errno;
     }
     file_ = nullptr;
+    if (in_place_) {
+        errno = error;
+        return ok;
+    }
 #ifdef _WIN32
-    if (ok) std::remove(final_path_.c_str());
+    if (ok) std::remove(target_path_.c_str());
 #endif
     if (ok && exchange_with_final()) {
         temp_path_.clear();
         return true;
     }
-    if (ok && std::rename(temp_path_.c_str(), final_path_.c_str()) != 0) {
+    if (ok && std::rename(temp_path_.c_str(), target_path_.c_str()) != 0) {
         ok = false;
         error = errno;
     }
@@ -106,4 +177,18 @@ void output_file::discard() {
         errno = saved;
         temp_path_.clear();
     }
+}
+
+void remove_output_file(const std::string& path) {
+    const int saved = errno;
+    std::string target;
+    if (!is_special_output(path) && follow_links(path, target)) {
+#ifdef _WIN32
+        std::remove(target.c_str());
+#else
+        struct stat st;
+        if (lstat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) unlink(target.c_str());
+#endif
+    }
+    errno = saved;
 }

@@ -205,7 +205,7 @@ bool write_outputs(output_file& font_out, const joined_font& joined, const rende
     }
     if (!options.no_addon && !addon_out.commit()) {
         report_output_error("Schreiben", addon_out.final_path());
-        if (!options.no_inc) std::remove(font_out.final_path().c_str());
+        if (!options.no_inc) remove_output_file(font_out.final_path());
         return false;
     }
     return true;
@@ -248,8 +248,8 @@ outcome convert(const std::string& font_name, const std::string& output_dir, con
     // A failed run leaves no outputs of this font behind, not even those of an
     // earlier run, so that a build ignoring the exit code cannot link a stale font.
     const auto failed = [&base_path](outcome code) {
-        std::remove((base_path + ".font").c_str());
-        std::remove((base_path + ".addon").c_str());
+        remove_output_file(base_path + ".font");
+        remove_output_file(base_path + ".addon");
         return code;
     };
     addon_source source{};
@@ -313,9 +313,10 @@ outcome convert(const std::string& font_name, const std::string& output_dir, con
     std::printf("CRC_CM3:0x%08X \n", addon.crc);
 
     if (opt.testAddOn) {
-        // A kept add-on file is read back from disk; a substitute exists only in memory.
+        // A kept add-on file is read back from disk; a substitute, or one written
+        // into a device or FIFO, is inspected as it was written.
         std::vector<uint8_t> written;
-        if (opt.no_addon) {
+        if (opt.no_addon || addon_out.written_in_place()) {
             written = addon_file_bytes(addon, joined.image);
         } else if (!read_addon_file(names.addon, written)) {
             report_file_error("\n\nFehler beim Oeffnen der Addon Datei.", names.addon);

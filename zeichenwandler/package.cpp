@@ -79,7 +79,7 @@ outcome package_outputs::write(const std::function<void(text_stream&)>& c_source
     if (keep_c_ && !c_.commit()) return fail(c_);
     if (keep_bpk_ && !bpk_.commit()) {
         const outcome result = fail(bpk_);
-        if (keep_c_) std::remove(c_.final_path().c_str());
+        if (keep_c_) remove_output_file(c_.final_path());
         return result;
     }
     return outcome::done;
