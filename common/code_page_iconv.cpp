@@ -12,6 +12,7 @@ namespace {
 enum class conversion { one, incomplete, invalid };
 
 // Converts bytes to one Unicode character; more than one counts as invalid.
+// A lead byte of a two-byte code page is incomplete alone.
 conversion convert(iconv_t cd, const char* bytes, size_t size, uint32_t& unicode) {
     iconv(cd, nullptr, nullptr, nullptr, nullptr);
     char in[2];
@@ -23,6 +24,9 @@ conversion convert(iconv_t cd, const char* bytes, size_t size, uint32_t& unicode
     size_t out_left = sizeof out;
     const size_t r = iconv(cd, &in_at, &in_left, &out_at, &out_left);
     if (r == size_t(-1)) return errno == EINVAL ? conversion::incomplete : conversion::invalid;
+    // A converter that waits for a combining mark after a letter (CP1255,
+    // CP1258, TCVN5712-1) holds the letter back until it is flushed.
+    if (iconv(cd, nullptr, nullptr, &out_at, &out_left) == size_t(-1)) return conversion::invalid;
     if (sizeof out - out_left != 4) return conversion::invalid;
     unicode = le32(out);
     return conversion::one;
@@ -48,9 +52,11 @@ bool build_code_page_maps(const std::string& name, code_page::maps& m, std::stri
     if (!m.two_byte) {
         m.unicode.assign(single, single + 256);
     } else {
-        // Lead bytes from 0x80: every pair that makes one character.
+        // A byte that makes a character alone keeps it (CP932's half-width
+        // katakana A1-DF among them); lead bytes from 0x80 give every pair
+        // that makes one character.
         m.unicode.assign(65536, NO_CHARACTER);
-        for (uint32_t b = 0; b < 0x80; ++b) m.unicode[b] = single[b];
+        for (uint32_t b = 0; b < 0x100; ++b) m.unicode[b] = single[b];
         for (uint32_t hi = 0x80; hi < 0x100; ++hi) {
             for (uint32_t lo = 0x20; lo < 0x100; ++lo) {
                 const char pair[2] = {char(hi), char(lo)};

@@ -134,6 +134,27 @@ run view_exp glyphview/glyphview psf.exp --text "Gruss aus Bruenn" -o line.png
 same_bytes line.png
 same_text view_exp.out
 
+# Outputs named NUL (also with an extension, as Glyphwerk's and Zeichenwandler's are) are written into
+# the device, never renamed over: every run succeeds and leaves no file beside its inputs.
+mkdir -p "$work/nul/fonts"
+cp "$work/native/psf.exp" "$work/native/gruss.txt" "$work/nul/"
+cp "$top/samples/Musterschrift.exp" "$work/nul/NUL.exp"
+nul_run() {  # nul_run <label> <program> <args...>
+  label=$1; program=$2; shift 2
+  rc=0
+  (cd "$work/nul" && timeout 300 "$wine" "$windows/$program.exe" "$@" </dev/null >/dev/null 2>&1) || rc=$?
+  if [ "$rc" -eq 0 ]; then echo "ok    $label into NUL"; else echo "FAIL  $label into NUL: exit $rc"; failures=$((failures + 1)); fi
+}
+nul_run "Glyphwerk .font and .addon" glyphwerk/Glyphwerk -I NUL.exp -O fonts
+nul_run "Zeichenwandler .c and .bpk" zeichenwandler/Zeichenwandler -I psf.exp -O NUL -F EN_C
+nul_run "expfont import" expfont/expfont import psf.exp -o NUL
+nul_run "expfont export" expfont/expfont export psf.exp -o nul.bdf
+nul_run "expfont text" expfont/expfont text gruss.txt -o NUL --charset ISO-8859-2
+nul_run "glyphview" glyphview/glyphview psf.exp -o NUL
+left=$(cd "$work/nul" && find . -path ./wineprefix -prune -o -type f -print | sort | tr '\n' ' ')
+if [ "$left" = "./NUL.exp ./gruss.txt ./psf.exp " ]; then echo "ok    no file named NUL left"; else
+  echo "FAIL  outputs into NUL left files: $left"; failures=$((failures + 1)); fi
+
 # The Windows ZIP, unpacked: the sample conversions with its programs give
 # the native results, and its CMake package names the .exe files.
 mkdir -p "$work/zip" "$work/zipped/fonts"
