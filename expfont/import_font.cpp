@@ -115,8 +115,9 @@ large_vector<chosen_char> asked_chars(const import_options& options, const std::
         asked.push_back(c);
     };
     if (t.what == target::kind::charset) {
+        // Every code of a character, also below 0x20 where a page puts letters there (TCVN5712-1).
         for (uint32_t code : t.page.codes())
-            if (code >= 0x20 && !is_unicode_control(t.page.to_unicode(code))) add(code, t.page.to_unicode(code));
+            if (!is_unicode_control(t.page.to_unicode(code))) add(code, t.page.to_unicode(code));
     } else {
         const bool unicode = t.what == target::kind::unicode;
         auto candidate = [&](uint32_t code) {

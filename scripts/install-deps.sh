@@ -34,6 +34,9 @@ check xfonts-utils bdftopcf
 check pcf2bdf pcf2bdf
 check fonts-dejavu-core /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
 check fonts-wine /usr/share/wine/fonts/coure.fon
+# Python's codecs and the C library's character maps: code page tables that stand apart from iconv.
+check python3 /usr/bin/python3
+check locales /usr/share/i18n/charmaps/TCVN5712-1.gz
 check python3-freetype /usr/lib/python3/dist-packages/freetype/__init__.py
 check otf2bdf otf2bdf
 check fontforge-nox fontforge

@@ -1,0 +1,186 @@
+// Every byte of a code page reaches its character, both ways, compared with
+// tables that stand apart from iconv: Python's codecs, and for TCVN5712-1
+// (which Python lacks) the C library's character map file. The import of
+// Unifont lists each byte's character in its report; the text command turns
+// the characters back into the bytes, with an ASCII word and a native word.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "test_support.h"
+
+namespace {
+
+using test_support::ProcessResult;
+using test_support::read_file;
+using test_support::run_program;
+using test_support::TempDir;
+using test_support::write_file;
+
+struct page_case {
+    const char* name;    // the name expfont is given
+    const char* codec;   // Python's codec, or "charmap:<file>" for a character map of the C library
+    const char* native;  // a word of the page's language (UTF-8)
+};
+
+void PrintTo(const page_case& c, std::ostream* os) { *os << c.name; }
+
+// Prints "byte code point" for each single byte that is a character of its own: no control code, no
+// private-use character (Python gives CP932's A0 and FD-FF and the Apple logo of MACINTOSH such ones,
+// which the C library leaves undefined), no lead byte.
+const char* const TABLE_SCRIPT = R"PY(
+import codecs, gzip, re, sys
+codec = sys.argv[1]
+def control(u): return u < 0x20 or 0x7F <= u <= 0x9F
+def private(u): return 0xE000 <= u <= 0xF8FF
+table = {}
+if codec.startswith('charmap:'):
+    for line in gzip.open(codec[8:], 'rt', encoding='latin-1'):
+        m = re.match(r'<U([0-9A-F]{4,5})>\s+/x([0-9a-f]{2})\s', line)
+        if m and int(m.group(2), 16) not in table:
+            table[int(m.group(2), 16)] = int(m.group(1), 16)
+else:
+    for b in range(256):
+        try:
+            s = bytes([b]).decode(codec)
+        except UnicodeDecodeError:
+            continue
+        if len(s) == 1:
+            table[b] = ord(s)
+for b, u in sorted(table.items()):
+    if not control(u) and not private(u):
+        print('%d %d' % (b, u))
+)PY";
+
+// Characters where the C library and Python's codec follow different editions of a vendor's table.
+struct known_difference {
+    const char* page;
+    int byte;
+    uint32_t c_library;  // what the C library (and so expfont) gives
+};
+const known_difference KNOWN[] = {
+    {"MACINTOSH", 0xC6, 0x0394},  // Apple's table before Mac OS 8.5: GREEK CAPITAL LETTER DELTA, later INCREMENT
+};
+
+std::string utf8(uint32_t c) {
+    std::string s;
+    if (c < 0x80) {
+        s += char(c);
+    } else if (c < 0x800) {
+        s += char(0xC0 | c >> 6);
+        s += char(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        s += char(0xE0 | c >> 12);
+        s += char(0x80 | (c >> 6 & 0x3F));
+        s += char(0x80 | (c & 0x3F));
+    } else {
+        s += char(0xF0 | c >> 18);
+        s += char(0x80 | (c >> 12 & 0x3F));
+        s += char(0x80 | (c >> 6 & 0x3F));
+        s += char(0x80 | (c & 0x3F));
+    }
+    return s;
+}
+
+std::map<int, uint32_t> independent_table(const page_case& c) {
+    TempDir dir;
+    const ProcessResult r = run_program("/usr/bin/python3", {"-c", TABLE_SCRIPT, c.codec}, dir.path());
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    std::map<int, uint32_t> table;
+    std::istringstream lines(r.out);
+    int byte = 0;
+    uint32_t unicode = 0;
+    while (lines >> byte >> unicode) table[byte] = unicode;
+    for (const known_difference& k : KNOWN)
+        if (std::string(k.page) == c.name) table[k.byte] = k.c_library;
+    return table;
+}
+
+class CodePageTable : public testing::TestWithParam<page_case> {};
+
+TEST_P(CodePageTable, EveryByteReachesItsCharacterBothWays) {
+    const page_case& c = GetParam();
+    const std::map<int, uint32_t> expected = independent_table(c);
+    ASSERT_GT(expected.size(), 90u) << c.name;
+    TempDir dir;
+
+    // Bytes to characters: the import's report names each code's character.
+    const ProcessResult imported = run_program(EXPFONT_EXE, {"import", "/usr/share/unifont/unifont.hex", "--charset",
+                                                             c.name, "-o", "u.exp", "--report", "report.txt"},
+                                               dir.path());
+    ASSERT_EQ(imported.exit_code, 0) << imported.err;
+    std::map<int, uint32_t> got;
+    std::istringstream report(read_file(dir.file("report.txt")));
+    std::string line;
+    while (std::getline(report, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        const int code = int(std::stoul(line.substr(0, line.find(' ')), nullptr, 16));
+        const size_t plus = line.find("U+");
+        if (code < 0x100 && plus != std::string::npos) got[code] = uint32_t(std::stoul(line.substr(plus + 2), nullptr, 16));
+    }
+    EXPECT_EQ(got, expected) << c.name;
+
+    // Characters to bytes: every character of the table (each one's first byte), then a line with an ASCII
+    // word and a native one.
+    std::string text, bytes;
+    std::map<uint32_t, bool> seen;
+    for (const auto& [byte, unicode] : expected) {
+        if (seen[unicode]) continue;
+        seen[unicode] = true;
+        text += utf8(unicode);
+        bytes += char(byte);
+    }
+    std::map<uint32_t, int> byte_of;
+    for (const auto& [byte, unicode] : expected)
+        if (!byte_of.count(unicode)) byte_of[unicode] = byte;
+    text += "\nHallo ";
+    bytes += "\nHallo ";
+    const std::string native = c.native;
+    text += native + "\n";
+    for (size_t i = 0; i < native.size();) {
+        const uint8_t lead = uint8_t(native[i]);
+        const size_t n = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        uint32_t u = n == 1 ? lead : lead & (0xFF >> (n + 1));
+        for (size_t k = 1; k < n; ++k) u = u << 6 | (uint8_t(native[i + k]) & 0x3F);
+        i += n;
+        ASSERT_TRUE(byte_of.count(u)) << c.name << ": the native word's U+" << std::hex << u << " is not in the table";
+        bytes += char(byte_of[u]);
+    }
+    bytes += "\n";
+    write_file(dir.file("in.txt"), text);
+    const ProcessResult converted =
+        run_program(EXPFONT_EXE, {"text", "in.txt", "-o", "out.prn", "--charset", c.name}, dir.path());
+    ASSERT_EQ(converted.exit_code, 0) << c.name << "\n" << converted.err;
+    EXPECT_EQ(read_file(dir.file("out.prn")), bytes) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, CodePageTable,
+    testing::Values(page_case{"CP437", "cp437", "Grüße"}, page_case{"CP850", "cp850", "Ærø Grüße"},
+                    page_case{"CP852", "cp852", "kůň Łódź"}, page_case{"CP866", "cp866", "Привет"},
+                    page_case{"CP1250", "cp1250", "Łódź kůň"}, page_case{"CP1251", "cp1251", "Привет"},
+                    page_case{"CP1252", "cp1252", "Café €"}, page_case{"CP1253", "cp1253", "Καλημέρα"},
+                    page_case{"CP1254", "cp1254", "Güle güle"}, page_case{"CP1255", "cp1255", "שלום"},
+                    page_case{"CP1256", "cp1256", "مرحبا"}, page_case{"CP1257", "cp1257", "Labas rytas, ąčę"},
+                    page_case{"CP1258", "cp1258", "Đà Ưu Ơn"}, page_case{"CP874", "cp874", "สวัสดี"},
+                    page_case{"CP932", "cp932", "ｶﾀｶﾅ"}, page_case{"ISO-8859-1", "iso8859_1", "Grüße"},
+                    page_case{"ISO-8859-2", "iso8859_2", "kůň"}, page_case{"ISO-8859-3", "iso8859_3", "ĉu ŝi"},
+                    page_case{"ISO-8859-4", "iso8859_4", "ķēniņš"}, page_case{"ISO-8859-5", "iso8859_5", "Привет"},
+                    page_case{"ISO-8859-6", "iso8859_6", "مرحبا"}, page_case{"ISO-8859-7", "iso8859_7", "Καλημέρα"},
+                    page_case{"ISO-8859-8", "iso8859_8", "שלום"}, page_case{"ISO-8859-9", "iso8859_9", "Güle güle"},
+                    page_case{"ISO-8859-10", "iso8859_10", "Þórður"}, page_case{"ISO-8859-11", "iso8859_11", "สวัสดี"},
+                    page_case{"ISO-8859-13", "iso8859_13", "ąčę"}, page_case{"ISO-8859-14", "iso8859_14", "Ŵŷ"},
+                    page_case{"ISO-8859-15", "iso8859_15", "€ Œuvre"}, page_case{"ISO-8859-16", "iso8859_16", "Știință"},
+                    page_case{"KOI8-R", "koi8_r", "Привет"}, page_case{"KOI8-U", "koi8_u", "Привіт"},
+                    page_case{"MACINTOSH", "mac_roman", "Café"},
+                    page_case{"TCVN5712-1", "charmap:/usr/share/i18n/charmaps/TCVN5712-1.gz", "Việt Nam Ụ"}),
+    [](const testing::TestParamInfo<page_case>& info) {
+        std::string name;
+        for (const char* p = info.param.name; *p != '\0'; ++p) name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+        return name;
+    });
+
+}  // namespace
