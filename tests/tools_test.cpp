@@ -114,7 +114,7 @@ size_t entries_in(const std::filesystem::path& dir) {
 
 }  // namespace
 
-TEST(OutputFile, ReplacesAnEarlierOutputAsRenameDoes) {
+TEST(OutputFile, ReplacesAnEarlierOutputOrALinksTarget) {
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "output_file_test";
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
@@ -130,10 +130,9 @@ TEST(OutputFile, ReplacesAnEarlierOutputAsRenameDoes) {
 
     write_text(dir / "target.c", "target");
     std::filesystem::create_symlink("target.c", dir / "link.c");
-    EXPECT_TRUE(commit_text(dir / "link.c", "through the link"));
-    EXPECT_FALSE(std::filesystem::is_symlink(dir / "link.c"));
-    EXPECT_EQ(file_text(dir / "link.c"), "through the link");
-    EXPECT_EQ(file_text(dir / "target.c"), "target");
+    EXPECT_TRUE(commit_text(dir / "link.c", "through the link"));  // the link stays, its target is replaced
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.c"));
+    EXPECT_EQ(file_text(dir / "target.c"), "through the link");
 
     std::filesystem::create_directory(dir / "folder.c");
     write_text(dir / "folder.c" / "inside", "kept");
