@@ -1,5 +1,6 @@
 // The code page maps through the system's code-page functions, for the
-// names iconv gives on Linux. Windows' own tables define a few codes that
+// names iconv gives on Linux and for every code page of the system by its
+// number (CPnnnn). Windows' own tables define a few codes that
 // the C library's tables leave out (and a double-byte code page of Windows
 // is a superset of the EUC one of the same name): those are left out here
 // too, so that a name gives the same codes on both systems.
@@ -8,6 +9,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <string>
 
 #include "code_page_maps.h"
 
@@ -33,6 +35,9 @@ const known_page PAGES[] = {
     {"ISO88593 LATIN3 L3", 28593, extra_codes::none},
     {"ISO88594 LATIN4 L4", 28594, extra_codes::none},
     {"ISO88595 CYRILLIC", 28595, extra_codes::none},
+    {"ISO88596 ARABIC", 28596, extra_codes::none},
+    {"ISO88597 GREEK", 28597, extra_codes::none},
+    {"ISO88598 HEBREW", 28598, extra_codes::none},
     {"ISO88599 LATIN5 L5", 28599, extra_codes::none},
     {"ISO885913 LATIN7 L7", 28603, extra_codes::none},
     {"ISO885915 LATIN9 LATIN0", 28605, extra_codes::none},
@@ -47,15 +52,25 @@ const known_page PAGES[] = {
     {"CP863 IBM863 863", 863, extra_codes::none},
     {"CP865 IBM865 865", 865, extra_codes::none},
     {"CP866 IBM866 866", 866, extra_codes::none},
+    {"CP874 WINDOWS874", 874, extra_codes::c1_controls},
     {"CP1250 WINDOWS1250", 1250, extra_codes::c1_controls},
     {"CP1251 WINDOWS1251", 1251, extra_codes::c1_controls},
     {"CP1252 WINDOWS1252", 1252, extra_codes::c1_controls},
     {"CP1253 WINDOWS1253", 1253, extra_codes::c1_controls},
     {"CP1254 WINDOWS1254", 1254, extra_codes::c1_controls},
+    {"CP1255 WINDOWS1255", 1255, extra_codes::c1_controls},
+    {"CP1256 WINDOWS1256", 1256, extra_codes::c1_controls},
     {"CP1257 WINDOWS1257", 1257, extra_codes::c1_controls},
+    {"CP1258 WINDOWS1258", 1258, extra_codes::c1_controls},
     {"KOI8R", 20866, extra_codes::none},
+    {"KOI8U", 21866, extra_codes::none},
+    {"MACINTOSH MAC MACROMAN", 10000, extra_codes::none},
     {"EUCJP", 20932, extra_codes::euc_jp},
     {"EUCKR", 949, extra_codes::euc},
+    {"CP932 SHIFTJIS SJIS MSKANJI WINDOWS31J", 932, extra_codes::none},
+    {"CP936 GBK", 936, extra_codes::none},
+    {"CP949 UHC", 949, extra_codes::none},
+    {"CP950 BIG5", 950, extra_codes::none},
 };
 
 std::string normalized(const std::string& name) {
@@ -65,18 +80,30 @@ std::string normalized(const std::string& name) {
     return out;
 }
 
-const known_page* find_page(const std::string& name) {
+// The page a name gives: one of the table's names, else CPnnnn or
+// WINDOWSnnnn for any code page the system has.
+bool find_page(const std::string& name, known_page& found) {
     const std::string key = normalized(name);
     for (const known_page& p : PAGES) {
         const char* at = p.names;
         while (*at != '\0') {
             const char* end = std::strchr(at, ' ');
             const size_t n = end != nullptr ? size_t(end - at) : std::strlen(at);
-            if (key.size() == n && key.compare(0, n, at, n) == 0) return &p;
+            if (key.size() == n && key.compare(0, n, at, n) == 0) {
+                found = p;
+                return true;
+            }
             at += n + (end != nullptr ? 1 : 0);
         }
     }
-    return nullptr;
+    for (const char* prefix : {"CP", "WINDOWS"}) {
+        const size_t n = std::strlen(prefix);
+        if (key.size() <= n || key.size() > n + 5 || key.compare(0, n, prefix) != 0) continue;
+        if (key.find_first_not_of("0123456789", n) != std::string::npos) continue;
+        found = {"", UINT(std::stoul(key.substr(n))), extra_codes::c1_controls};
+        return true;
+    }
+    return false;
 }
 
 // The one character bytes make, or NO_CHARACTER.
@@ -102,32 +129,39 @@ const added_code ADDED[] = {{949, 0xA2E8, 0x327E}};
 }  // namespace
 
 bool build_code_page_maps(const std::string& name, code_page::maps& m, std::string& error) {
-    const known_page* page = find_page(name);
-    if (page == nullptr || !IsValidCodePage(page->windows)) {
+    known_page page{};
+    if (!find_page(name, page) || !IsValidCodePage(page.windows)) {
         error = "Zeichensatz '" + name + "' ist unbekannt (die bekannten Namen nennt das README bei --charset)";
         return false;
     }
-    m.two_byte = page->extra == extra_codes::euc || page->extra == extra_codes::euc_jp;
+    const bool euc = page.extra == extra_codes::euc || page.extra == extra_codes::euc_jp;
+    CPINFO info{};
+    m.two_byte = euc || (GetCPInfo(page.windows, &info) && info.MaxCharSize == 2);
     m.unicode.assign(m.two_byte ? 65536 : 256, NO_CHARACTER);
-    for (uint32_t b = 0; b < (m.two_byte ? 0x80u : 0x100u); ++b) {
+    // A byte that makes a character alone keeps it, also in a two-byte page
+    // (CP932's half-width katakana A1-DF); the EUC pages have none from 0x80.
+    for (uint32_t b = 0; b < (euc ? 0x80u : 0x100u); ++b) {
+        if (m.two_byte && IsDBCSLeadByteEx(page.windows, BYTE(b))) continue;
         const char byte = char(b);
-        uint32_t u = to_unicode(page->windows, &byte, 1);
-        if (page->extra == extra_codes::c1_controls && b >= 0x80 && u >= 0x80 && u <= 0x9F) u = NO_CHARACTER;
+        uint32_t u = to_unicode(page.windows, &byte, 1);
+        if (page.extra == extra_codes::c1_controls && b >= 0x80 && u >= 0x80 && u <= 0x9F) u = NO_CHARACTER;
+        if (m.two_byte && u >= 0xE000 && u <= 0xF8FF) u = NO_CHARACTER;
         m.unicode[b] = u;
     }
     if (m.two_byte) {
         for (uint32_t hi = 0x80; hi < 0x100; ++hi) {
+            const bool katakana = page.extra == extra_codes::euc_jp && hi == 0x8E;
+            if (euc ? !(euc_byte(hi) || katakana) : !IsDBCSLeadByteEx(page.windows, BYTE(hi))) continue;
             for (uint32_t lo = 0x20; lo < 0x100; ++lo) {
-                const bool katakana = page->extra == extra_codes::euc_jp && hi == 0x8E;
-                if (!(euc_byte(hi) || katakana) || !euc_byte(lo)) continue;
+                if (euc && !euc_byte(lo)) continue;
                 const char pair[2] = {char(hi), char(lo)};
-                const uint32_t u = to_unicode(page->windows, pair, 2);
+                const uint32_t u = to_unicode(page.windows, pair, 2);
                 const bool private_use = u >= 0xE000 && u <= 0xF8FF;
                 m.unicode[hi << 8 | lo] = private_use ? NO_CHARACTER : u;
             }
         }
     }
     for (const added_code& a : ADDED)
-        if (a.page == page->windows) m.unicode[a.code] = a.unicode;
+        if (a.page == page.windows) m.unicode[a.code] = a.unicode;
     return true;
 }

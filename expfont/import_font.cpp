@@ -442,6 +442,7 @@ bool build_exp(const import_options& options, const std::vector<source_font>& so
 int run_import(const import_options& given) {
     std::string error;
     import_options options = given;
+    options.read.face_charset = options.source_charset;
     if (!wanted_keys(given, options.read.wanted, error) || (options.fit && !fit_size(options, error))) {
         std::fprintf(stderr, "Fehler: %s\n", error.c_str());
         return 1;
@@ -452,6 +453,14 @@ int run_import(const import_options& given) {
             std::fprintf(stderr, "Fehler: %s\n", error.c_str());
             return 1;
         }
+    }
+    for (const source_font& s : sources) {
+        if (s.unreadable.empty()) continue;
+        std::string list;
+        for (size_t i = 0; i < s.unreadable.size() && i < 10; ++i) list += formatf("%s0x%02X", i ? ", " : "", s.unreadable[i]);
+        if (s.unreadable.size() > 10) list += ", ...";
+        std::fprintf(stderr, "Warnung: '%s': %zu Zeichen sind nicht lesbar (%s) und fehlen: %s\n", s.path.c_str(),
+                     s.unreadable.size(), s.unreadable_reason.c_str(), list.c_str());
     }
     // Native codes become characters through --source-charset, else through the code page the source names.
     code_page named;

@@ -125,8 +125,27 @@ std::optional<std::string> windows_code_page(FT_Face face) {
 
 bool is_windows_font(const source_font& font) { return font.format == "FON" || font.format == "FNT"; }
 
-// A Windows font file holds one face per size: the one --size names (its
-// pixel height), else the only one.
+bool same_charset_name(const std::string& a, const std::string& b) {
+    auto key = [](const std::string& s) {
+        std::string k;
+        for (char c : s)
+            if (c != '-' && c != '_') k += char(std::toupper(static_cast<unsigned char>(c)));
+        return k;
+    };
+    return key(a) == key(b);
+}
+
+// A face of a Windows font file: its pixel height (the FNT header's, which
+// is the EXP cell's height) and the code page of its character set.
+struct windows_face {
+    FT_Long index = 0;
+    int height = 0;
+    std::string charset;  // "" for the symbol and default sets
+};
+
+// A Windows font file holds one face per size and character set: the one
+// --size names (its pixel height), else the only one; of faces of one height
+// with different character sets, the one --source-charset names.
 bool choose_windows_face(FT_Library library, byte_view data, const read_options& options, FT_Long& chosen,
                          std::string& error) {
     FT_Face probe = nullptr;
@@ -134,24 +153,47 @@ bool choose_windows_face(FT_Library library, byte_view data, const read_options&
         error = "FreeType liest die Datei nicht: " + freetype_error(e);
         return false;
     }
-    const FT_Long faces = probe->num_faces;
+    const FT_Long count = probe->num_faces;
     FT_Done_Face(probe);
-    std::string sizes;
-    chosen = -1;
-    for (FT_Long i = 0; i < faces; ++i) {
+    std::vector<windows_face> faces;
+    std::vector<int> heights;  // each once, in the file's order
+    for (FT_Long i = 0; i < count; ++i) {
         FT_Face face = nullptr;
         if (FT_New_Memory_Face(library, data.data(), FT_Long(data.size()), i, &face) != 0) continue;
-        const int px = face->num_fixed_sizes > 0 ? face->available_sizes[0].height : 0;
+        windows_face f;
+        f.index = i;
+        FT_WinFNT_HeaderRec header;
+        f.height = FT_Get_WinFNT_Header(face, &header) == 0 ? int(header.pixel_height)
+                   : face->num_fixed_sizes > 0                ? face->available_sizes[0].height
+                                                              : 0;
+        f.charset = windows_code_page(face).value_or("");
         FT_Done_Face(face);
-        sizes += (sizes.empty() ? "" : ", ") + std::to_string(px);
-        if (options.size ? *options.size == px : faces == 1) chosen = i;
+        if (std::find(heights.begin(), heights.end(), f.height) == heights.end()) heights.push_back(f.height);
+        faces.push_back(f);
     }
-    if (chosen < 0) {
+    std::string sizes;
+    for (int h : heights) sizes += (sizes.empty() ? "" : ", ") + std::to_string(h);
+    std::vector<const windows_face*> sized;
+    for (const windows_face& f : faces)
+        if (options.size ? *options.size == f.height : heights.size() == 1) sized.push_back(&f);
+    if (sized.empty()) {
         error = options.size ? "der Font hat keine Groesse " + std::to_string(*options.size) + " px (Groessen: " + sizes + ")"
                              : "der Font hat mehrere Groessen (" + sizes + "); --size PX waehlt eine";
         return false;
     }
-    return true;
+    chosen = sized.front()->index;
+    if (sized.size() == 1) return true;
+    std::string charsets;
+    for (const windows_face* f : sized) {
+        charsets += (charsets.empty() ? "" : ", ") + (f->charset.empty() ? std::string("ohne Zeichensatz") : f->charset);
+        if (options.face_charset && same_charset_name(*options.face_charset, f->charset)) {
+            chosen = f->index;
+            return true;
+        }
+    }
+    error = "der Font hat bei " + std::to_string(sized.front()->height) + " px mehrere Zeichensaetze (" + charsets +
+            "); --source-charset NAME waehlt einen";
+    return false;
 }
 
 // A bitmap font's strike: the one --size names, else the only one.
@@ -162,10 +204,15 @@ bool select_strike(FT_Face face, const read_options& options, source_font& font,
     }
     int strike = -1;
     std::string sizes;
-    // A Windows font's strike is named by its pixel height (its nominal ppem is the point size's).
+    // A Windows font's strike is named by its pixel height (its nominal ppem is the point size's); a chosen
+    // face has one strike.
     const bool windows = is_windows_font(font);
+    FT_WinFNT_HeaderRec header;
+    const bool fnt_header = windows && FT_Get_WinFNT_Header(face, &header) == 0;
     for (int i = 0; i < face->num_fixed_sizes; ++i) {
-        const int px = windows ? face->available_sizes[i].height : int((face->available_sizes[i].y_ppem + 32) >> 6);
+        const int px = fnt_header ? int(header.pixel_height)
+                       : windows  ? face->available_sizes[i].height
+                                  : int((face->available_sizes[i].y_ppem + 32) >> 6);
         sizes += (i ? ", " : "") + std::to_string(px);
         if (options.size ? *options.size == px : face->num_fixed_sizes == 1) strike = i;
     }
@@ -178,8 +225,9 @@ bool select_strike(FT_Face face, const read_options& options, source_font& font,
         error = "die Groesse ist nicht waehlbar: " + freetype_error(e);
         return false;
     }
-    font.pixel_size =
-        windows ? face->available_sizes[strike].height : int((face->available_sizes[strike].y_ppem + 32) >> 6);
+    font.pixel_size = fnt_header ? int(header.pixel_height)
+                      : windows  ? face->available_sizes[strike].height
+                                 : int((face->available_sizes[strike].y_ppem + 32) >> 6);
     font.ascent = number(face, "FONT_ASCENT").value_or(int(face->size->metrics.ascender >> 6));
     font.descent = number(face, "FONT_DESCENT").value_or(int(-face->size->metrics.descender >> 6));
     font.underline_position = number(face, "UNDERLINE_POSITION");
@@ -293,6 +341,9 @@ bool read_freetype(byte_view data, const read_options& options, source_font& fon
             // The font's own codes, in the code page of its character set.
             font.keys = key_kind::native;
             font.native_charset = windows_code_page(face.get());
+        } else if (FT_IS_SFNT(face.get()) && FT_Select_Charmap(face.get(), FT_ENCODING_UNICODE) == 0) {
+            // A bitmap-only TrueType or OpenType font with a Unicode character map.
+            font.keys = key_kind::unicode;
         } else if (equal_ignoring_case(reg, "ISO10646")) {
             font.keys = key_kind::unicode;
         } else if (reg.empty() || equal_ignoring_case(reg, "EXP")) {
@@ -339,10 +390,10 @@ bool read_freetype(byte_view data, const read_options& options, source_font& fon
         const FT_GlyphSlot slot = face->glyph;
         if (e == 0 && slot->format != FT_GLYPH_FORMAT_BITMAP) e = FT_Render_Glyph(slot, mode);
         if (e != 0) {
-            char at[32];
-            std::snprintf(at, sizeof at, "0x%04lX", code);
-            error = std::string("Zeichen ") + at + " ist nicht lesbar: " + freetype_error(e);
-            return false;
+            // Left out and named once, with the first reason: the rest of the font imports.
+            if (font.unreadable.empty()) font.unreadable_reason = freetype_error(e);
+            font.unreadable.push_back(uint32_t(code));
+            continue;
         }
         source_glyph g;
         g.advance = int((slot->advance.x + 32) >> 6);

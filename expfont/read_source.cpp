@@ -62,10 +62,12 @@ bool looks_like_hex(byte_view d) {
     return digits >= 32 && (i == d.size() || d[i] == '\n' || d[i] == '\r');
 }
 
-// A bare Windows font resource: version 2.0 or 3.0, and its own size in its header.
+// A bare Windows font resource: version 2.0 or 3.0, and its own size in its
+// header, which a resource cut out of a .fon may exceed by its alignment.
 bool looks_like_fnt(byte_view d) {
-    return d.size() >= 118 && d[0] == 0 && (d[1] == 2 || d[1] == 3) &&
-           le32(d.data() + 2) == d.size();
+    const size_t header = d.size() >= 2 && d[1] == 3 ? 148 : 118;
+    return d.size() >= header && d[0] == 0 && (d[1] == 2 || d[1] == 3) && le32(d.data() + 2) >= header &&
+           le32(d.data() + 2) <= d.size();
 }
 
 // Block sizes that add up to exactly the data: an EXP font has no magic

@@ -34,6 +34,8 @@ struct read_options {
     bool embedded_bitmaps = true;     // outline fonts: a strike of the size is used as FreeType does
     // Outline fonts: only these code points (ascending) are rendered; all when not set.
     std::optional<std::vector<uint32_t>> wanted;
+    // Windows fonts: of several faces of one height, the one of this character set (--source-charset).
+    std::optional<std::string> face_charset;
 };
 
 bool read_unifont_hex(byte_view data, source_font& font, std::string& error);

@@ -79,6 +79,9 @@ struct source_font {
     // font's character set); --source-charset names another.
     std::optional<std::string> native_charset;
     std::optional<exp_layout> layout;
+    // The font's own codes of glyphs the reader could not load (left out), and why the first failed.
+    std::vector<uint32_t> unreadable;
+    std::string unreadable_reason;
 
     glyph_table glyphs;
     large_vector<uint8_t> bitmaps;  // rows of every glyph

@@ -1,8 +1,9 @@
 // Every byte of a code page reaches its character, both ways, compared with
-// tables that stand apart from iconv: Python's codecs, and for TCVN5712-1
-// (which Python lacks) the C library's character map file. The import of
-// Unifont lists each byte's character in its report; the text command turns
-// the characters back into the bytes, with an ASCII word and a native word.
+// tables that stand apart from iconv (tests/tools/code_page_table.py): Python's
+// codecs, and for TCVN5712-1 (which Python lacks) the C library's character
+// map file. The import of Unifont lists each byte's character in its report;
+// the text command turns the characters back into the bytes, with an ASCII
+// word and a native word.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -28,43 +29,6 @@ struct page_case {
 
 void PrintTo(const page_case& c, std::ostream* os) { *os << c.name; }
 
-// Prints "byte code point" for each single byte that is a character of its own: no control code, no
-// private-use character (Python gives CP932's A0 and FD-FF and the Apple logo of MACINTOSH such ones,
-// which the C library leaves undefined), no lead byte.
-const char* const TABLE_SCRIPT = R"PY(
-import codecs, gzip, re, sys
-codec = sys.argv[1]
-def control(u): return u < 0x20 or 0x7F <= u <= 0x9F
-def private(u): return 0xE000 <= u <= 0xF8FF
-table = {}
-if codec.startswith('charmap:'):
-    for line in gzip.open(codec[8:], 'rt', encoding='latin-1'):
-        m = re.match(r'<U([0-9A-F]{4,5})>\s+/x([0-9a-f]{2})\s', line)
-        if m and int(m.group(2), 16) not in table:
-            table[int(m.group(2), 16)] = int(m.group(1), 16)
-else:
-    for b in range(256):
-        try:
-            s = bytes([b]).decode(codec)
-        except UnicodeDecodeError:
-            continue
-        if len(s) == 1:
-            table[b] = ord(s)
-for b, u in sorted(table.items()):
-    if not control(u) and not private(u):
-        print('%d %d' % (b, u))
-)PY";
-
-// Characters where the C library and Python's codec follow different editions of a vendor's table.
-struct known_difference {
-    const char* page;
-    int byte;
-    uint32_t c_library;  // what the C library (and so expfont) gives
-};
-const known_difference KNOWN[] = {
-    {"MACINTOSH", 0xC6, 0x0394},  // Apple's table before Mac OS 8.5: GREEK CAPITAL LETTER DELTA, later INCREMENT
-};
-
 std::string utf8(uint32_t c) {
     std::string s;
     if (c < 0x80) {
@@ -87,15 +51,13 @@ std::string utf8(uint32_t c) {
 
 std::map<int, uint32_t> independent_table(const page_case& c) {
     TempDir dir;
-    const ProcessResult r = run_program("/usr/bin/python3", {"-c", TABLE_SCRIPT, c.codec}, dir.path());
+    const ProcessResult r = run_program("/usr/bin/python3", {TOOLS_DIR "/code_page_table.py", c.codec}, dir.path());
     EXPECT_EQ(r.exit_code, 0) << r.err;
     std::map<int, uint32_t> table;
     std::istringstream lines(r.out);
     int byte = 0;
     uint32_t unicode = 0;
     while (lines >> byte >> unicode) table[byte] = unicode;
-    for (const known_difference& k : KNOWN)
-        if (std::string(k.page) == c.name) table[k.byte] = k.c_library;
     return table;
 }
 

@@ -222,3 +222,21 @@ TEST(ExpfontOutline, BadOutlineInputIsReportedWithoutOutput) {
         EXPECT_FALSE(file_exists(dir.file("out.exp"))) << c.message;
     }
 }
+
+// A bitmap-only TrueType font whose only character map is Unicode (fonts-wine's Fixedsys) imports with
+// --charset like any Unicode source: CP437's letters and box drawing come from their Unicode characters.
+TEST(ExpfontOutline, BitmapOnlyTrueTypeWithAUnicodeMapTakesACodePage) {
+    const std::string font = "/usr/share/wine/fonts/fixedsys.ttf";
+    // CP437's 0x84, 0x9B and 0xE1 by Python's codec are U+00E4, U+00A2 and U+00DF.
+    const std::vector<uint32_t> codes = {0x41, 0x84, 0x9B, 0xE1};
+    const rendering expected = render(font, 15, "mono", 0, {0x41, 0xE4, 0xA2, 0xDF});
+    ASSERT_EQ(expected.glyphs.size(), 4u);
+    TempDir dir;
+    const ProcessResult r = expfont(dir, {"import", font, "--charset", "CP437", "-o", "f.exp"});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    const exp_font exp = read_exp(dir.file("f.exp"));
+    EXPECT_EQ(exp.blocks.front().baseline(), expected.ascent);
+    const uint32_t unicode[] = {0x41, 0xE4, 0xA2, 0xDF};
+    for (size_t i = 0; i < codes.size(); ++i)
+        expect_same_glyph(expected.glyphs.at(unicode[i]), exp_glyph(exp, codes[i]), "code " + std::to_string(codes[i]));
+}

@@ -115,6 +115,19 @@ for charset in ISO-8859-1 ISO-8859-2 ISO-8859-3 ISO-8859-4 ISO-8859-5 ISO-8859-9
   [ -e "$work/native/hex_$charset.exp" ] && same_bytes "hex_$charset.exp"
   same_text "hex_$charset.err"
 done
+# Every byte of a code page reaches its character: the text of each character of Python's table (and of
+# the C library's map for TCVN5712-1, which Windows lacks) becomes the table's bytes.
+for page in CP437:cp437 CP850:cp850 CP852:cp852 CP866:cp866 CP874:cp874 CP932:cp932 CP1250:cp1250 \
+  CP1251:cp1251 CP1252:cp1252 CP1253:cp1253 CP1254:cp1254 CP1255:cp1255 CP1256:cp1256 CP1257:cp1257 \
+  CP1258:cp1258 ISO-8859-1:iso8859_1 ISO-8859-2:iso8859_2 ISO-8859-5:iso8859_5 ISO-8859-7:iso8859_7 \
+  ISO-8859-15:iso8859_15 KOI8-R:koi8_r KOI8-U:koi8_u MACINTOSH:mac_roman; do
+  name=${page%%:*}
+  /usr/bin/python3 "$top/tests/tools/code_page_table.py" "${page#*:}" "$work/windows/table_$name.txt" "$work/table_$name.prn"
+  (cd "$work/windows" && timeout 300 "$wine" "$windows/expfont/expfont.exe" text "table_$name.txt" \
+     -o "table_$name.prn" --charset "$name" </dev/null >/dev/null 2>"table_$name.err") || true
+  if cmp -s "$work/table_$name.prn" "$work/windows/table_$name.prn"; then echo "ok    code page $name, every byte"; else
+    echo "FAIL  code page $name: $(cat "$work/windows/table_$name.err")"; failures=$((failures + 1)); fi
+done
 run export expfont/expfont export bdf.exp -o back.bdf --unicode
 same_bytes back.bdf
 printf 'Gr\303\274\303\237e aus Br\303\274nn\r\n' >"$work/native/gruss.txt"
