@@ -462,25 +462,35 @@ int run_import(const import_options& given) {
         std::fprintf(stderr, "Warnung: '%s': %zu Zeichen sind nicht lesbar (%s) und fehlen: %s\n", s.path.c_str(),
                      s.unreadable.size(), s.unreadable_reason.c_str(), list.c_str());
     }
-    // Native codes become characters through --source-charset, else through the code page the source names.
+    for (const source_font& s : sources)
+        for (const std::string& note : s.notes) std::fprintf(stderr, "Hinweis: '%s': %s\n", s.path.c_str(), note.c_str());
+    // Native codes become characters through --source-charset, else through the code page the source
+    // names; characters the source names itself (yaff labels) come first.
     code_page named;
     if (options.source_charset && !named.open(*options.source_charset, error)) {
         std::fprintf(stderr, "Fehler: %s\n", error.c_str());
         return 1;
     }
     for (source_font& s : sources) {
-        if (s.keys != key_kind::native || (!options.source_charset && !s.native_charset)) continue;
+        if (s.keys != key_kind::native) continue;
+        const bool labelled = !s.named_characters.empty() || !s.character_only.empty();
+        if (!options.source_charset && !s.native_charset && !(labelled && (options.charset || options.unicode)))
+            continue;
         code_page own;
-        if (!options.source_charset && !own.open(*s.native_charset, error)) {
+        if (!options.source_charset && s.native_charset && !own.open(*s.native_charset, error)) {
             std::fprintf(stderr, "Fehler: '%s': %s\n", s.path.c_str(), error.c_str());
             return 1;
         }
-        const code_page& page = options.source_charset ? named : own;
+        const code_page* page = options.source_charset ? &named : s.native_charset ? &own : nullptr;
         glyph_table by_unicode;
         for (const auto& entry : s.glyphs) {
-            const uint32_t u = page.to_unicode(entry.first);
+            const auto it = std::lower_bound(s.named_characters.begin(), s.named_characters.end(),
+                                             std::make_pair(entry.first, uint32_t(0)));
+            const bool has_name = it != s.named_characters.end() && it->first == entry.first;
+            const uint32_t u = has_name ? it->second : page != nullptr ? page->to_unicode(entry.first) : NO_CHARACTER;
             if (u != NO_CHARACTER) by_unicode.add(u, entry.second);
         }
+        for (const auto& entry : s.character_only) by_unicode.add(entry.first, entry.second);
         by_unicode.finish();
         s.glyphs = std::move(by_unicode);
         s.keys = key_kind::unicode;

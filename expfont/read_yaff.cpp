@@ -4,11 +4,13 @@
 // exp- properties of a font expfont exported restore its EXP layout.
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "code_page.h"
 #include "readers.h"
 #include "text_format.h"
 
@@ -86,15 +88,21 @@ bool parse_number(const std::string& s, uint32_t& value) {
     return true;
 }
 
+// A label's elements, split at commas outside single quotes ("','" is one element, the comma).
 std::vector<std::string> elements(const std::string& label) {
     std::vector<std::string> out;
-    size_t at = 0;
-    while (at <= label.size()) {
-        const size_t comma = label.find(',', at);
-        out.push_back(trim(label.substr(at, comma == std::string::npos ? std::string::npos : comma - at)));
-        if (comma == std::string::npos) break;
-        at = comma + 1;
+    std::string element;
+    bool quoted = false;
+    for (char c : label) {
+        if (c == '\'') quoted = !quoted;
+        if (c == ',' && !quoted) {
+            out.push_back(trim(element));
+            element.clear();
+        } else {
+            element += c;
+        }
     }
+    out.push_back(trim(element));
     return out;
 }
 
@@ -158,11 +166,17 @@ struct parsed_glyph {
     int line = 0;
 };
 
+// Kerning between pairs of glyphs, which an EXP font cannot hold.
+bool is_kerning(const std::string& key) {
+    return key == "right-kerning" || key == "left-kerning" || key == "kern-to";
+}
+
 struct yaff_parser {
     std::vector<yaff_line> lines;
     size_t at = 0;
     std::map<std::string, std::string> properties;
     std::vector<parsed_glyph> glyphs;
+    bool kerning = false;  // a glyph or the font has kerning, which is left out
     std::string error;
 
     bool fail(int line, const std::string& what) {
@@ -197,20 +211,29 @@ struct yaff_parser {
             }
             if (t != "-") g.rows.push_back(t);
         }
-        // Per-glyph properties: after a blank line, at the glyph's indent.
+        // Per-glyph properties: after a blank line, at the glyph's indent; a key with no value on its line
+        // has the more deeply indented lines after it as its value (a kerning table).
         size_t look = at;
         while (look < lines.size() && lines[look].blank()) ++look;
         if (look > at && look < lines.size() && lines[look].indented() && lines[look].indent() == indent &&
             !glyph_row(lines[look].text)) {
             at = look;
-            for (const yaff_line* p : indented_block()) {
+            const std::vector<const yaff_line*> block = indented_block();
+            for (size_t i = 0; i < block.size(); ++i) {
+                const yaff_line* p = block[i];
                 const std::string t = trim(p->text);
                 const size_t colon = t.find(':');
-                if (colon == std::string::npos || !is_key(trim(t.substr(0, colon)))) {
+                if (p->indent() != indent || colon == std::string::npos || !is_key(trim(t.substr(0, colon)))) {
                     return fail(p->number, "keine Eigenschaft des Zeichens: '" + t + "'");
                 }
                 const std::string key = normal_key(trim(t.substr(0, colon)));
-                const std::string value = trim(t.substr(colon + 1));
+                std::string value = trim(t.substr(colon + 1));
+                if (value.empty()) {
+                    while (i + 1 < block.size() && block[i + 1]->indent() > indent)
+                        value += (value.empty() ? "" : "\n") + trim(block[++i]->text);
+                    if (value.empty()) return fail(p->number, key + ": die Eigenschaft hat keinen Wert");
+                }
+                if (is_kerning(key)) kerning = true;
                 if (key == "left-bearing" || key == "right-bearing" || key == "shift-up" || key == "tracking") {
                     int v = 0;
                     if (!parse_int(value, v)) return fail(p->number, key + ": keine ganze Zahl: '" + value + "'");
@@ -341,6 +364,42 @@ bool read_exp_properties(const std::map<std::string, std::string>& p, source_fon
     return true;
 }
 
+// The code page a yaff encoding names in the yaff tools' words ("latin-1", "ibm-437", "oem-437",
+// "windows-1252", "windows-ansi-2.0", "mac-roman", ...), as iconv names it; else the name as it stands.
+std::string encoding_code_page(const std::string& encoding) {
+    std::string key;
+    for (char c : encoding)
+        if (std::isalnum(static_cast<unsigned char>(c))) key += char(std::tolower(static_cast<unsigned char>(c)));
+    static const struct {
+        const char* key;
+        const char* page;
+    } NAMES[] = {
+        {"latin1", "ISO-8859-1"},   {"latin2", "ISO-8859-2"},   {"latin3", "ISO-8859-3"},
+        {"latin4", "ISO-8859-4"},   {"latin5", "ISO-8859-9"},   {"latin6", "ISO-8859-10"},
+        {"latin7", "ISO-8859-13"},  {"latin8", "ISO-8859-14"},  {"latin9", "ISO-8859-15"},
+        {"latin10", "ISO-8859-16"}, {"macroman", "MACINTOSH"},  {"mac", "MACINTOSH"},
+        {"macintosh", "MACINTOSH"}, {"maccyrillic", "MAC-CYRILLIC"}, {"macukrainian", "MAC-UK"},
+        {"maccentraleurope", "MAC-CENTRALEUROPE"}, {"macgreek", "MAC-GREEK"}, {"macturkish", "MAC-TURKISH"},
+        {"maciceland", "MAC-IS"},   {"ascii", "ASCII"},         {"usascii", "ASCII"},
+        {"koi8r", "KOI8-R"},        {"koi8u", "KOI8-U"},        {"shiftjis", "SHIFT_JIS"},
+    };
+    for (const auto& n : NAMES)
+        if (key == n.key) return n.page;
+    // Windows' ANSI page of any version is CP1252.
+    if (key.rfind("windowsansi", 0) == 0) return "CP1252";
+    const auto number_after = [&key](const char* prefix, std::string& digits) {
+        const size_t n = std::strlen(prefix);
+        if (key.size() <= n || key.compare(0, n, prefix) != 0) return false;
+        digits = key.substr(n);
+        return digits.find_first_not_of("0123456789") == std::string::npos;
+    };
+    std::string digits;
+    if (number_after("iso8859", digits)) return "ISO-8859-" + digits;
+    for (const char* prefix : {"ibm", "oem", "cp", "dos", "msdos", "windows", "win", "ms"})
+        if (number_after(prefix, digits)) return "CP" + digits;
+    return encoding;
+}
+
 }  // namespace
 
 bool looks_like_yaff(byte_view data) {
@@ -378,7 +437,21 @@ bool read_yaff(byte_view data, source_font& font, std::string& error) {
                                               [](const label& l) { return l.kind == label_kind::codepoint; });
                        });
     font.keys = codes ? key_kind::native : key_kind::unicode;
-    if (codes && !font.layout && p.count("encoding")) font.native_charset = p.at("encoding");
+    if (codes && !font.layout && p.count("encoding")) {
+        // A name no code page matches is no refusal: the character labels still name the characters.
+        const std::string& encoding = p.at("encoding");
+        code_page page;
+        std::string ignored;
+        if (page.open(encoding_code_page(encoding), ignored) || page.open(encoding, ignored)) {
+            font.native_charset = page.name();
+        } else {
+            font.notes.push_back("die Codierung '" + encoding +
+                                 "' ist kein bekannter Zeichensatz; die Zeichen-Labels nennen die Zeichen, die Codes "
+                                 "bleiben");
+        }
+    }
+    if (parser.kerning || std::any_of(p.begin(), p.end(), [](const auto& e) { return is_kerning(e.first); }))
+        font.notes.push_back("die Unterschneidungen (Kerning) haben im EXP-Font keinen Platz und fehlen");
     int top_most = 0, bottom_most = 0;
     for (const parsed_glyph& g : parser.glyphs) {
         source_glyph s;
@@ -401,11 +474,25 @@ bool read_yaff(byte_view data, source_font& font, std::string& error) {
             for (int x = 0; x < s.width; ++x)
                 if (g.rows[size_t(y)][size_t(x)] == '@') bits[size_t(y) * size_t(s.pitch) + size_t(x / 8)] |= uint8_t(0x80 >> (x % 8));
         s.bits = font.add_bitmap(bits.data(), bits.size());
+        // A coded glyph's character label names its character ahead of any code page; a glyph with
+        // character labels only is kept by its characters.
+        const auto character = std::find_if(g.labels.begin(), g.labels.end(), [](const label& l) {
+            return l.usable && l.kind == label_kind::character;
+        });
+        bool coded = false;
         for (const label& l : g.labels) {
             if (!l.usable || (codes ? l.kind != label_kind::codepoint : l.kind != label_kind::character)) continue;
             font.glyphs.add(l.value, s);
+            coded = true;
+            if (codes && character != g.labels.end()) font.named_characters.emplace_back(l.value, character->value);
+        }
+        if (codes && !coded) {
+            for (const label& l : g.labels)
+                if (l.usable && l.kind == label_kind::character) font.character_only.add(l.value, s);
         }
     }
+    std::sort(font.named_characters.begin(), font.named_characters.end());
+    font.character_only.finish();
     font.ascent = int_property(p, "ascent").value_or(top_most);
     font.descent = int_property(p, "descent").value_or(bottom_most);
     font.pixel_size = int_property(p, "pixel-size").value_or(font.ascent + font.descent);

@@ -78,6 +78,13 @@ struct source_font {
     // The code page native keys are in, as the source itself says (a Windows
     // font's character set); --source-charset names another.
     std::optional<std::string> native_charset;
+    // What the reader left out or could not place, one line each for the user ("Hinweis:").
+    std::vector<std::string> notes;
+    // Characters the source itself gives some native codes (a yaff glyph's character label beside its
+    // codepoint label), ascending by code: they win over what a code page makes of those codes.
+    std::vector<std::pair<uint32_t, uint32_t>> named_characters;  // (code, Unicode)
+    // Glyphs the source names by their character only, beside its coded ones (keyed by Unicode).
+    glyph_table character_only;
     std::optional<exp_layout> layout;
     // The font's own codes of glyphs the reader could not load (left out), and why the first failed.
     std::vector<uint32_t> unreadable;

@@ -207,3 +207,71 @@ TEST(ExpfontYaff, GitDiffShowsTheChangedRowsOnly) {
     }
     EXPECT_EQ(changed, std::vector<std::string>({"-    .@@@@...", "+    @@@@@..."})) << diff.out;
 }
+
+namespace {
+
+// A glyph of n dots in a row of four columns, over one blank row: told apart by its number of dots.
+std::string yaff_glyph(int n) { return "    " + std::string(size_t(n), '@') + std::string(size_t(4 - n), '.') + "\n    ....\n"; }
+
+}  // namespace
+
+// yaff as the bitmap-font tools write it: encodings in their own names, a character label beside a
+// codepoint label, an encoding no code page matches, multi-line values (a kerning table), quoted labels.
+// Each case's glyphs are told apart by their dots; a code that should hold none has no width.
+TEST(ExpfontYaff, YaffAsTheFontToolsWriteIt) {
+    struct expected_code {
+        uint32_t code;
+        int dots;  // 0: the code holds no character
+    };
+    struct Case {
+        const char* what;
+        std::string yaff;
+        std::vector<std::string> options;
+        std::vector<expected_code> codes;
+        std::string note;  // a line standard error must hold
+    };
+    const Case cases[] = {
+        {"latin-1", "encoding: latin-1\n\n0xE9:\n" + yaff_glyph(1), {"--unicode"}, {{0xE9, 1}}, ""},
+        {"ibm-437", "encoding: ibm-437\n\n0x84:\n" + yaff_glyph(2), {"--unicode"}, {{0xE4, 2}, {0x84, 0}}, ""},
+        {"oem-437", "encoding: oem-437\n\n0x81:\n" + yaff_glyph(3), {"--charset", "CP1252"}, {{0xFC, 3}}, ""},
+        {"windows-1252", "encoding: windows-1252\n\n0x80:\n" + yaff_glyph(1), {"--unicode"}, {{0x20AC, 1}}, ""},
+        {"windows-ansi-2.0", "encoding: windows-ansi-2.0\n\n0xC4:\n" + yaff_glyph(2), {"--unicode"}, {{0xC4, 2}}, ""},
+        {"mac-roman", "encoding: mac-roman\n\n0x8A:\n" + yaff_glyph(4), {"--unicode"}, {{0xE4, 4}}, ""},
+        // A character label names the glyph's character ahead of the encoding (CP437's 0x15 is a control code).
+        {"character label first", "encoding: cp437\n\n0x15:\nu+00A7:\n" + yaff_glyph(3) + "\n0x41:\n" + yaff_glyph(1),
+         {"--charset", "CP1252"}, {{0xA7, 3}, {0x41, 1}}, ""},
+        // An encoding no code page matches: the character labels give the characters ...
+        {"unknown encoding, Unicode", "encoding: ibm-ugl\n\n0x41:\nu+0041:\n" + yaff_glyph(1) + "\n0x42:\n" + yaff_glyph(2) +
+         "\nu+00C4:\n" + yaff_glyph(3), {"--unicode"}, {{0x41, 1}, {0x42, 0}, {0xC4, 3}},
+         "Hinweis: 'f.yaff': die Codierung 'ibm-ugl' ist kein bekannter Zeichensatz; die Zeichen-Labels nennen die "
+         "Zeichen, die Codes bleiben\n"},
+        // ... and without a code page asked for, the codepoint labels keep their codes.
+        {"unknown encoding, codes", "encoding: ibm-ugl\n\n0x41:\nu+0041:\n" + yaff_glyph(1) + "\n0x42:\n" + yaff_glyph(2),
+         {}, {{0x41, 1}, {0x42, 2}}, "die Codierung 'ibm-ugl' ist kein bekannter Zeichensatz"},
+        // Multi-line values, global and per glyph; kerning is left out with a note.
+        {"kerning table", "name: Kerned\nnotice:\n    Line one.\n    Line two.\n\nu+0041:\n" + yaff_glyph(2) +
+         "\n    right-kerning:\n        u+0056 -1\n        0x57 -0.55\n    tracking: 1\n\nu+0056:\n" + yaff_glyph(1),
+         {"--unicode"}, {{0x41, 2}, {0x56, 1}},
+         "Hinweis: 'f.yaff': die Unterschneidungen (Kerning) haben im EXP-Font keinen Platz und fehlen\n"},
+        // Quoted labels: the comma, and a colon.
+        {"quoted labels", "',':\n" + yaff_glyph(1) + "\n':':\n" + yaff_glyph(2) + "\n'A', 'B':\n" + yaff_glyph(3),
+         {"--charset", "ISO-8859-1"}, {{0x2C, 1}, {0x3A, 2}, {0x41, 0}}, ""},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        write_file(dir.file("f.yaff"), c.yaff);
+        std::vector<std::string> args = {"import", "f.yaff", "-o", "f.exp"};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const ProcessResult r = expfont(dir, args);
+        ASSERT_EQ(r.exit_code, 0) << c.what << "\n" << r.err;
+        if (!c.note.empty()) {
+            EXPECT_NE(r.err.find(c.note), std::string::npos) << c.what << "\n" << r.err;
+        }
+        const exp_font font = read_exp(dir.file("f.exp"));
+        for (const expected_code& e : c.codes) {
+            const plain_glyph g = exp_glyph(font, e.code);
+            EXPECT_EQ(int(g.dots.size()), e.dots) << c.what << ", code " << e.code;
+            EXPECT_EQ(g.advance != 0, e.dots != 0) << c.what << ", code " << e.code;
+        }
+    }
+}

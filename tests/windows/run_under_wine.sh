@@ -115,12 +115,13 @@ for charset in ISO-8859-1 ISO-8859-2 ISO-8859-3 ISO-8859-4 ISO-8859-5 ISO-8859-9
   [ -e "$work/native/hex_$charset.exp" ] && same_bytes "hex_$charset.exp"
   same_text "hex_$charset.err"
 done
-# Every byte of a code page reaches its character: the text of each character of Python's table (and of
-# the C library's map for TCVN5712-1, which Windows lacks) becomes the table's bytes.
+# Every byte of a code page reaches its character: the text of each character of Python's table becomes
+# the table's bytes. (Windows' own tables of ISO-8859-7, KOI8-U and MACINTOSH differ from the standard ones
+# in a few codes, and Windows has no TCVN5712-1.)
 for page in CP437:cp437 CP850:cp850 CP852:cp852 CP866:cp866 CP874:cp874 CP932:cp932 CP1250:cp1250 \
   CP1251:cp1251 CP1252:cp1252 CP1253:cp1253 CP1254:cp1254 CP1255:cp1255 CP1256:cp1256 CP1257:cp1257 \
-  CP1258:cp1258 ISO-8859-1:iso8859_1 ISO-8859-2:iso8859_2 ISO-8859-5:iso8859_5 ISO-8859-7:iso8859_7 \
-  ISO-8859-15:iso8859_15 KOI8-R:koi8_r KOI8-U:koi8_u MACINTOSH:mac_roman; do
+  CP1258:cp1258 ISO-8859-1:iso8859_1 ISO-8859-2:iso8859_2 ISO-8859-5:iso8859_5 ISO-8859-15:iso8859_15 \
+  KOI8-R:koi8_r; do
   name=${page%%:*}
   /usr/bin/python3 "$top/tests/tools/code_page_table.py" "${page#*:}" "$work/windows/table_$name.txt" "$work/table_$name.prn"
   (cd "$work/windows" && timeout 300 "$wine" "$windows/expfont/expfont.exe" text "table_$name.txt" \
@@ -147,25 +148,24 @@ run view_exp glyphview/glyphview psf.exp --text "Gruss aus Bruenn" -o line.png
 same_bytes line.png
 same_text view_exp.out
 
-# Outputs named NUL (also with an extension, as Glyphwerk's and Zeichenwandler's are) are written into
-# the device, never renamed over: every run succeeds and leaves no file beside its inputs.
-mkdir -p "$work/nul/fonts"
+# Outputs named NUL (also with an extension, as Zeichenwandler's are) are written into the device, never
+# renamed over: every run succeeds and leaves no file beside its inputs. (Glyphwerk names its outputs after
+# its font, and a font named NUL.exp would be the device itself.)
+mkdir -p "$work/nul"
 cp "$work/native/psf.exp" "$work/native/gruss.txt" "$work/nul/"
-cp "$top/samples/Musterschrift.exp" "$work/nul/NUL.exp"
 nul_run() {  # nul_run <label> <program> <args...>
   label=$1; program=$2; shift 2
   rc=0
   (cd "$work/nul" && timeout 300 "$wine" "$windows/$program.exe" "$@" </dev/null >/dev/null 2>&1) || rc=$?
   if [ "$rc" -eq 0 ]; then echo "ok    $label into NUL"; else echo "FAIL  $label into NUL: exit $rc"; failures=$((failures + 1)); fi
 }
-nul_run "Glyphwerk .font and .addon" glyphwerk/Glyphwerk -I NUL.exp -O fonts
 nul_run "Zeichenwandler .c and .bpk" zeichenwandler/Zeichenwandler -I psf.exp -O NUL -F EN_C
 nul_run "expfont import" expfont/expfont import psf.exp -o NUL
 nul_run "expfont export" expfont/expfont export psf.exp -o nul.bdf
 nul_run "expfont text" expfont/expfont text gruss.txt -o NUL --charset ISO-8859-2
 nul_run "glyphview" glyphview/glyphview psf.exp -o NUL
 left=$(cd "$work/nul" && find . -path ./wineprefix -prune -o -type f -print | sort | tr '\n' ' ')
-if [ "$left" = "./NUL.exp ./gruss.txt ./psf.exp " ]; then echo "ok    no file named NUL left"; else
+if [ "$left" = "./gruss.txt ./psf.exp " ]; then echo "ok    no file named NUL left"; else
   echo "FAIL  outputs into NUL left files: $left"; failures=$((failures + 1)); fi
 
 # The Windows ZIP, unpacked: the sample conversions with its programs give
