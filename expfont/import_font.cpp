@@ -349,8 +349,24 @@ bool build_exp(const import_options& options, const std::vector<source_font>& so
     }
 
     const source_font& first = sources.front();
-    const int height = options.height.value_or(first.ascent + first.descent);
-    const int baseline = options.baseline.value_or(first.ascent);
+    int height = options.height.value_or(first.ascent + first.descent);
+    int baseline = options.baseline.value_or(first.ascent);
+    if (!options.height && !options.baseline) {
+        // The source's ascent and descent describe its line, not a clip box: the cell grows to hold every
+        // dot of the chosen characters, on the same baseline.
+        int above = first.ascent, below = first.descent;
+        for (const chosen_char& c : found) {
+            int a = 0, b = 0;
+            if (!dot_rows(*c.source, *c.glyph, a, b)) continue;
+            if (a > first.ascent || b > first.descent) ++report.beyond_metrics;
+            above = std::max(above, a);
+            below = std::max(below, b);
+        }
+        report.grown_above = above - first.ascent;
+        report.grown_below = below - first.descent;
+        height = above + below;
+        baseline = above;
+    }
     if (height < 1 || height > 255) {
         error = "Hoehe " + std::to_string(height) + " Zeilen: eine EXP-Zelle hat 1 bis 255 Zeilen (--height)";
         return false;
@@ -550,6 +566,13 @@ int run_import(const import_options& given) {
         std::printf("  %zu aus %s (%s", report.supplied[i], sources[i].path.c_str(), sources[i].format.c_str());
         if (options.fit && i == 0) std::printf(", %d px mit --fit", *options.read.size);
         std::printf(")\n");
+    }
+    if (report.grown_above != 0 || report.grown_below != 0) {
+        std::fprintf(stderr,
+                     "Hinweis: die Zelle hat %d Zeilen mehr als Ascent und Descent der Quelle (%d oben, %d unten), "
+                     "damit alle Punkte von %zu Zeichen hineinpassen\n",
+                     report.grown_above + report.grown_below, report.grown_above, report.grown_below,
+                     report.beyond_metrics);
     }
     if (report.moved != 0 || report.widened != 0) {
         std::printf("  %zu Zeichen verschoben, %zu verbreitert: alle Punkte liegen in ihrer Breite\n", report.moved,

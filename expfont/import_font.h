@@ -62,6 +62,8 @@ struct import_report {
     std::vector<size_t> supplied;           // characters per source
     size_t characters = 0;
     size_t moved = 0, widened = 0;          // characters moved or widened to keep their dots
+    int grown_above = 0, grown_below = 0;   // rows the cell has beyond the source's ascent and descent
+    size_t beyond_metrics = 0;              // characters whose dots reach beyond them
 };
 
 // Parses "U+0020-U+007E,U+00A0-U+00FF" (also 0x.. and decimal numbers).

@@ -98,6 +98,26 @@ bool dot_columns(const source_font& font, const source_glyph& g, int& first, int
     return true;
 }
 
+bool dot_rows(const source_font& font, const source_glyph& g, int& above, int& below) {
+    const uint8_t* rows = font.bitmaps.data() + g.bits;
+    const int bytes = (g.width + 7) / 8;
+    const uint8_t last_mask = g.width % 8 ? uint8_t(0xFF00 >> (g.width % 8)) : 0xFF;
+    const auto inked = [&](int j) {
+        const uint8_t* row = rows + size_t(j) * size_t(g.pitch);
+        for (int k = 0; k < bytes; ++k)
+            if ((k == bytes - 1 ? uint8_t(row[k] & last_mask) : row[k]) != 0) return true;
+        return false;
+    };
+    int first = 0;
+    while (first < g.rows && !inked(first)) ++first;
+    if (first == g.rows) return false;
+    int last = g.rows - 1;
+    while (!inked(last)) --last;
+    above = g.top - first;
+    below = last + 1 - g.top;
+    return true;
+}
+
 glyph_fit fit_within_width(const source_font& font, const source_glyph& g, int width) {
     glyph_fit fit;
     fit.width = width;

@@ -29,6 +29,10 @@ int place_glyph(const source_font& font, const source_glyph& g, exp_font_block& 
 // (exclusive). False for a glyph without dots.
 bool dot_columns(const source_font& font, const source_glyph& g, int& first, int& end);
 
+// The rows a glyph's dots reach above the baseline row's lower edge (`above`)
+// and below it (`below`); false for a glyph without dots.
+bool dot_rows(const source_font& font, const source_glyph& g, int& above, int& below);
+
 // Where a glyph goes in its EXP cell so that every dot lies within its width:
 // a glyph whose dots stand left of the pen or beyond its width moves by the
 // least amount; only one whose dots are wider than its width gets the width

@@ -20,6 +20,9 @@ using namespace test_support;
 namespace {
 
 const std::string MISC = "/usr/share/fonts/X11/misc/";
+
+// Unicode's control codes, which no import takes.
+bool is_control(uint32_t code) { return code < 0x20 || (code >= 0x7F && code <= 0x9F); }
 const std::string CONSOLE = "/usr/share/consolefonts/";
 const std::string UNIFONT = "/usr/share/unifont/unifont.hex";
 
@@ -190,25 +193,30 @@ TEST(ExpfontImport, GlyphsArePlacedAgainstThePenAndTheBaseline) {
         "STARTCHAR B\nENCODING 66\nSWIDTH 500 0\nDWIDTH 3 0\nBBX 2 2 -1 4\nBITMAP\nC0\nC0\nENDCHAR\nENDFONT\n";
     TempDir dir;
     write_file(dir.file("hand.bdf"), bdf);
-    // --overhang clip: every glyph at its bearing, dots outside the cell cut off.
+    // --overhang clip: every glyph at its bearing, dots left of the pen cut off; the cell grows by the row
+    // 'B' reaches above the ascent.
     ProcessResult r = expfont(dir, {"import", "hand.bdf", "-o", "h.exp", "--range", "U+0041-U+0042", "--overhang", "clip"});
     ASSERT_EQ(r.exit_code, 0) << r.err;
-    EXPECT_EQ(r.err, "Warnung: Zeichen 0x0042 (U+0042): 3 Punkte ausserhalb der Zelle abgeschnitten\n");
+    EXPECT_EQ(r.err, "Warnung: Zeichen 0x0042 (U+0042): 2 Punkte ausserhalb der Zelle abgeschnitten\n"
+                     "Hinweis: die Zelle hat 1 Zeilen mehr als Ascent und Descent der Quelle (1 oben, 0 unten), damit "
+                     "alle Punkte von 1 Zeichen hineinpassen\n");
     const exp_font exp = read_exp(dir.file("h.exp"));
     const exp_font_block& b = exp.blocks[0];
-    EXPECT_EQ(b.height(), 7);
-    EXPECT_EQ(b.baseline(), 5);
+    EXPECT_EQ(b.height(), 8);
+    EXPECT_EQ(b.baseline(), 6);
     EXPECT_EQ(b.header[EXP_FNT_UNDERLINE], 1);  // the underline's top row 2 below the baseline
     EXPECT_EQ(b.header[FNT_UNDERLINE_STYLE], 0x11);
     EXPECT_EQ(b.name(), "Hand 7");
     EXPECT_EQ(b.byte_width(), 1);
     EXPECT_EQ(b.widths['A'], 5);
-    EXPECT_EQ(std::vector<uint8_t>(b.glyph('A'), b.glyph('A') + 7),
-              (std::vector<uint8_t>{0, 0, 0x20, 0x50, 0x70, 0x50, 0}));
-    // 'B': of its 4 dots only the one right of the pen in the top row stays.
-    EXPECT_EQ(std::vector<uint8_t>(b.glyph('B'), b.glyph('B') + 7), (std::vector<uint8_t>{0x80, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(std::vector<uint8_t>(b.glyph('A'), b.glyph('A') + 8),
+              (std::vector<uint8_t>{0, 0, 0, 0x20, 0x50, 0x70, 0x50, 0}));
+    // 'B': of its 4 dots the two right of the pen stay.
+    EXPECT_EQ(std::vector<uint8_t>(b.glyph('B'), b.glyph('B') + 8), (std::vector<uint8_t>{0x80, 0x80, 0, 0, 0, 0, 0, 0}));
 
-    r = expfont(dir, {"import", "hand.bdf", "-o", "s.exp", "--strict", "--range", "U+0041-U+0042"});
+    // The cell asked for is kept, and --strict refuses what it cuts.
+    r = expfont(dir, {"import", "hand.bdf", "-o", "s.exp", "--strict", "--range", "U+0041-U+0042", "--height", "7",
+                      "--baseline", "5"});
     EXPECT_EQ(r.exit_code, 1);
     EXPECT_NE(r.err.find("Fehler: Zeichen 0x0042"), std::string::npos) << r.err;
     EXPECT_FALSE(file_exists(dir.file("s.exp")));
@@ -224,20 +232,21 @@ TEST(ExpfontImport, GlyphsArePlacedAgainstThePenAndTheBaseline) {
     EXPECT_EQ(std::vector<uint8_t>(tall.blocks[0].glyph('A'), tall.blocks[0].glyph('A') + 9),
               (std::vector<uint8_t>{0, 0, 0, 0, 0x20, 0x50, 0x70, 0x50, 0}));
 
-    // By default 'B' moves one column right, so that its dots left of the pen stay; only the row above
-    // the cell is cut. The summary counts it and the report names it.
+    // By default 'B' moves one column right, so that its dots left of the pen stay, and the cell grows by
+    // the row above: every dot stays. The summary counts the move and the report names it.
     r = expfont(dir, {"import", "hand.bdf", "-o", "m.exp", "--range", "U+0041-U+0042", "--report", "m.txt"});
     ASSERT_EQ(r.exit_code, 0) << r.err;
-    EXPECT_EQ(r.err, "Warnung: Zeichen 0x0042 (U+0042): 2 Punkte ausserhalb der Zelle abgeschnitten\n");
+    EXPECT_EQ(r.err, "Hinweis: die Zelle hat 1 Zeilen mehr als Ascent und Descent der Quelle (1 oben, 0 unten), damit "
+                     "alle Punkte von 1 Zeichen hineinpassen\n");
     EXPECT_NE(r.out.find("\n  1 Zeichen verschoben, 0 verbreitert: alle Punkte liegen in ihrer Breite\n"),
               std::string::npos) << r.out;
     EXPECT_EQ(read_file(dir.file("m.txt")), "# Code Zeichen Quelle Breite abgeschnitten [verschoben Spalten | verbreitert]\n"
-                                            "0x0041 U+0041 hand.bdf 5 0\n0x0042 U+0042 hand.bdf 3 2 verschoben +1\n");
+                                            "0x0041 U+0041 hand.bdf 5 0\n0x0042 U+0042 hand.bdf 3 0 verschoben +1\n");
     const exp_font moved = read_exp(dir.file("m.exp"));
     EXPECT_EQ(moved.blocks[0].widths['B'], 3);
-    EXPECT_EQ(std::vector<uint8_t>(moved.blocks[0].glyph('B'), moved.blocks[0].glyph('B') + 7),
-              (std::vector<uint8_t>{0xC0, 0, 0, 0, 0, 0, 0}));
-    EXPECT_TRUE(std::equal(moved.blocks[0].glyph('A'), moved.blocks[0].glyph('A') + 7, b.glyph('A')));
+    EXPECT_EQ(std::vector<uint8_t>(moved.blocks[0].glyph('B'), moved.blocks[0].glyph('B') + 8),
+              (std::vector<uint8_t>{0xC0, 0xC0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_TRUE(std::equal(moved.blocks[0].glyph('A'), moved.blocks[0].glyph('A') + 8, b.glyph('A')));
 }
 
 TEST(ExpfontImport, DotsBeyondTheWidthMoveOrWidenTheGlyph) {
@@ -631,4 +640,55 @@ TEST(ExpfontText, Utf8TextsBecomeTheCodePagesBytes) {
     r = expfont(dir, {"text", "in.txt", "-o", "x.prn", "--charset", "NO-SUCH"});
     EXPECT_EQ(r.exit_code, 1);
     EXPECT_FALSE(file_exists(dir.file("x.prn")));
+}
+
+// A source's ascent and descent describe its line: where glyphs draw above or below them, the cell grows
+// and keeps every dot on the same baseline. Debian's Clearlyu (cu12) reaches 5 rows above its ascent in
+// its alternates and 1 below its descent; the expected cell comes from a reading of the font apart from
+// the importer (pcf2bdf), and every glyph keeps all its dots. --height and --baseline keep the cell.
+TEST(ExpfontImport, TheCellGrowsToHoldEveryDot) {
+    TempDir dir;
+    ASSERT_EQ(shell(dir, "gzip -dc " + MISC + "cu-alt12.pcf.gz > f.pcf && pcf2bdf -o f.bdf f.pcf").exit_code, 0);
+    const plain_font font = parse_bdf_text(read_file(dir.file("f.bdf")));
+    int above = font.ascent, below = font.descent;
+    size_t beyond = 0;
+    for (const auto& [code, g] : font.glyphs) {
+        if (is_control(code)) continue;
+        bool out = false;
+        for (const auto& [x, y] : g.dots) {
+            above = std::max(above, y + 1);
+            below = std::max(below, -y);
+            out = out || y + 1 > font.ascent || -y > font.descent;
+        }
+        beyond += out;
+    }
+    ASSERT_GT(above + below, font.ascent + font.descent);
+    ProcessResult r = expfont(dir, {"import", MISC + "cu-alt12.pcf.gz", "-o", "f.exp", "--unicode"});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(r.err, "Hinweis: die Zelle hat " + std::to_string(above + below - font.ascent - font.descent) +
+                         " Zeilen mehr als Ascent und Descent der Quelle (" + std::to_string(above - font.ascent) +
+                         " oben, " + std::to_string(below - font.descent) + " unten), damit alle Punkte von " +
+                         std::to_string(beyond) + " Zeichen hineinpassen\n");
+    const exp_font exp = read_exp(dir.file("f.exp"));
+    EXPECT_EQ(exp.blocks.front().height(), above + below);
+    EXPECT_EQ(exp.blocks.front().baseline(), above);
+    // Every dot on its row; a glyph reaching past its width moves as a whole, so columns count from its first.
+    const auto from_first_column = [](std::vector<std::pair<int, int>> dots) {
+        int first = 1 << 20;
+        for (const auto& d : dots) first = std::min(first, d.first);
+        for (auto& d : dots) d.first -= first;
+        std::sort(dots.begin(), dots.end());
+        return dots;
+    };
+    for (const auto& [code, g] : font.glyphs) {
+        if (is_control(code) || code > 0xFFFF) continue;
+        EXPECT_EQ(from_first_column(g.dots), from_first_column(exp_glyph(exp, code).dots)) << "U+" << code;
+    }
+
+    r = expfont(dir, {"import", MISC + "cu-alt12.pcf.gz", "-o", "h.exp", "--unicode", "--height",
+                      std::to_string(font.ascent + font.descent), "--baseline", std::to_string(font.ascent)});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(read_exp(dir.file("h.exp")).blocks.front().height(), font.ascent + font.descent);
+    EXPECT_NE(r.err.find("Punkte ausserhalb der Zelle abgeschnitten"), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("Hinweis"), std::string::npos) << r.err;
 }
