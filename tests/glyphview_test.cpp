@@ -281,6 +281,17 @@ TEST(GlyphviewProgram, ListTextAndPictures) {
     EXPECT_EQ(run.exit_code, 0);
     EXPECT_EQ(run.out, hi);
     EXPECT_EQ(run.err, "");
+    // CP1255, whose converter holds a letter back for a combining mark: the same shapes at alef (0xE0) and
+    // bet (0xE1).
+    exp_block cp1255 = b;
+    std::copy_n(b.glyph('H'), 5, cp1255.glyph(0xE0));
+    std::copy_n(b.glyph('I'), 5, cp1255.glyph(0xE1));
+    cp1255.widths[0xE0] = 4;
+    cp1255.widths[0xE1] = 2;
+    write_file(dir.file("cp1255.exp"), cp1255.bytes());
+    run = run_program(GLYPHVIEW_EXE, {"cp1255.exp", "--text", "\xD7\x90\xD7\x91", "--charset", "CP1255"}, dir.path());
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(run.out, hi);
     // ISO-8859-1 by default, which has neither.
     run = run_program(GLYPHVIEW_EXE, {"cp852.exp", "--text", "H\xC5\xAF\xC5\x88\xC5\xAF"}, dir.path());
     EXPECT_EQ(run.exit_code, 1);
