@@ -85,6 +85,45 @@ void BM_RealAtmega128PackageAgainstCatAndCp(benchmark::State& state) {
 }
 BENCHMARK(BM_RealAtmega128PackageAgainstCatAndCp)->Iterations(15)->Unit(benchmark::kMillisecond);
 
+// The package of the 14 fonts a printer of the ATmega128 family carries: twelve of Debian's X11 fonts and two
+// console fonts, each imported in ISO-8859-1, with a Latin-1 text; glyph sharing is most of its own work.
+void BM_FourteenFontAtmega128PackageAgainstCatAndCp(benchmark::State& state) {
+    const std::string dir = scratch("fourteen_font_package");
+    static const char* const sources[] = {
+        "/usr/share/fonts/X11/misc/5x7-ISO8859-1.pcf.gz",  "/usr/share/fonts/X11/misc/5x8-ISO8859-1.pcf.gz",
+        "/usr/share/fonts/X11/misc/6x9-ISO8859-1.pcf.gz",  "/usr/share/fonts/X11/misc/6x10-ISO8859-1.pcf.gz",
+        "/usr/share/fonts/X11/misc/6x12-ISO8859-1.pcf.gz", "/usr/share/fonts/X11/misc/6x13-ISO8859-1.pcf.gz",
+        "/usr/share/fonts/X11/misc/7x13-ISO8859-1.pcf.gz", "/usr/share/fonts/X11/misc/7x14-ISO8859-1.pcf.gz",
+        "/usr/share/fonts/X11/misc/8x13-ISO8859-1.pcf.gz", "/usr/share/fonts/X11/misc/9x15-ISO8859-1.pcf.gz",
+        "/usr/share/fonts/X11/misc/9x18-ISO8859-1.pcf.gz", "/usr/share/fonts/X11/misc/10x20-ISO8859-1.pcf.gz",
+        "/usr/share/consolefonts/Lat15-Terminus16.psf.gz", "/usr/share/consolefonts/Lat15-Fixed16.psf.gz"};
+    std::vector<std::string> inputs;
+    for (const char* source : sources) {
+        std::string name = std::filesystem::path(source).filename().string();
+        name = name.substr(0, name.find('.'));
+        const std::string exp = dir + "/" + name + ".exp";
+        bench_support::run_process({EXPFONT_EXE, "import", source, "-o", exp, "--charset", "ISO-8859-1"});
+        inputs.push_back(exp);
+    }
+    const std::string text = dir + "/gruss.prn";
+    std::ofstream(text, std::ios::binary) << "Gr\xFC\xDF" "e aus K\xF6ln";
+    inputs.push_back(text);
+
+    std::vector<std::string> program = {ZEICHENWANDLER_EXE, "-I"};
+    program.insert(program.end(), inputs.begin(), inputs.end());
+    program.insert(program.end(), {"-O", dir + "/out/paket", "-F", "ATMEGA_128", "EN_C"});
+    bench_support::run_process(program);  // the outputs the floor copies
+
+    std::vector<std::string> cat = {"cat"};
+    cat.insert(cat.end(), inputs.begin(), inputs.end());
+    bench_support::compare_with_floor(
+        state,
+        {{cat}, {{"cp", dir + "/out/paket.c", dir + "/copy.c"}}, {{"cp", dir + "/out/paket.bpk", dir + "/copy.bpk"}}},
+        {program}, "floor", "zeichenwandler", 1.5);
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_FourteenFontAtmega128PackageAgainstCatAndCp)->Iterations(15)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -247,17 +247,19 @@ TEST(ZeichenwandlerSharing, EqualsTheExhaustiveComparisonOnRandomFonts) {
     }
 }
 
-TEST(ZeichenwandlerSharing, CompareCharAlone) {
+TEST(ZeichenwandlerSharing, SmallCasesByHand) {
+    // {2, 3} lies in {1, 2, 3, 2, 3} at 1, its first place; {3, 9} lies nowhere; a blank glyph (negative
+    // size) is neither found nor a container; of two containers the higher code wins.
     auto f = model({{1, 2, 3, 2, 3}, {2, 3}, {}, {3, 9}});
-    zeichenwandler::compare_char(&f->chrtab[0], &f->chrtab[1]);
+    zeichenwandler::compress_font(f.get());
     EXPECT_EQ(f->chrtab[1].included, 0);
     EXPECT_EQ(f->chrtab[1].ofs, 1);
-    zeichenwandler::compare_char(&f->chrtab[0], &f->chrtab[3]);
     EXPECT_EQ(f->chrtab[3].included, -1);
-    zeichenwandler::compare_char(&f->chrtab[0], &f->chrtab[2]);  // negative size: never found
     EXPECT_EQ(f->chrtab[2].included, -1);
-    zeichenwandler::compare_char(&f->chrtab[2], &f->chrtab[1]);  // no stored bytes: never a container
-    EXPECT_EQ(f->chrtab[1].included, 0);
+    auto g = model({{7, 2, 3}, {2, 3}, {2, 3, 1}});
+    zeichenwandler::compress_font(g.get());
+    EXPECT_EQ(g->chrtab[1].included, 2);
+    EXPECT_EQ(g->chrtab[1].ofs, 0);
 }
 
 TEST(ZeichenwandlerEmit, OctalEscapes) {

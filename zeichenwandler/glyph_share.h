@@ -7,10 +7,6 @@
 
 namespace zeichenwandler {
 
-// If the stored bytes of b occur in those of a, points b at the first
-// occurrence: b->included = a->idx, b->ofs = its offset.
-void compare_char(const chr_descr_typ* a, chr_descr_typ* b);
-
 // Shares glyph bytes within one font. For each glyph in code order, the
 // container is the glyph with the highest code, other than itself, that is
 // still a root at that moment and holds its bytes; every glyph is checked
