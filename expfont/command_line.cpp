@@ -233,7 +233,10 @@ bool parse_command_line(const std::vector<std::string>& args, command& cmd, std:
     return true;
 }
 
-int expfont_main(const std::vector<std::string>& args) {
+namespace {
+
+// The run without its exit code: true when it succeeded.
+bool run_command(const std::vector<std::string>& args) {
     command cmd;
     std::string error;
     if (!parse_command_line(args, cmd, error)) {
@@ -243,16 +246,20 @@ int expfont_main(const std::vector<std::string>& args) {
         } else {
             std::fprintf(stderr, "Fehler: %s ('expfont --help' nennt alle Befehle und Optionen)\n", error.c_str());
         }
-        return 1;
+        return false;
     }
     switch (cmd.what) {
-        case command::kind::help: std::fputs(USAGE, stdout); return 0;
-        case command::kind::version: std::printf("%s\n", VERSION); return 0;
+        case command::kind::help: std::fputs(USAGE, stdout); return true;
+        case command::kind::version: std::printf("%s\n", VERSION); return true;
         case command::kind::import: return run_import(cmd.import);
         case command::kind::export_bdf: return run_export(cmd.export_bdf);
         case command::kind::text: return run_text(cmd.text);
     }
-    return 1;
+    return false;
 }
+
+}  // namespace
+
+int expfont_main(const std::vector<std::string>& args) { return run_command(args) ? 0 : 1; }
 
 }  // namespace expfont

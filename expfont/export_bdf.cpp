@@ -151,14 +151,14 @@ std::string bdf_text(const exp_font& font, const export_options& options, const 
     return out;
 }
 
-int run_export(const export_options& options) {
+bool run_export(const export_options& options) {
     exp_font font;
-    if (!load_exp_font(options.input, font)) return 1;
+    if (!load_exp_font(options.input, font)) return false;
     std::string error;
     code_page page;
     if (options.charset && !page.open(*options.charset, error)) {
         std::fprintf(stderr, "Fehler: %s\n", error.c_str());
-        return 1;
+        return false;
     }
     std::vector<uint32_t> skipped;
     const std::string text = options.yaff ? yaff_text(font, options, options.charset ? &page : nullptr)
@@ -169,9 +169,9 @@ int run_export(const export_options& options) {
     }
     if (options.output == "-") {
         // For git's textconv and pipes: the text on standard output.
-        return std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0 ? 0 : 1;
+        return std::fwrite(text.data(), 1, text.size(), stdout) == text.size() && std::fflush(stdout) == 0;
     }
-    return save_output(options.output, text) ? 0 : 1;
+    return save_output(options.output, text);
 }
 
 }  // namespace expfont

@@ -24,7 +24,7 @@ struct export_options {
 std::string bdf_text(const exp_font& font, const export_options& options, const code_page* page,
                      std::vector<uint32_t>& skipped);
 
-// The whole command. Returns the exit code.
-int run_export(const export_options& options);
+// The whole command; true when it succeeded (expfont then exits with 0).
+bool run_export(const export_options& options);
 
 }  // namespace expfont

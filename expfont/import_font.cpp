@@ -455,19 +455,19 @@ bool build_exp(const import_options& options, const std::vector<source_font>& so
     return true;
 }
 
-int run_import(const import_options& given) {
+bool run_import(const import_options& given) {
     std::string error;
     import_options options = given;
     options.read.face_charset = options.source_charset;
     if (!wanted_keys(given, options.read.wanted, error) || (options.fit && !fit_size(options, error))) {
         std::fprintf(stderr, "Fehler: %s\n", error.c_str());
-        return 1;
+        return false;
     }
     std::vector<source_font> sources(options.sources.size());
     for (size_t i = 0; i < sources.size(); ++i) {
         if (!read_source(options.sources[i], options.read, sources[i], error)) {
             std::fprintf(stderr, "Fehler: %s\n", error.c_str());
-            return 1;
+            return false;
         }
     }
     for (const source_font& s : sources) {
@@ -485,7 +485,7 @@ int run_import(const import_options& given) {
     code_page named;
     if (options.source_charset && !named.open(*options.source_charset, error)) {
         std::fprintf(stderr, "Fehler: %s\n", error.c_str());
-        return 1;
+        return false;
     }
     for (source_font& s : sources) {
         if (s.keys != key_kind::native) continue;
@@ -495,7 +495,7 @@ int run_import(const import_options& given) {
         code_page own;
         if (!options.source_charset && s.native_charset && !own.open(*s.native_charset, error)) {
             std::fprintf(stderr, "Fehler: '%s': %s\n", s.path.c_str(), error.c_str());
-            return 1;
+            return false;
         }
         const code_page* page = options.source_charset ? &named : s.native_charset ? &own : nullptr;
         glyph_table by_unicode;
@@ -515,7 +515,7 @@ int run_import(const import_options& given) {
     import_report report;
     if (!build_exp(options, sources, font, report, error)) {
         std::fprintf(stderr, "Fehler: %s\n", error.c_str());
-        return 1;
+        return false;
     }
 
     const key_kind keys = sources.front().keys;
@@ -544,19 +544,19 @@ int run_import(const import_options& given) {
     }
     if (options.strict && (!report.missing.empty() || !report.clipped.empty())) {
         std::fprintf(stderr, "Fehler: --strict: '%s' wird nicht geschrieben\n", options.output.c_str());
-        return 1;
+        return false;
     }
 
     if (options.report_file && !write_report(*options.report_file, report, sources, keys)) {
         std::perror(("Fehler beim Schreiben von '" + *options.report_file + "'").c_str());
-        return 1;
+        return false;
     }
     output_file out;
     if (!out.create(options.output) ||
         !write_exp_font(font, [&](const uint8_t* data, size_t size) { return out.write(data, size); }) ||
         !out.commit()) {
         std::perror(("Fehler beim Schreiben von '" + options.output + "'").c_str());
-        return 1;
+        return false;
     }
     const exp_font_block& first = font.blocks.front();
     std::printf("%s: %zu Zeichen, %zu %s, Hoehe %d, %d Zeilen ueber der Grundlinie, Name \"%s\"\n", options.output.c_str(),
@@ -578,7 +578,7 @@ int run_import(const import_options& given) {
         std::printf("  %zu Zeichen verschoben, %zu verbreitert: alle Punkte liegen in ihrer Breite\n", report.moved,
                     report.widened);
     }
-    return 0;
+    return true;
 }
 
 }  // namespace expfont

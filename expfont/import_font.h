@@ -73,7 +73,7 @@ bool parse_ranges(const std::string& text, std::vector<std::pair<uint32_t, uint3
 bool build_exp(const import_options& options, const std::vector<source_font>& sources, exp_font& font,
                import_report& report, std::string& error);
 
-// The whole command: read, build, report, write. Returns the exit code.
-int run_import(const import_options& options);
+// The whole command: read, build, report, write; true when it succeeded.
+bool run_import(const import_options& options);
 
 }  // namespace expfont

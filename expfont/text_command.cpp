@@ -70,23 +70,23 @@ std::string text_in_code_page(const std::string& utf8, const code_page& page, co
     return out;
 }
 
-int run_text(const text_options& options) {
+bool run_text(const text_options& options) {
     std::string error;
     code_page page;
     if (!page.open(options.charset, error)) {
         std::fprintf(stderr, "Fehler: %s\n", error.c_str());
-        return 1;
+        return false;
     }
     std::vector<exp_font> fonts(options.fonts.size());
     std::vector<const exp_font*> drawing;
     for (size_t i = 0; i < options.fonts.size(); ++i) {
-        if (!load_exp_font(options.fonts[i], fonts[i])) return 1;
+        if (!load_exp_font(options.fonts[i], fonts[i])) return false;
         drawing.push_back(&fonts[i]);
     }
     std::vector<uint8_t> input;
     if (read_file_bytes(options.input, input, error) != file_read::ok) {
         std::fprintf(stderr, "Fehler: '%s': %s\n", options.input.c_str(), error.c_str());
-        return 1;
+        return false;
     }
     std::vector<std::string> problems;
     const std::string text = text_in_code_page(std::string(input.begin(), input.end()), page, drawing, problems);
@@ -96,9 +96,9 @@ int run_text(const text_options& options) {
         if (problems.size() > MAX_PROBLEMS_SHOWN)
             std::fprintf(stderr, "Fehler: '%s': %zu weitere Zeichen\n", options.input.c_str(),
                          problems.size() - MAX_PROBLEMS_SHOWN);
-        return 1;
+        return false;
     }
-    return save_output(options.output, text) ? 0 : 1;
+    return save_output(options.output, text);
 }
 
 }  // namespace expfont

@@ -23,7 +23,7 @@ struct text_options {
 std::string text_in_code_page(const std::string& utf8, const code_page& page, const std::vector<const exp_font*>& fonts,
                               std::vector<std::string>& problems);
 
-// The whole command. Returns the exit code.
-int run_text(const text_options& options);
+// The whole command; true when it succeeded (expfont then exits with 0).
+bool run_text(const text_options& options);
 
 }  // namespace expfont

@@ -127,36 +127,52 @@ std::string shown_char(uint32_t code) {
     return code >= 0x20 && code < 0x7F ? std::string(" '") + char(code) + "'" : std::string();
 }
 
-int write_picture(const glyphview::picture& picture, const std::string& path) {
+// How a run of glyphview ends; exit_code alone turns it into the exit code.
+enum class outcome {
+    done,
+    refused_request,     // wrong arguments, -o naming the input, no such font, an unknown code page
+    missing_characters,  // a --text line with characters the code page or the font lacks
+    unusable_file,       // a file that cannot be read, is foreign or damaged; a picture that cannot be written
+};
+
+int exit_code(outcome o) {
+    switch (o) {
+        case outcome::done: return 0;
+        case outcome::refused_request:
+        case outcome::missing_characters: return 1;
+        case outcome::unusable_file: return 2;
+    }
+    return 2;
+}
+
+outcome write_picture(const glyphview::picture& picture, const std::string& path) {
     const std::vector<uint8_t> png = glyphview::png_bytes(picture);
     output_file out;
     if (!out.create(path) || !out.write(png.data(), png.size()) || !out.commit()) {
         std::perror(("Fehler beim Schreiben von '" + path + "'").c_str());
-        return 2;
+        return outcome::unusable_file;
     }
-    return 0;
+    return outcome::done;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+outcome run(int argc, char** argv) {
     if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
         std::fputs(USAGE, stdout);
-        return 0;
+        return outcome::done;
     }
     if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
         std::fputs(VERSION, stdout);
-        return 0;
+        return outcome::done;
     }
     arguments a;
     if (!parse(argc, argv, a)) {
         if (!a.error.empty()) std::fprintf(stderr, "Fehler: %s\n", a.error.c_str());
         std::fputs(USAGE, stderr);
-        return 1;
+        return outcome::refused_request;
     }
     if (!a.output.empty() && same_file(a.output, a.file)) {
         std::fprintf(stderr, "Fehler: -o %s ist die Eingabedatei; sie wird nicht ueberschrieben\n", a.output.c_str());
-        return 1;
+        return outcome::refused_request;
     }
     glyphview::decoded_file file;
     try {
@@ -179,13 +195,13 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "Warnung: '%s': %s\n", a.file.c_str(), behind.c_str());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "Fehler: '%s': %s\n", a.file.c_str(), e.what());
-        return 2;
+        return outcome::unusable_file;
     }
     if (a.list) list(a.file, file);
     if (a.has_text) {
         if (a.font < 0 || size_t(a.font) >= file.fonts.size()) {
             std::fprintf(stderr, "Fehler: %s hat keinen Font %d\n", a.file.c_str(), a.font);
-            return 1;
+            return outcome::refused_request;
         }
         const glyphview::decoded_font& font = file.fonts[size_t(a.font)];
         // An 8-bit font holds the codes of a code page; a 16-bit font's codes are Unicode.
@@ -195,7 +211,7 @@ int main(int argc, char** argv) {
         std::string error;
         if (!font.sixteen_bit && !page.open(a.charset, error)) {
             std::fprintf(stderr, "Fehler: %s\n", error.c_str());
-            return 1;
+            return outcome::refused_request;
         }
         for (uint32_t unicode : glyphview::code_points(a.text)) {
             const uint32_t code = font.sixteen_bit ? unicode : page.from_unicode(unicode);
@@ -209,7 +225,7 @@ int main(int argc, char** argv) {
         for (uint32_t unicode : unmapped)
             std::fprintf(stderr, "Warnung: U+%04X%s hat in %s keinen Code\n", unicode, shown_char(unicode).c_str(),
                          a.charset.c_str());
-        int result = 0;
+        outcome result = outcome::done;
         if (a.output.empty()) {
             std::fputs(glyphview::text_as_art(font, codes).c_str(), stdout);
         } else {
@@ -223,8 +239,13 @@ int main(int argc, char** argv) {
         for (uint32_t unicode : missing)
             std::fprintf(stderr, "Warnung: Font %d hat kein Zeichen U+%04X%s\n", a.font, unicode,
                          shown_char(unicode).c_str());
-        return result != 0 ? result : missing.empty() && unmapped.empty() ? 0 : 1;
+        if (result != outcome::done) return result;
+        return missing.empty() && unmapped.empty() ? outcome::done : outcome::missing_characters;
     }
     if (!a.output.empty()) return write_picture(glyphview::render_sheet(file, a.scale, a.font), a.output);
-    return 0;
+    return outcome::done;
 }
+
+}  // namespace
+
+int main(int argc, char** argv) { return exit_code(run(argc, argv)); }

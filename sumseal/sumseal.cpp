@@ -124,10 +124,11 @@ using file_handle = std::unique_ptr<std::FILE, closes_file>;
 class stamp_run {
 public:
     explicit stamp_run(const command_line& cl) : cl_(cl) {}
-    int run(const char* program);
+    // True when the image was stamped cleanly and every console line was written.
+    bool run(const char* program);
 
 private:
-    enum class step { go_on, failed };  // failed: reported, the run ends with 1 at once
+    enum class step { go_on, failed };  // failed: reported, the run fails at once
 
     void set_state(uint8_t error, uint8_t flow) {
         state_word_ = uint16_t((state_word_ & 0xFF00) | (error << 8) | flow);
@@ -291,21 +292,21 @@ stamp_run::step stamp_run::write_script() {
     return step::go_on;
 }
 
-int stamp_run::run(const char* program) {
+bool stamp_run::run(const char* program) {
     const bool decoded = cl_.has_image && cl_.has_script;
     if (!decoded) {
         for (const char* usage : USAGE)
-            if (!line(usage)) return 1;
+            if (!line(usage)) return false;
     }
     if (cl_.verbose) {
         if (!line(std::string("Param#0=") + program) || !line("Param#1=" + cl_.image_argument) ||
             !line("Param#2=" + cl_.script_argument) || !line()) {
-            return 1;
+            return false;
         }
     }
     set_state(decoded ? ERR_NOERR : ERR_CMDLINE, decoded ? STATE_CMDSDECODED : STATE_INIT);
 
-    if (open_files() == step::failed || read_image() == step::failed || write_script() == step::failed) return 1;
+    if (open_files() == step::failed || read_image() == step::failed || write_script() == step::failed) return false;
 
     const bool clean = error_byte() == 0;
     if (clean) {
@@ -321,20 +322,23 @@ int stamp_run::run(const char* program) {
         line("Totally " + std::to_string(total_bytes_) + " bytes processed");
         line(SIGNOFF);
     }
-    return clean && console_ok_ ? 0 : 1;
+    return clean && console_ok_;
+}
+
+// The run without its exit code: true when it succeeded.
+bool stamp(int argc, char** argv) {
+    // --help, -h and --version alone answer and end the run at once.
+    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
+        for (const char* usage : USAGE)
+            if (!say_line(usage)) return false;
+        return true;
+    }
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) return say_line(SIGNON_1) && say_line(SIGNON_2);
+    if (!say_line(SIGNON_1) || !say_line(SIGNON_2) || !say_line()) return false;
+    const command_line cl = parse_command_line(argc, argv);
+    return stamp_run(cl).run(argc > 0 ? argv[0] : "");
 }
 
 }  // namespace
 
-int sumseal_main(int argc, char** argv) {
-    // --help, -h and --version alone answer and end the run at once.
-    if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-        for (const char* usage : USAGE)
-            if (!say_line(usage)) return 1;
-        return 0;
-    }
-    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) return say_line(SIGNON_1) && say_line(SIGNON_2) ? 0 : 1;
-    if (!say_line(SIGNON_1) || !say_line(SIGNON_2) || !say_line()) return 1;
-    const command_line cl = parse_command_line(argc, argv);
-    return stamp_run(cl).run(argc > 0 ? argv[0] : "");
-}
+int sumseal_main(int argc, char** argv) { return stamp(argc, argv) ? 0 : 1; }
