@@ -78,9 +78,8 @@ void BM_ConvertLargest16BitFont(benchmark::State& state) {
     glyphwerk::options_typ options{};
     options.quiet = 1;
     for (auto _ : state) {
-        auto flash = glyphwerk::make_flash_vela();
         silence quiet;
-        benchmark::DoNotOptimize(glyphwerk::convert(f.font, f.dir + "/out", &options, flash.get()));
+        benchmark::DoNotOptimize(glyphwerk::convert(f.font, f.dir + "/out", &options));
     }
 }
 BENCHMARK(BM_ConvertLargest16BitFont)->Unit(benchmark::kMillisecond);
@@ -91,7 +90,6 @@ void BM_ReadAndBuildSections(benchmark::State& state) {
     glyphwerk::options_typ options{};
     options.quiet = 1;
     for (auto _ : state) {
-        auto flash = glyphwerk::make_flash_vela();
         auto first = std::make_unique<glyphwerk::font_block>();
         auto further = std::make_unique<glyphwerk::font_block>();
         glyphwerk::conversion_state conversion{};
@@ -101,10 +99,10 @@ void BM_ReadAndBuildSections(benchmark::State& state) {
         glyphwerk::read_font(in, "largest", f.font, first.get(), &options, conversion);
         conversion.last_code_page = first->codePageNr;
         glyphwerk::fontconvert_init(*first, sections);
-        glyphwerk::fontconvert(*first, *flash, sections, conversion);
+        glyphwerk::fontconvert(*first, sections, conversion);
         for (int page = 1; page <= 255; ++page) {
             glyphwerk::read_font(in, "largest", f.font, further.get(), &options, conversion);
-            glyphwerk::fontconvert(*further, *flash, sections, conversion);
+            glyphwerk::fontconvert(*further, sections, conversion);
         }
         std::fclose(in);
         benchmark::DoNotOptimize(sections.graphic.bytes.size());

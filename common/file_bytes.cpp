@@ -1,5 +1,7 @@
 #include "file_bytes.h"
 
+#include "readable_file.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -9,7 +11,7 @@
 
 file_read read_file_bytes(const std::string& path, std::vector<uint8_t>& data, std::string& error, size_t max_size) {
     data.clear();
-    std::FILE* f = std::fopen(path.c_str(), "rb");
+    std::FILE* f = open_readable(path);
     if (f == nullptr) {
         error = std::strerror(errno);
         return file_read::cannot_open;
@@ -36,6 +38,7 @@ file_read read_file_bytes(const std::string& path, std::vector<uint8_t>& data, s
     std::fclose(f);
     if (failed) {
         error = std::strerror(e);
+        errno = e;  // for the callers that report in perror form
         return file_read::cannot_read;
     }
     if (too_large) {

@@ -9,7 +9,8 @@
 enum class file_read { ok, cannot_open, cannot_read, too_large };
 
 // Reads the file at path into data; otherwise error holds the system's text
-// for the error (or a note that the file is larger than max_size bytes).
+// for the error, also left in errno (or a note that the file is larger than
+// max_size bytes). A directory cannot be opened (EISDIR).
 file_read read_file_bytes(const std::string& path, std::vector<uint8_t>& data, std::string& error,
                           size_t max_size = SIZE_MAX);
 

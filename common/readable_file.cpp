@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <filesystem>
 
 std::FILE* open_readable(const std::string& path) {
     std::FILE* file = std::fopen(path.c_str(), "rb");
@@ -15,4 +16,9 @@ std::FILE* open_readable(const std::string& path) {
         return nullptr;
     }
     return file;
+}
+
+bool same_file(const std::string& a, const std::string& b) {
+    std::error_code ignored;
+    return std::filesystem::equivalent(a, b, ignored);
 }

@@ -8,3 +8,6 @@
 
 // The file opened for binary reading, or nullptr with errno telling why.
 std::FILE* open_readable(const std::string& path);
+
+// Whether two names lead to one file (through another path or a link).
+bool same_file(const std::string& a, const std::string& b);

@@ -1,5 +1,7 @@
 #include "tools.h"
 
+#include <cstring>
+
 #include <cctype>
 #include <cstdio>
 
@@ -28,7 +30,7 @@ std::string strip_path(const std::string& source_str_with_path) {
     return source_str_with_path;
 }
 
-std::string svnFileReversion(const std::string& svntag) {
+std::string keyword_revision(const std::string& svntag) {
     // 14 characters behind "$Rev:: "; blanks among the first 8 end the number.
     constexpr size_t KEYWORD_LENGTH = 7, FIELD = 14, NUMBER_AREA = 8;
     if (svntag.size() <= KEYWORD_LENGTH) return std::string();
@@ -62,5 +64,15 @@ bool answered_help_or_version(const std::vector<std::string>& args, void (*help)
         return false;
     }
     std::fflush(stdout);
+    return true;
+}
+
+bool has_extension(const std::string& path, const char* extension) {
+    const size_t n = std::strlen(extension);
+    if (path.size() < n) return false;
+    for (size_t i = 0; i < n; ++i) {
+        const char c = path[path.size() - n + i];
+        if ((c >= 'A' && c <= 'Z' ? char(c + 32) : c) != extension[i]) return false;
+    }
     return true;
 }

@@ -23,7 +23,10 @@ std::string strip_extension(const std::string& source_str_with_ext);
 std::string strip_path(const std::string& source_str_with_path);
 
 // The revision number of a keyword such as "$Rev:: 72     $" ("72").
-std::string svnFileReversion(const std::string& svntag);
+std::string keyword_revision(const std::string& svntag);
+
+// True when path ends with extension (given in lower case), in any case: "Font.YAFF" has ".yaff".
+bool has_extension(const std::string& path, const char* extension);
 
 // True when the first 255 characters of arg, lower-cased, contain extension
 // (".exp", ".addon", ".prn"): how both converters recognise their inputs.
@@ -40,6 +43,3 @@ bool answered_help_or_version(const std::vector<std::string>& args, void (*help)
 // Prints a help table: each row is a printf format taking the program's
 // version, its description and the version again; empty rows are null.
 void print_help_table(const char* const* rows, size_t count, const char* version, const char* description);
-
-inline uint8_t lo(uint16_t val) { return uint8_t(val & 0xFF); }
-inline uint8_t hi(uint16_t val) { return uint8_t(val >> 8); }

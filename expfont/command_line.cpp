@@ -1,5 +1,7 @@
 #include "command_line.h"
 
+#include "tools.h"
+
 #include <cstdio>
 #include <cstring>
 #include <cstdlib>
@@ -225,11 +227,7 @@ bool parse_command_line(const std::vector<std::string>& args, command& cmd, std:
     im.output = ex.output = output;
     ex.input = input;
     // The export's format: --format, else the output's extension.
-    const auto ends_with = [](const std::string& s, const char* suffix) {
-        const size_t n = std::strlen(suffix);
-        return s.size() >= n && s.compare(s.size() - n, n, suffix) == 0;
-    };
-    ex.yaff = format.empty() ? ends_with(output, ".yaff") || ends_with(output, ".yaf") : format == "yaff";
+    ex.yaff = format.empty() ? has_extension(output, ".yaff") || has_extension(output, ".yaf") : format == "yaff";
     return true;
 }
 

@@ -36,11 +36,6 @@ std::string hex(const uint8_t* bytes, size_t size) {
     return out;
 }
 
-bool has_dots(const exp_font_block& block, int code) {
-    const uint8_t* cell = block.glyph(code);
-    return std::any_of(cell, cell + block.glyph_size(), [](uint8_t b) { return b != 0; });
-}
-
 }  // namespace
 
 std::string bdf_text(const exp_font& font, const export_options& options, const code_page* page,
@@ -61,7 +56,7 @@ std::string bdf_text(const exp_font& font, const export_options& options, const 
     int first_width = -1;
     for (const exp_font_block& block : font.blocks) {
         for (int code = 0; code < 256; ++code) {
-            if (block.widths[code] == 0 && !has_dots(block, code)) continue;
+            if (block.widths[code] == 0 && !block.has_dots(code)) continue;
             const uint32_t exp_code = uint32_t(block.code_page()) * 256 + uint32_t(code);
             uint32_t encoding = exp_code;
             if (page != nullptr) {

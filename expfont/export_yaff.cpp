@@ -8,11 +8,6 @@ namespace expfont {
 
 namespace {
 
-bool has_dots(const exp_font_block& block, int code) {
-    const uint8_t* cell = block.glyph(code);
-    return std::any_of(cell, cell + block.glyph_size(), [](uint8_t b) { return b != 0; });
-}
-
 // A property's value on one line: no line ends, no leading or trailing blanks kept by quotes.
 std::string one_line(const std::string& text) {
     std::string out;
@@ -52,7 +47,7 @@ std::string yaff_text(const exp_font& font, const export_options& options, const
     for (const exp_font_block& block : font.blocks) {
         const int B = block.byte_width(), H = block.height(), cell_width = 8 * B;
         for (int code = 0; code < 256; ++code) {
-            if (block.widths[code] == 0 && !has_dots(block, code)) continue;
+            if (block.widths[code] == 0 && !block.has_dots(code)) continue;
             const uint32_t exp_code = uint32_t(block.code_page()) * 256 + uint32_t(code);
             out += formatf(sixteen_bit ? "\n0x%04X:\n" : "\n0x%02X:\n", exp_code);
             const uint32_t unicode =

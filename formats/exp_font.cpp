@@ -144,7 +144,7 @@ exp_underline read_underline(const exp_font_block& block) {
     exp_underline u;
     u.plain = block.underline_style() == 1;
     u.position = block.header[EXP_FNT_UNDERLINE];
-    u.thickness = block.header[FNT_UNDERLINE_STYLE] & 15;
+    u.thickness = block.header[EXP_FNT_UNDERLINE_STYLE] & 15;
     return u;
 }
 
@@ -155,7 +155,7 @@ void write_underline(exp_font_block& block, int position, int thickness) {
 
 void set_underline_bytes(exp_font_block& block, int position, int style_and_thickness) {
     block.header[EXP_FNT_UNDERLINE] = uint8_t(position);
-    block.header[FNT_UNDERLINE_STYLE] = uint8_t(style_and_thickness);
+    block.header[EXP_FNT_UNDERLINE_STYLE] = uint8_t(style_and_thickness);
 }
 
 underline_rows printer_underline_rows(const exp_font_block& block) {

@@ -22,7 +22,7 @@ struct exp_font_block {
     int baseline() const { return header[EXP_FNT_BASELINE]; }       // rows above and including the baseline row
     int code_page() const { return header[EXP_FNT_BLOCK_NUMBER]; }  // the high byte of the block's codes
     int blocks_after() const { return header[EXP_FNT_BLOCKS]; }     // in the first block: the blocks that follow
-    int underline_style() const { return header[FNT_UNDERLINE_STYLE] >> 4; }  // 1: plain; others: undefined
+    int underline_style() const { return header[EXP_FNT_UNDERLINE_STYLE] >> 4; }  // 1: plain; others: undefined
     void set_baseline(int rows) { header[EXP_FNT_BASELINE] = uint8_t(rows); }
     void set_code_page(int page) { header[EXP_FNT_BLOCK_NUMBER] = uint8_t(page); }
     void set_blocks_after(int blocks) { header[EXP_FNT_BLOCKS] = uint8_t(blocks); }
@@ -31,6 +31,13 @@ struct exp_font_block {
     uint64_t file_size() const { return EXP_FNT_HEADER_SIZE + 256 * uint64_t(glyph_size()); }
     uint8_t* glyph(int code) { return glyphs.data() + size_t(code) * glyph_size(); }
     const uint8_t* glyph(int code) const { return glyphs.data() + size_t(code) * glyph_size(); }
+    // Whether a code's cell holds a dot.
+    bool has_dots(int code) const {
+        const uint8_t* cell = glyph(code);
+        for (size_t i = 0; i < glyph_size(); ++i)
+            if (cell[i] != 0) return true;
+        return false;
+    }
 
     // Sets B and H and clears every glyph.
     void set_cell(int byte_width, int height);

@@ -12,7 +12,7 @@ inline constexpr size_t EXP_FNT_BYTE_WIDTH = 2;   // bytes per glyph row (B)
 inline constexpr size_t EXP_FNT_BASELINE = 3;     // rows above and including the baseline
 inline constexpr size_t EXP_FNT_HEIGHT = 4;       // glyph rows (H)
 inline constexpr size_t EXP_FNT_UNDERLINE = 5;    // underline below the baseline; 0 = default
-inline constexpr size_t FNT_UNDERLINE_STYLE = 6;  // style in the high nibble, rows in the low one
+inline constexpr size_t EXP_FNT_UNDERLINE_STYLE = 6;  // style in the high nibble, rows in the low one
 inline constexpr size_t EXP_FNT_FREE_07 = 7;
 inline constexpr size_t EXP_FNT_FREE_08 = 8;
 inline constexpr size_t EXP_FNT_FREE_09 = 9;

@@ -12,8 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     glyphwerk::inspect_addon_bytes("x.addon", std::vector<uint8_t>(data, data + size));
     fuzz_support::write("x.addon", data, size);
     glyphwerk::options_typ options{};
-    auto flash = glyphwerk::make_flash_vela();
-    glyphwerk::run_glyphwerk({"-T", fuzz_support::path("x.addon")}, options, *flash);
-    glyphwerk::run_glyphwerk({"-CRC", fuzz_support::path("x.addon")}, options, *flash);
+    glyphwerk::run_glyphwerk({"-T", fuzz_support::path("x.addon")}, options);
+    glyphwerk::run_glyphwerk({"-CRC", fuzz_support::path("x.addon")}, options);
     return 0;
 }

@@ -13,8 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         glyphwerk::options_typ options{};
         options.bit_coding = coding;
         options.testAddOn = 1;
-        auto flash = glyphwerk::make_flash_vela();
-        glyphwerk::convert(fuzz_support::path("f.exp"), fuzz_support::path("out"), &options, flash.get());
+        glyphwerk::convert(fuzz_support::path("f.exp"), fuzz_support::path("out"), &options);
     }
     return 0;
 }

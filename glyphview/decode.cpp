@@ -3,6 +3,7 @@
 #include "addon_format.h"
 #include "avr_controllers.h"
 #include "file_bytes.h"
+#include "tools.h"
 
 #include <cstdio>
 
@@ -33,16 +34,6 @@ std::vector<uint8_t> read_whole_file(const std::string& path) {
 }
 
 namespace {
-
-bool ends_with(const std::string& path, const char* suffix) {
-    const size_t n = std::strlen(suffix);
-    if (path.size() < n) return false;
-    for (size_t i = 0; i < n; ++i) {
-        const char c = path[path.size() - n + i];
-        if ((c >= 'A' && c <= 'Z' ? char(c + 32) : c) != suffix[i]) return false;
-    }
-    return true;
-}
 
 // An add-on file of the font class whose sizes add up to the file's length.
 bool looks_like_addon(const std::vector<uint8_t>& d) {
@@ -91,13 +82,13 @@ decoded_file decode_checked_addon(const std::vector<uint8_t>& data, bool strict)
 
 decoded_file decode_file(const std::string& path, const std::vector<uint8_t>& data, bool strict) {
     const exp_bytes_behind behind = strict ? exp_bytes_behind::refuse : exp_bytes_behind::ignore;
-    if (ends_with(path, ".addon")) return decode_checked_addon(data, strict);
-    if (ends_with(path, ".bpk")) return decode_bpk(data);
-    if (ends_with(path, ".exp")) return decode_exp(data, behind);
+    if (has_extension(path, ".addon")) return decode_checked_addon(data, strict);
+    if (has_extension(path, ".bpk")) return decode_bpk(data);
+    if (has_extension(path, ".exp")) return decode_exp(data, behind);
     // Sources of expfont are drawn once they are EXP fonts.
-    const bool windows_font = ends_with(path, ".fon") || ends_with(path, ".fnt") ||
+    const bool windows_font = has_extension(path, ".fon") || has_extension(path, ".fnt") ||
                               (data.size() >= 2 && data[0] == 'M' && data[1] == 'Z');
-    if (windows_font || ends_with(path, ".yaff")) {
+    if (windows_font || has_extension(path, ".yaff")) {
         throw decode_error(std::string(windows_font ? "ein Windows-Font" : "ein yaff-Font") +
                            "; 'expfont import' macht einen EXP-Font daraus, den glyphview zeigt");
     }

@@ -11,7 +11,9 @@
 #include "code_page.h"
 #include "decode.h"
 #include "output_file.h"
+#include "platform.h"
 #include "png_writer.h"
+#include "readable_file.h"
 #include "render.h"
 
 namespace {
@@ -80,11 +82,6 @@ bool parse(int argc, char** argv, arguments& a) {
     if (a.file.empty()) return false;
     if (!a.has_text && a.output.empty()) a.list = true;  // a file alone: its table
     return true;
-}
-
-bool same_file(const std::string& a, const std::string& b) {
-    std::error_code ignored;
-    return std::filesystem::equivalent(a, b, ignored);
 }
 
 std::string shown(const std::vector<uint8_t>& bytes) {

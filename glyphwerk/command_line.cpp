@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "addon_crc.h"
+#include "file_bytes.h"
 #include "convert.h"
 #include "inspector.h"
 #include "tools_glyphwerk.h"
@@ -86,7 +87,8 @@ outcome rebuild_crc(const std::string& addon_fileName) {
     std::printf("old CRC_CM3: 0x%08X \n", crc);
     // Stamped all the same: add-on files of other classes and hand-edited ones rely on it.
     std::vector<uint8_t> file;
-    if (read_addon_file(addon_fileName, file)) warn_unless_whole_addon_file(addon_fileName, file);
+    std::string ignored;
+    if (read_file_bytes(addon_fileName, file, ignored) == file_read::ok) warn_unless_whole_addon_file(addon_fileName, file);
     if (!generateCRC_CM3(addon_fileName, &crc)) {
         report_file_error("\n\nFehler beim Oeffnen der Addon Datei.", addon_fileName);
         return outcome::unusable_file;
@@ -138,7 +140,7 @@ command_line parse_command_line(const std::vector<std::string>& args, options_ty
                     else warn_ignored_argument(arg, "kein .addon-File");
                     break;
                 case ARG_OUTPUT: cl.output_dir = arg; break;
-                case ARG_REPLACE: cl.replace_text = arg; break;
+                case ARG_REPLACE: break;  // -R's text is accepted and has no effect
                 case ARG_FLAGS:
                     if (!apply_flag(arg, options)) warn_ignored_argument(arg, "kein bekanntes Flag");
                     break;
@@ -150,7 +152,7 @@ command_line parse_command_line(const std::vector<std::string>& args, options_ty
     return cl;
 }
 
-int run_glyphwerk(const std::vector<std::string>& args, options_typ& options, flash_typ& flash) {
+int run_glyphwerk(const std::vector<std::string>& args, options_typ& options) {
     if (answered_help_or_version(args, help, BANNER, version_string)) return 0;
     if (args.empty()) {
         help();
@@ -173,7 +175,7 @@ int run_glyphwerk(const std::vector<std::string>& args, options_typ& options, fl
             break;
         default:
             std::puts("erzeuge Font-Ausgabefiles fuer Vela-Printer:\n");
-            result = convert(cl.input_name, cl.output_dir, &options, &flash);
+            result = convert(cl.input_name, cl.output_dir, &options);
             break;
     }
     const int exit_code = exit_code_of(result);

@@ -27,7 +27,6 @@ struct command_line {
     ARG_TYPEN state = ARG_UNDEF;    // after the last argument; selects the mode
     std::string input_name;         // .exp or .addon file, shared by all modes
     std::string output_dir;         // "" means the converter's default
-    std::string replace_text = " "; // accepted, never used
 };
 
 // Parses the arguments after the program name. Never reports an error:
@@ -39,6 +38,6 @@ void help();
 
 // The whole program: banner, parsing, the chosen mode, the exit-code line and
 // pause_before_exit. Returns the exit code.
-int run_glyphwerk(const std::vector<std::string>& args, options_typ& options, flash_typ& flash);
+int run_glyphwerk(const std::vector<std::string>& args, options_typ& options);
 
 }  // namespace glyphwerk

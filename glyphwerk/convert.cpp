@@ -7,6 +7,7 @@
 
 #include "addon_file.h"
 #include "exp_font.h"
+#include "file_bytes.h"
 #include "font_model.h"
 #include "font_reader.h"
 #include "inspector.h"
@@ -56,7 +57,7 @@ std::string banner(const std::string& base, const std::string& revision) {
 
 // Reads every block and builds the four sections.
 outcome build_font(std::FILE* fontfile, const std::string& font_name, const std::string& base, const options_typ& options,
-               flash_typ& flash, font_block& first, font_block& further, conversion_state& state,
+               font_block& first, font_block& further, conversion_state& state,
                renderer_sections& sections, uint32_t& compressed) {
     outcome result = read_font(fontfile, base, font_name, &first, &options, state);
     compressed = first.statCompress;
@@ -70,8 +71,7 @@ outcome build_font(std::FILE* fontfile, const std::string& font_name, const std:
     sections.whiteMargin.bytes.reserve(RENDERER_MARGINS_SIZE * characters);
     sections.charDescr.bytes.reserve(renderer_char_descr_size(first.isProportional != 0) * characters);
     sections.blocks.reserve(blocks);
-    flash.fnt_graph_ptr = 0;
-    fontconvert(first, flash, sections, state);
+    fontconvert(first, sections, state);
 
     switch (options.bit_coding) {
         case FORCE_CODING_8bit: state.codeByteScope = 1; break;
@@ -90,7 +90,7 @@ outcome build_font(std::FILE* fontfile, const std::string& font_name, const std:
             if (result == outcome::done) {
                 further.isProportional = first.isProportional;
                 further.propMaxWidth = first.propMaxWidth;
-                fontconvert(further, flash, sections, state);
+                fontconvert(further, sections, state);
             }
             std::fputs("+", stdout);
             if (result != outcome::done) break;  // nothing sensible follows a block that could not be read
@@ -142,13 +142,14 @@ joined_font join_image(const std::string& base, font_block& first, const convers
                        const renderer_sections& sections) {
     joined_font out;
     section head;
-    head.text += banner(base, svnFileReversion(CONVERTER_REVISION_KEYWORD));
+    head.text += banner(base, keyword_revision(CONVERTER_REVISION_KEYWORD));
     head.text += "\n\n";
     std::fputs(".", stdout);
 
     // The descriptor is whole words long, so the margin table behind it needs no fill.
     static_assert(RENDERER_FONT_DESCR_SIZE % 4 == 0, "the font descriptor is whole words");
-    const int descriptor_size = fontconvert_FontDescriptor(first, state, head);
+    fontconvert_FontDescriptor(first, state, head);
+    const int descriptor_size = int(RENDERER_FONT_DESCR_SIZE);
     std::printf("\n     RendererFontDescrType.size = %7d next word align in %d bytes.\n", descriptor_size,
                 int(getWordAlignSpare(uint32_t(descriptor_size))));
     // The image's size known, it is filled in one buffer (each section and 3 bytes of fill at the most).
@@ -213,11 +214,9 @@ bool write_outputs(output_file& font_out, const joined_font& joined, const rende
 
 }  // namespace
 
-outcome convert(const std::string& font_name, const std::string& output_dir, const options_typ* options,
-            flash_typ* my_flash) {
+outcome convert(const std::string& font_name, const std::string& output_dir, const options_typ* options) {
     const options_typ& opt = *options;
-    flash_typ& flash = *my_flash;
-    std::printf("Converter Velacore %s-r%s\n\n", version_string, svnFileReversion(CONVERTER_REVISION_KEYWORD).c_str());
+    std::printf("Converter Velacore %s-r%s\n\n", version_string, keyword_revision(CONVERTER_REVISION_KEYWORD).c_str());
     if (font_name.empty()) {
         errno = ENOENT;
         report_file_error("\n\nFehler beim Oeffnen des Fontfiles", font_name);
@@ -238,7 +237,6 @@ outcome convert(const std::string& font_name, const std::string& output_dir, con
     }
 
     conversion_state state{};
-    flash.fnt_graph_ptr = 0;
     std::printf("font source   : '%s'\n", font_name.c_str());
 
     const std::string base = strip_extension(strip_path(font_name.substr(0, MAX_DATNAME_SIZE - 4)));
@@ -296,7 +294,7 @@ outcome convert(const std::string& font_name, const std::string& output_dir, con
     auto further = std::make_unique<font_block>();
     renderer_sections sections;
     uint32_t compressed = 0;
-    const outcome built = build_font(fontfile, font_name, base, opt, flash, *first, *further, state, sections, compressed);
+    const outcome built = build_font(fontfile, font_name, base, opt, *first, *further, state, sections, compressed);
     further.reset();
     if (fontfile != nullptr) std::fclose(fontfile);
     if (built != outcome::done) return failed(built);  // the new outputs are discarded with font_out and addon_out
@@ -318,7 +316,7 @@ outcome convert(const std::string& font_name, const std::string& output_dir, con
         std::vector<uint8_t> written;
         if (opt.no_addon || addon_out.written_in_place()) {
             written = addon_file_bytes(addon, joined.image);
-        } else if (!read_addon_file(names.addon, written)) {
+        } else if (std::string ignored; read_file_bytes(names.addon, written, ignored) != file_read::ok) {
             report_file_error("\n\nFehler beim Oeffnen der Addon Datei.", names.addon);
             return failed(outcome::unusable_file);
         }
@@ -328,7 +326,8 @@ outcome convert(const std::string& font_name, const std::string& output_dir, con
     }
     std::puts("done.");
 
-    if (flash.fnt_graph_ptr > flash.flash_end_ptr) {
+    // The dot data must end within the 32-bit printers' font region.
+    if (sections.graphic.bytes.size() > FLASH_END_ADRESS_VELA) {
         report_flash_overflow(52);
         return outcome::flash_overflow;
     }

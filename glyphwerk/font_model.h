@@ -19,14 +19,12 @@ struct chr_descr_typ {
     uint16_t net_height;            // rows of the trimmed glyph
     uint16_t net_width;             // columns of the trimmed glyph
     uint16_t packed_size;           // bytes of packed dots at the start of buf
-    bool isSpace;                   // a character with a width but no black dot
     int32_t idx;                    // own code within the block
     std::vector<uint8_t> buf;       // the glyph's rows as read (B x H bytes); then the packed dots
 };
 
 struct font_block {
     uint8_t bName[32];
-    uint16_t sCharIdxSubstitute;  // first code of the range
     uint8_t bmFontProperties;
     uint8_t bWidth;  // widest character (monospace width)
     uint8_t bHeightTotal;

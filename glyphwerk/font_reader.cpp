@@ -44,7 +44,6 @@ void set_code_range(font_block& f) {
             break;
         }
     }
-    f.sCharIdxSubstitute = f.first_char;
     f.bmFontProperties = PROPERTIES;
 }
 

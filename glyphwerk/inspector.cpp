@@ -6,18 +6,14 @@
 #include <cstring>
 
 #include "addon_file.h"
+#include "file_bytes.h"
 #include "little_endian.h"
-#include "readable_file.h"
 #include "report.h"
 #include "renderer_image.h"
 #include "text_format.h"
 #include "tools_glyphwerk.h"
 
 namespace glyphwerk {
-namespace {
-
-// Dump rows of mem[start .. start+length-1]; bytes at or beyond available are
-// absent and shown like positions outside the range.
 void dump_rows(std::string& result, const uint8_t* mem, uint32_t start, uint32_t length, uint64_t available) {
     const uint64_t end = uint64_t(start) + length;
     const uint64_t present_end = end < available ? end : (available > start ? available : start);
@@ -38,6 +34,8 @@ void dump_rows(std::string& result, const uint8_t* mem, uint32_t start, uint32_t
         result += '\n';
     }
 }
+
+namespace {
 
 // Prints a file name field at position p and returns the position behind its fill.
 uint32_t print_file_name(const char* label, const std::string& name, uint32_t p, uint32_t length) {
@@ -68,10 +66,6 @@ void hexDumpStr(std::string& hexStr, std::string& ascStr, const uint8_t* mem, ui
         appendf(hexStr, "%02X ", mem[i]);
         ascStr += printChar(char(mem[i]));
     }
-}
-
-void hexDump(std::string& result, const uint8_t* mem, uint32_t start, uint32_t length) {
-    dump_rows(result, mem, start, length, uint64_t(start) + length);
 }
 
 void inspect_addon_bytes(const std::string& addon_fileName, const std::vector<uint8_t>& file) {
@@ -158,20 +152,6 @@ void inspect_addon_bytes(const std::string& addon_fileName, const std::vector<ui
     std::printf("end Font.AddOn Inspection: %s\n", addon_fileName.c_str());
 }
 
-bool read_addon_file(const std::string& addon_fileName, std::vector<uint8_t>& file) {
-    std::FILE* f = open_readable(addon_fileName);
-    if (f == nullptr) return false;
-    file.clear();
-    uint8_t block[16384];
-    size_t got;
-    while ((got = std::fread(block, 1, sizeof block, f)) > 0) file.insert(file.end(), block, block + got);
-    const bool failed = std::ferror(f) != 0;
-    const int error = errno;
-    std::fclose(f);
-    errno = error;
-    return !failed;
-}
-
 void warn_unless_whole_addon_file(const std::string& addon_fileName, const std::vector<uint8_t>& file) {
     const std::string differences = addon_file_differences(file.data(), file.size());
     if (!differences.empty()) {
@@ -181,7 +161,8 @@ void warn_unless_whole_addon_file(const std::string& addon_fileName, const std::
 
 outcome inspectFontAddOn(const std::string& addon_fileName) {
     std::vector<uint8_t> file;
-    if (!read_addon_file(addon_fileName, file)) {
+    std::string ignored;
+    if (read_file_bytes(addon_fileName, file, ignored) != file_read::ok) {
         report_file_error("\n\nFehler beim Oeffnen der Addon Datei.", addon_fileName);
         return outcome::unusable_file;
     }

@@ -27,19 +27,5 @@ struct options_typ {
 // Address map of the 32-bit printers' font region.
 inline constexpr uint32_t FLASH_END_ADRESS_VELA = 0xB0000;
 
-// The flash region of one renderer font: its end, and how far the dot data
-// reach (the image itself is built in sections).
-struct flash_typ {
-    uint32_t flash_end_ptr;  // a run whose dot data end above it overflows the flash
-    uint32_t fnt_graph_ptr;  // dot-data bytes placed so far
-};
-
-// A zero-filled flash record on the heap with the region bounds of the
-// 32-bit printers, as a run starts with it.
-inline std::unique_ptr<flash_typ> make_flash_vela() {
-    auto flash = std::make_unique<flash_typ>();  // value-initialised: all zero
-    flash->flash_end_ptr = FLASH_END_ADRESS_VELA;
-    return flash;
-}
 
 }  // namespace glyphwerk

@@ -17,14 +17,13 @@ void block_head_line(text_stream& text, const block_text_record& block) {
 }
 
 // The image bytes of a block's dot data, and what the source shows of them.
-void append_dot_data(const font_block& block, flash_typ& flash, section& graphic, block_text_record& record) {
+void append_dot_data(const font_block& block, section& graphic, block_text_record& record) {
     record.graphic_byte = graphic.bytes.size();
     for (uint32_t i = block.first_char; i <= block.last_char; ++i) {
         const chr_descr_typ& c = block.chrtab[i];
         graphic.bytes.insert(graphic.bytes.end(), c.buf.begin(), c.buf.begin() + c.packed_size);
-        flash.fnt_graph_ptr += c.packed_size;
     }
-    record.wSize = FNT_TYP_HEADER + flash.fnt_graph_ptr;
+    record.wSize = FNT_TYP_HEADER + uint32_t(graphic.bytes.size());
 }
 
 void append_margins(const font_block& block, section& margins, conversion_state& state) {
@@ -94,7 +93,7 @@ void fontconvert_init(const font_block& first, renderer_sections& sections) {
     sections.first_proportional = first.isProportional != 0;
 }
 
-void fontconvert(font_block& block, flash_typ& flash, renderer_sections& sections, conversion_state& state) {
+void fontconvert(font_block& block, renderer_sections& sections, conversion_state& state) {
     block_text_record record;
     record.name = font_name_text(block);
     record.codePageNr = block.codePageNr;
@@ -109,7 +108,7 @@ void fontconvert(font_block& block, flash_typ& flash, renderer_sections& section
         const chr_descr_typ& c = block.chrtab[i];
         record.chars.push_back({c.advance, c.blank_top, c.blank_bottom, c.blank_left, c.blank_right, c.packed_size});
     }
-    append_dot_data(block, flash, sections.graphic, record);
+    append_dot_data(block, sections.graphic, record);
     append_margins(block, sections.whiteMargin, state);
     append_scope_entry(block, sections.scopeCascade, state);
     append_char_descriptors(block, sections.charDescr, state);
@@ -245,7 +244,7 @@ void write_graphic_text(text_stream& out, const renderer_sections& sections) {
     out += "};\n";
 }
 
-int fontconvert_FontDescriptor(font_block& first, const conversion_state& state, section& out) {
+void fontconvert_FontDescriptor(font_block& first, const conversion_state& state, section& out) {
     const uint32_t n = state.characters_emitted;
     const uint32_t G = state.missing_code_pages != 0 ? state.codePages_gap_size : 0;
     std::fputs(".", stdout);
@@ -255,7 +254,6 @@ int fontconvert_FontDescriptor(font_block& first, const conversion_state& state,
         (state.codeByteScope == 2 ? roundup4(3 * uint32_t(first.codePageMaxIndex) + 9 + G) : 8);
     first.wIdxPotpourriDotData = first.wIdxPotpourriCharDescr + roundup4((first.isProportional ? 5 : 4) * n);
     std::fputs(".", stdout);
-    first.sCharIdxSubstitute = 0;
 
     const std::string name = font_name_text(first);
     const uint8_t bWidth = first.isProportional ? 0 : first.bWidth;
@@ -338,7 +336,6 @@ int fontconvert_FontDescriptor(font_block& first, const conversion_state& state,
     descr.idx_char_descr = first.wIdxPotpourriCharDescr;
     descr.idx_dot_data = first.wIdxPotpourriDotData;
     write_renderer_font_descr(descr, out.bytes);
-    return int(RENDERER_FONT_DESCR_SIZE);
 }
 
 int fontconvert_ScopeCascadeHeader(const font_block& first, const conversion_state& state, section& out,

@@ -65,7 +65,7 @@ void fontconvert_init(const font_block& first, renderer_sections& sections);
 
 // Appends one block: dot data, margin records, scope entry (with code-page gap
 // detection) and character descriptors.
-void fontconvert(font_block& block, flash_typ& flash, renderer_sections& sections, conversion_state& state);
+void fontconvert(font_block& block, renderer_sections& sections, conversion_state& state);
 
 // Closes the scope cascade's text.
 void fontconvert_close(renderer_sections& sections);
@@ -77,8 +77,8 @@ void write_char_descr_text(text_stream& out, const renderer_sections& sections);
 void write_graphic_text(text_stream& out, const renderer_sections& sections);
 
 // Computes the three Potpourri indexes into first, then appends the font
-// descriptor to out. Prints its four progress dots. Returns 56.
-int fontconvert_FontDescriptor(font_block& first, const conversion_state& state, section& out);
+// descriptor (RENDERER_FONT_DESCR_SIZE bytes) to out. Prints its four progress dots.
+void fontconvert_FontDescriptor(font_block& first, const conversion_state& state, section& out);
 
 // Appends the scope cascade up to its per-block entries. Returns its bytes.
 int fontconvert_ScopeCascadeHeader(const font_block& first, const conversion_state& state, section& out,

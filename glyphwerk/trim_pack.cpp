@@ -79,7 +79,6 @@ void trim_and_pack(chr_descr_typ& chr, font_block& font, uint8_t i, const option
     const uint32_t w = chr.advance;
     uint32_t cleft = w, cright = 0, ctop = 0, cbottom = H;
     bool bChar = false;
-    chr.isSpace = false;
 
     if (w != 0) {
         const uint32_t bytes_looked_at = (w - 1) / 8 + 1;
@@ -103,7 +102,6 @@ void trim_and_pack(chr_descr_typ& chr, font_block& font, uint8_t i, const option
             }
             if (!bChar) ctop = h + 1;
         }
-        chr.isSpace = !bChar;
         if (!bChar) cright = w;
     }
 

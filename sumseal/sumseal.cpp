@@ -95,12 +95,6 @@ std::string hex_word(uint32_t value) {
     return text;
 }
 
-// Whether two names lead to one file (through another path or a link).
-bool same_file(const std::string& a, const std::string& b) {
-    std::error_code ignored;
-    return std::filesystem::equivalent(a, b, ignored);
-}
-
 // The ten lines of the linker script, CR LF ended on every platform.
 std::string linker_script(uint32_t crc) {
     return "/**\r\n"

@@ -89,7 +89,7 @@ TEST(ExpFormat, UnderlineRowsOfHeaderBytes) {
         block.set_baseline(c.baseline);
         set_underline_bytes(block, c.position, c.style);
         EXPECT_EQ(block.header[EXP_FNT_UNDERLINE], c.position);
-        EXPECT_EQ(block.header[FNT_UNDERLINE_STYLE], c.style);
+        EXPECT_EQ(block.header[EXP_FNT_UNDERLINE_STYLE], c.style);
         const underline_rows rows = printer_underline_rows(block);
         EXPECT_EQ(rows.start, c.start) << int(c.style);
         EXPECT_EQ(rows.end, c.end) << int(c.style);
@@ -103,7 +103,7 @@ TEST(ExpFormat, UnderlineRowsOfHeaderBytes) {
             write_underline(again, position - 1, thickness);
             if (c.position != 0) {
                 EXPECT_EQ(again.header[EXP_FNT_UNDERLINE], c.position);
-                EXPECT_EQ(again.header[FNT_UNDERLINE_STYLE], c.style);
+                EXPECT_EQ(again.header[EXP_FNT_UNDERLINE_STYLE], c.style);
             }
         }
     }

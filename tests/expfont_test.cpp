@@ -205,7 +205,7 @@ TEST(ExpfontImport, GlyphsArePlacedAgainstThePenAndTheBaseline) {
     EXPECT_EQ(b.height(), 8);
     EXPECT_EQ(b.baseline(), 6);
     EXPECT_EQ(b.header[EXP_FNT_UNDERLINE], 1);  // the underline's top row 2 below the baseline
-    EXPECT_EQ(b.header[FNT_UNDERLINE_STYLE], 0x11);
+    EXPECT_EQ(b.header[EXP_FNT_UNDERLINE_STYLE], 0x11);
     EXPECT_EQ(b.name(), "Hand 7");
     EXPECT_EQ(b.byte_width(), 1);
     EXPECT_EQ(b.widths['A'], 5);

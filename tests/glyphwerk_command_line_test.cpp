@@ -136,7 +136,6 @@ TEST(GlyphwerkCommandLine, FlagsAndSwitches) {
     options = options_typ{};
     cl = glyphwerk::parse_command_line({"-16", "-8", "-R", "text"}, options);
     EXPECT_EQ(options.bit_coding, glyphwerk::FORCE_CODING_8bit);
-    EXPECT_EQ(cl.replace_text, "text");
     EXPECT_EQ(cl.state, glyphwerk::ARG_REPLACE);
 }
 

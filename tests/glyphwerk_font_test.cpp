@@ -96,8 +96,8 @@ TEST(GlyphwerkTrim, SpecialCharactersAndPacking) {
     EXPECT_EQ(packed(f.chrtab['B']), std::vector<uint8_t>({0xFF, 0xFF, 0xFF, 0xFF, 0xF0}));
     expect_margins(f.chrtab['C'], {2, 5, 0, 0, 1, 5, 1}, "C");
     EXPECT_EQ(packed(f.chrtab['C']), std::vector<uint8_t>({0x80}));
-    expect_margins(f.chrtab['D'], {8, 0, 6, 0, 0, 0, 0}, "D");
-    EXPECT_TRUE(f.chrtab['D'].isSpace);
+    expect_margins(f.chrtab['D'], {8, 0, 6, 0, 0, 0, 0}, "D");  // a width, no dot: nothing packed
+    EXPECT_EQ(f.chrtab['D'].packed_size, 0);
     expect_margins(f.chrtab['E'], {0, 0, 0, 0, 8, 0, 0}, "E");
     expect_margins(f.chrtab['F'], {8, 0, 8, 0, 0, 0, 0}, "F");
     expect_margins(f.chrtab['G'], {3, 2, 4, 0, 3, 0, 0}, "G");
@@ -231,7 +231,6 @@ TEST(GlyphwerkReader, CodeRanges) {
         ASSERT_EQ(read_blocks(b.bytes(), fonts, state).code, glyphwerk::outcome::done);
         EXPECT_EQ(fonts[0]->first_char, c.first) << c.page;
         EXPECT_EQ(fonts[0]->last_char, c.last) << c.page;
-        EXPECT_EQ(fonts[0]->sCharIdxSubstitute, c.first);
     }
 }
 
@@ -276,13 +275,12 @@ scope_result build_scope(const std::vector<int>& pages, int blocks_after, uint8_
     std::vector<std::unique_ptr<font_block>> fonts;
     scope_result r{};
     read_blocks(test_support::exp_file(blocks), fonts, r.state, options_typ{}, pages.size());
-    auto flash = glyphwerk::make_flash_vela();
     glyphwerk::renderer_sections sections;
     r.state.last_code_page = fonts[0]->codePageNr;
     r.state.codeByteScope = coding;
     testing::internal::CaptureStdout();
     glyphwerk::fontconvert_init(*fonts[0], sections);
-    for (auto& font : fonts) glyphwerk::fontconvert(*font, *flash, sections, r.state);
+    for (auto& font : fonts) glyphwerk::fontconvert(*font, sections, r.state);
     r.state.last_code_page =
         fonts[0]->codePageNr + fonts[0]->codePageMaxIndex + r.state.missing_code_pages;
     r.state.codePages_gap_size = (r.state.last_code_page + 7) / 8;

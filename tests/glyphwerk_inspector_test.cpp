@@ -13,12 +13,12 @@ TEST(GlyphwerkInspector, HexDumpRows) {
     for (int i = 0; i < 48; ++i) mem[i] = uint8_t(0x41 + i);
     mem[6] = 0x0A;  // shown as a blank
     std::string dump;
-    glyphwerk::hexDump(dump, mem, 5, 16);
+    glyphwerk::dump_rows(dump, mem, 5, 16, 21);
     EXPECT_EQ(dump,
               "00000000 :  .  .  .  .  . 46 0A 48 49 4A 4B 4C 4D 4E 4F 50       F HIJKLMNOP\n"
               "00000010 : 51 52 53 54 55  .  .  .  .  .  .  .  .  .  .  .  QRSTU\n");
     dump.clear();
-    glyphwerk::hexDump(dump, mem, 16, 16);
+    glyphwerk::dump_rows(dump, mem, 16, 16, 32);
     EXPECT_EQ(dump, "00000010 : 51 52 53 54 55 56 57 58 59 5A 5B 5C 5D 5E 5F 60  QRSTUVWXYZ[\\]^_`\n");
 
     std::string hex, ascii;

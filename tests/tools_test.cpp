@@ -42,17 +42,11 @@ TEST(Tools, StripPathLooksForBackslashFirst) {
     EXPECT_EQ(strip_path("name.exp"), "name.exp");
 }
 
-TEST(Tools, SvnFileReversionTakesTheNumber) {
-    EXPECT_EQ(svnFileReversion("$Rev:: 72     $"), "72");
-    EXPECT_EQ(svnFileReversion("$Rev:: 1234   $"), "1234");
-    EXPECT_EQ(svnFileReversion("$Rev:: 7$"), "7$");
-    EXPECT_EQ(svnFileReversion("$Rev::"), "");
-}
-
-TEST(Tools, ByteExtraction) {
-    const uint32_t value = 0x12345678;
-    EXPECT_EQ(lo(uint16_t(value)), 0x78);
-    EXPECT_EQ(hi(uint16_t(value)), 0x56);
+TEST(Tools, KeywordRevisionTakesTheNumber) {
+    EXPECT_EQ(keyword_revision("$Rev:: 72     $"), "72");
+    EXPECT_EQ(keyword_revision("$Rev:: 1234   $"), "1234");
+    EXPECT_EQ(keyword_revision("$Rev:: 7$"), "7$");
+    EXPECT_EQ(keyword_revision("$Rev::"), "");
 }
 
 TEST(Tools, WordAlignSpare) {

@@ -262,7 +262,7 @@ outcome build_package(const avr_controller& controller, const std::vector<std::s
     flash_typ& flash = *flash_ptr;
     const int font_count = int(font_paths.size()), text_count = int(text_paths.size());
     const driver_banner banner = steps->banner();
-    const std::string revision = svnFileReversion(banner.revision_keyword);
+    const std::string revision = keyword_revision(banner.revision_keyword);
     std::printf("Converter %s %s-r%s\n\n", banner.title, banner.version, revision.c_str());
 
     if (!opt.no_c && !identifiers_are_distinct(font_paths, text_paths, opt)) return outcome::refused_inputs;
