@@ -2,6 +2,9 @@
 
 #if defined(__linux__)
 #include <sys/mman.h>
+
+#include <cstdio>
+#include <cstring>
 #endif
 
 namespace expfont {
@@ -9,15 +12,36 @@ namespace expfont {
 namespace {
 
 #if defined(__linux__)
-constexpr size_t LARGE_PAGE = size_t(2) << 20;
+// The large page the system reports for transparent large pages, or 0 where it has none or they are off:
+// then every buffer comes from operator new.
+size_t read_large_page_size() {
+    std::FILE* enabled = std::fopen("/sys/kernel/mm/transparent_hugepage/enabled", "r");
+    if (enabled == nullptr) return 0;
+    char modes[128] = {};
+    const bool read = std::fgets(modes, sizeof modes, enabled) != nullptr;
+    std::fclose(enabled);
+    if (!read || std::strstr(modes, "[never]") != nullptr) return 0;
+    std::FILE* size_file = std::fopen("/sys/kernel/mm/transparent_hugepage/hpage_pmd_size", "r");
+    if (size_file == nullptr) return 0;
+    unsigned long long size = 0;
+    const bool parsed = std::fscanf(size_file, "%llu", &size) == 1;
+    std::fclose(size_file);
+    // A power of two of at least a small page, or none.
+    return parsed && size >= 4096 && (size & (size - 1)) == 0 && size <= (size_t(1) << 30) ? size_t(size) : 0;
+}
 
-// From half a large page on, one large page costs less than the small pages' faults.
-constexpr size_t LARGE_ENOUGH = LARGE_PAGE / 2;
+size_t large_page() {
+    static const size_t size = read_large_page_size();
+    return size;
+}
 
-size_t whole_large_pages(size_t bytes) { return (bytes + LARGE_PAGE - 1) / LARGE_PAGE * LARGE_PAGE; }
+size_t whole_large_pages(size_t bytes) { return (bytes + large_page() - 1) / large_page() * large_page(); }
 
-// Whether a buffer of bytes is a mapping of its own.
-bool mapped_alone(size_t bytes) { return bytes >= LARGE_ENOUGH && bytes <= SIZE_MAX - 2 * LARGE_PAGE; }
+// Whether a buffer of bytes is a mapping of its own: from half a large page on, one large page costs less
+// than the small pages' faults.
+bool mapped_alone(size_t bytes) {
+    return large_page() != 0 && bytes >= large_page() / 2 && bytes <= SIZE_MAX - 2 * large_page();
+}
 #endif
 
 }  // namespace
@@ -28,12 +52,12 @@ void* allocate_large(size_t bytes) {
         // One large page more than needed, so that an aligned start lies within;
         // what lies before and behind it is given back at once.
         const size_t size = whole_large_pages(bytes);
-        void* map = mmap(nullptr, size + LARGE_PAGE, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        void* map = mmap(nullptr, size + large_page(), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (map == MAP_FAILED) throw std::bad_alloc();
         const uintptr_t base = reinterpret_cast<uintptr_t>(map);
-        const uintptr_t start = (base + LARGE_PAGE - 1) & ~uintptr_t(LARGE_PAGE - 1);
+        const uintptr_t start = (base + large_page() - 1) & ~uintptr_t(large_page() - 1);
         if (start > base) munmap(map, start - base);
-        if (const uintptr_t tail = base + size + LARGE_PAGE - (start + size); tail > 0) {
+        if (const uintptr_t tail = base + size + large_page() - (start + size); tail > 0) {
             munmap(reinterpret_cast<void*>(start + size), tail);
         }
         void* buffer = reinterpret_cast<void*>(start);

@@ -13,8 +13,9 @@
 
 namespace expfont {
 
-// A buffer of at least bytes: from the large page size on (Linux) a mapping
-// of its own in whole large pages, else from operator new. Throws
+// A buffer of at least bytes: from half the large page the system reports on
+// (Linux, transparent large pages not off) a mapping of its own in whole large
+// pages, else from operator new. Throws
 // std::bad_alloc like operator new.
 void* allocate_large(size_t bytes);
 // Gives back what allocate_large(bytes) returned.
