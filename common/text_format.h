@@ -13,9 +13,7 @@
 #include "printf_format.h"
 
 // A long text built by appending, held in chunks that double from 16 KiB to
-// 2 MiB so that growing it never copies what is already there (and the
-// platform may back each chunk of 2 MiB with one large page instead of
-// hundreds of small ones).
+// 2 MiB so that growing it never copies what is already there.
 class text_chunks {
 public:
     text_chunks() = default;

@@ -39,9 +39,9 @@ std::vector<uint8_t> header_bytes(addon_header h, uint32_t image_size) {
     bytes.push_back(h.subclass);
     bytes.push_back(h.addon_class);
     bytes.insert(bytes.end(), h.name_mater.begin(), h.name_mater.begin() + h.name_size_mater);
-    bytes.insert(bytes.end(), addon_header::fill_to_word(h.name_size_mater), 0xFF);
+    bytes.insert(bytes.end(), word_fill(h.name_size_mater), 0xFF);
     bytes.insert(bytes.end(), h.name_addon.begin(), h.name_addon.begin() + h.name_size_addon);
-    bytes.insert(bytes.end(), addon_header::fill_to_word(h.name_size_addon), 0xFF);
+    bytes.insert(bytes.end(), word_fill(h.name_size_addon), 0xFF);
     return bytes;
 }
 
@@ -50,7 +50,7 @@ std::vector<uint8_t> header_bytes(addon_header h, uint32_t image_size) {
 addon_parts addon_file_parts(const addon_header& header, const std::vector<uint8_t>& image) {
     addon_parts parts;
     parts.header = header_bytes(header, uint32_t(image.size()));
-    parts.fill.assign(addon_header::fill_to_word(uint32_t(image.size())), 0xFF);
+    parts.fill.assign(word_fill(uint32_t(image.size())), 0xFF);
     // The word CRC of everything behind the CRC field, piece by piece: the
     // header and the image with its fill are each whole words.
     uint32_t crc = word_crc::CRC_START_CM3;
@@ -113,15 +113,15 @@ std::string addon_file_differences(const uint8_t* data, size_t size) {
     if (size != whole) {
         found.push_back(file_has + ", ihr Kopf ergibt " + std::to_string(whole) + " (Kopf mit Namen " +
                         std::to_string(h.payload_at()) + ", Image " + std::to_string(h.payload_size) + ", Fuellung " +
-                        std::to_string(addon_header::fill_to_word(h.payload_size)) + ")" +
+                        std::to_string(word_fill(h.payload_size)) + ")" +
                         (size > whole ? "; " + std::to_string(size - whole) + " Bytes stehen hinter dem Ende" : ""));
     }
     // The fill behind each name and behind the image is 0xFF.
     const uint64_t image_end = uint64_t(h.payload_at()) + h.payload_size;
     const struct { uint64_t at; uint32_t count; } fills[] = {
-        {ADDON_FIXED_HEADER_SIZE + uint64_t(h.name_size_mater), addon_header::fill_to_word(h.name_size_mater)},
-        {uint64_t(h.name_addon_at()) + h.name_size_addon, addon_header::fill_to_word(h.name_size_addon)},
-        {image_end, addon_header::fill_to_word(h.payload_size)},
+        {ADDON_FIXED_HEADER_SIZE + uint64_t(h.name_size_mater), word_fill(h.name_size_mater)},
+        {uint64_t(h.name_addon_at()) + h.name_size_addon, word_fill(h.name_size_addon)},
+        {image_end, word_fill(h.payload_size)},
     };
     for (const auto& fill : fills) {
         for (uint64_t at = fill.at; at < fill.at + fill.count && at < size; ++at) {

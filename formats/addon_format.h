@@ -5,6 +5,8 @@
 // Glyphwerk's inspector and glyphview read it. All values little-endian.
 #pragma once
 
+#include "word_align.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -42,12 +44,11 @@ struct addon_header {
     std::string name_mater, name_addon; // fileNameMater, fileNameAddOn
 
     // Where the add-on's name and the image start: each name is filled to a 4-byte boundary.
-    uint32_t name_addon_at() const { return ADDON_FIXED_HEADER_SIZE + name_size_mater + fill_to_word(name_size_mater); }
-    uint32_t payload_at() const { return name_addon_at() + name_size_addon + fill_to_word(name_size_addon); }
+    uint32_t name_addon_at() const { return ADDON_FIXED_HEADER_SIZE + name_size_mater + word_fill(name_size_mater); }
+    uint32_t payload_at() const { return name_addon_at() + name_size_addon + word_fill(name_size_addon); }
     // The whole file's size with the image and its fill.
-    uint64_t file_size() const { return uint64_t(payload_at()) + payload_size + fill_to_word(payload_size); }
+    uint64_t file_size() const { return uint64_t(payload_at()) + payload_size + word_fill(payload_size); }
 
-    static uint32_t fill_to_word(uint32_t n) { return (4 - n % 4) % 4; }
 };
 
 // The file for image is its header bytes (the fixed header, its sizes and

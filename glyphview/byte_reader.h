@@ -1,6 +1,6 @@
 // Bounds-checked little-endian reads: every offset is checked against the
 // data, and a read outside it is a decode_error naming what was read; the
-// values themselves are read by the formats' little-endian helpers.
+// values themselves are read by the little-endian helpers of common/.
 #pragma once
 
 #include <cstdint>

@@ -56,10 +56,10 @@ std::string banner(const std::string& base, const std::string& revision) {
 }
 
 // Reads every block and builds the four sections.
-outcome build_font(std::FILE* fontfile, const std::string& font_name, const std::string& base, const options_typ& options,
+outcome build_font(std::FILE* fontfile, const std::string& font_path, const std::string& base, const options_typ& options,
                font_block& first, font_block& further, conversion_state& state,
                renderer_sections& sections, uint32_t& compressed) {
-    outcome result = read_font(fontfile, base, font_name, &first, &options, state);
+    outcome result = read_font(fontfile, base, font_path, &first, &options, state);
     compressed = first.statCompress;
     state.last_code_page = first.codePageNr;
     if (result != outcome::done) return result;
@@ -85,7 +85,7 @@ outcome build_font(std::FILE* fontfile, const std::string& font_name, const std:
     std::fputs("build:+", stdout);
     if (state.codeByteScope == 2) {
         for (uint32_t page = 1; page <= first.codePageMaxIndex; ++page) {
-            result = read_font(fontfile, base, font_name, &further, &options, state);
+            result = read_font(fontfile, base, font_path, &further, &options, state);
             compressed += further.statCompress;
             if (result == outcome::done) {
                 further.isProportional = first.isProportional;
@@ -106,7 +106,7 @@ outcome build_font(std::FILE* fontfile, const std::string& font_name, const std:
     if (result == outcome::done && state.codeByteScope == 2 && state.last_code_page > 255) {
         char last[16];
         std::snprintf(last, sizeof last, "0x%X", unsigned(state.last_code_page));
-        report_refused_file("das Fontfile", font_name,
+        report_refused_file("das Fontfile", font_path,
                             std::string("haette die letzte Code-Page ") + last + ", erlaubt ist hoechstens 0xFF");
         result = outcome::refused_input;
     }
@@ -125,7 +125,7 @@ struct joined_font {
 // spare; fills the image to a multiple of 4 when fill is set.
 void append_aligned(joined_font& out, const section& part, const char* size_line, bool fill) {
     out.image.insert(out.image.end(), part.bytes.begin(), part.bytes.end());
-    const uint8_t spare = getWordAlignSpare(uint32_t(out.image.size()));
+    const uint32_t spare = word_fill(out.image.size());
     std::printf(size_line, int(out.image.size()), int(spare));
     if (spare != 0 && fill) {
         std::puts(" Fill with zero.");
@@ -151,7 +151,7 @@ joined_font join_image(const std::string& base, font_block& first, const convers
     fontconvert_FontDescriptor(first, state, head);
     const int descriptor_size = int(RENDERER_FONT_DESCR_SIZE);
     std::printf("\n     RendererFontDescrType.size = %7d next word align in %d bytes.\n", descriptor_size,
-                int(getWordAlignSpare(uint32_t(descriptor_size))));
+                int(word_fill(uint32_t(descriptor_size))));
     // The image's size known, it is filled in one buffer (each section and 3 bytes of fill at the most).
     out.image.reserve(head.bytes.size() + sections.whiteMargin.bytes.size() + 64 + sections.scopeCascade.bytes.size() +
                       sections.charDescr.bytes.size() + sections.graphic.bytes.size() + 16);
@@ -214,12 +214,12 @@ bool write_outputs(output_file& font_out, const joined_font& joined, const rende
 
 }  // namespace
 
-outcome convert(const std::string& font_name, const std::string& output_dir, const options_typ* options) {
+outcome convert(const std::string& font_path, const std::string& output_dir, const options_typ* options) {
     const options_typ& opt = *options;
     std::printf("Converter Velacore %s-r%s\n\n", version_string, keyword_revision(CONVERTER_REVISION_KEYWORD).c_str());
-    if (font_name.empty()) {
+    if (font_path.empty()) {
         errno = ENOENT;
-        report_file_error("\n\nFehler beim Oeffnen des Fontfiles", font_name);
+        report_file_error("\n\nFehler beim Oeffnen des Fontfiles", font_path);
         return outcome::unusable_file;
     }
 
@@ -237,9 +237,9 @@ outcome convert(const std::string& font_name, const std::string& output_dir, con
     }
 
     conversion_state state{};
-    std::printf("font source   : '%s'\n", font_name.c_str());
+    std::printf("font source   : '%s'\n", font_path.c_str());
 
-    const std::string base = strip_extension(strip_path(font_name.substr(0, MAX_DATNAME_SIZE - 4)));
+    const std::string base = strip_extension(strip_path(font_path.substr(0, MAX_DATNAME_SIZE - 4)));
     const std::string base_path = join_path(directory, base);
     const output_names names{opt.no_inc ? NO_INC_NAME : base_path + ".font",
                              opt.no_addon ? NO_ADDON_NAME : base_path + ".addon"};
@@ -256,7 +256,7 @@ outcome convert(const std::string& font_name, const std::string& output_dir, con
         report_error("SOURCE_DATE_EPOCH ist keine nicht-negative ganze Zahl: '%s'", bad_epoch.c_str());
         return failed(outcome::refused_input);
     }
-    source.fileNameMater = strip_path(font_name);
+    source.fileNameMater = strip_path(font_path);
     source.fileNameAddOn = strip_path(names.addon);
     for (const std::string* name : {&source.fileNameMater, &source.fileNameAddOn}) {
         if (name->size() > ADDON_MAX_FILENAME) {
@@ -275,15 +275,15 @@ outcome convert(const std::string& font_name, const std::string& output_dir, con
         report_output_error("Erzeugen", names.addon);
         return failed(outcome::unusable_file);
     }
-    if (opt.quiet) std::printf("%s:\n", font_name.c_str());
+    if (opt.quiet) std::printf("%s:\n", font_path.c_str());
 
-    std::FILE* fontfile = open_readable(font_name);
+    std::FILE* fontfile = open_readable(font_path);
     std::vector<char> read_buffer;
     if (fontfile != nullptr) {
         read_buffer.resize(1 << 16);
         std::setvbuf(fontfile, read_buffer.data(), _IOFBF, read_buffer.size());
         uint64_t size = 0;
-        file_status(font_name, size, source.dateFileMater);
+        file_status(font_path, size, source.dateFileMater);
         source.wSizeFileMater = uint32_t(size);
         // A reproducible build's fixed time also caps the file times it embeds.
         if (source.dateFileAddOnUtc && source.dateFileMater > source.dateFileAddOn)
@@ -294,11 +294,11 @@ outcome convert(const std::string& font_name, const std::string& output_dir, con
     auto further = std::make_unique<font_block>();
     renderer_sections sections;
     uint32_t compressed = 0;
-    const outcome built = build_font(fontfile, font_name, base, opt, *first, *further, state, sections, compressed);
+    const outcome built = build_font(fontfile, font_path, base, opt, *first, *further, state, sections, compressed);
     further.reset();
     if (fontfile != nullptr) std::fclose(fontfile);
     if (built != outcome::done) return failed(built);  // the new outputs are discarded with font_out and addon_out
-    report_bytes_behind_blocks(font_name, exp_bytes_behind_blocks(font_name));
+    report_bytes_behind_blocks(font_path, exp_bytes_behind_blocks(font_path));
 
     const joined_font joined = join_image(base, *first, state, sections);
 

@@ -16,6 +16,6 @@ inline constexpr size_t MAX_DATNAME_SIZE = 256;
 
 // Converts the font; a failed conversion leaves no outputs of this font,
 // one whose image does not fit the flash region keeps them.
-outcome convert(const std::string& font_name, const std::string& output_dir, const options_typ* options);
+outcome convert(const std::string& font_path, const std::string& output_dir, const options_typ* options);
 
 }  // namespace glyphwerk

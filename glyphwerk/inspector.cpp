@@ -41,7 +41,7 @@ namespace {
 uint32_t print_file_name(const char* label, const std::string& name, uint32_t p, uint32_t length) {
     std::printf("%08x : %s=", p, label);
     for (char c : name) std::putchar(printChar(c));
-    const uint32_t fill = getWordAlignSpare(p + length);
+    const uint32_t fill = word_fill(p + length);
     std::printf(" size=%d, wAlign=%d \n", int(length), int(fill));
     return p + length + fill;
 }

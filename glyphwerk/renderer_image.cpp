@@ -251,8 +251,8 @@ void fontconvert_FontDescriptor(font_block& first, const conversion_state& state
     first.wIdxPotpourriScope = 4 * n;
     first.wIdxPotpourriCharDescr =
         first.wIdxPotpourriScope +
-        (state.codeByteScope == 2 ? roundup4(3 * uint32_t(first.codePageMaxIndex) + 9 + G) : 8);
-    first.wIdxPotpourriDotData = first.wIdxPotpourriCharDescr + roundup4((first.isProportional ? 5 : 4) * n);
+        (state.codeByteScope == 2 ? round_up_to_word(3 * uint32_t(first.codePageMaxIndex) + 9 + G) : 8);
+    first.wIdxPotpourriDotData = first.wIdxPotpourriCharDescr + round_up_to_word((first.isProportional ? 5 : 4) * n);
     std::fputs(".", stdout);
 
     const std::string name = font_name_text(first);

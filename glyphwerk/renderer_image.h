@@ -3,6 +3,8 @@
 // Every section is built once, as C text and as image bytes, entry for entry.
 #pragma once
 
+#include "word_align.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -57,7 +59,6 @@ struct renderer_sections {
 };
 
 // ROUNDUP(x, 4): x rounded up to a multiple of 4.
-inline uint32_t roundup4(uint32_t x) { return (x + 3) / 4 * 4; }
 
 // Opens the margin, descriptor and dot-data sections for the font of the
 // first block.

@@ -1,6 +1,8 @@
 // Glyphwerk's version of the console and text utilities.
 #pragma once
 
+#include "word_align.h"
+
 #include <cstdint>
 #include <string>
 
@@ -16,11 +18,6 @@ inline char printChar(char c) {
         case 0: case 9: case 10: case 13: case 26: return ' ';
         default: return c;
     }
-}
-
-// Bytes from address up to the next multiple of 4.
-inline uint8_t getWordAlignSpare(uint32_t address) {
-    return uint8_t((4 - (address & 3)) & 3);
 }
 
 }  // namespace glyphwerk

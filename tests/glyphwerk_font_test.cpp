@@ -295,7 +295,7 @@ scope_result build_scope(const std::vector<int>& pages, int blocks_after, uint8_
     r.bytes.insert(r.bytes.end(), sections.scopeCascade.bytes.begin(), sections.scopeCascade.bytes.end());
     r.text = head.text.str() + sections.scopeCascade.text.str();
     // The descriptor's index of the character descriptors covers the cascade, rounded up.
-    EXPECT_EQ(fonts[0]->wIdxPotpourriCharDescr - fonts[0]->wIdxPotpourriScope, glyphwerk::roundup4(uint32_t(r.bytes.size())));
+    EXPECT_EQ(fonts[0]->wIdxPotpourriCharDescr - fonts[0]->wIdxPotpourriScope, round_up_to_word(uint32_t(r.bytes.size())));
     return r;
 }
 

@@ -52,8 +52,8 @@ TEST(Tools, KeywordRevisionTakesTheNumber) {
 TEST(Tools, WordAlignSpare) {
     const uint8_t expected[] = {0, 3, 2, 1, 0};
     for (uint32_t address = 0; address < 5; ++address)
-        EXPECT_EQ(glyphwerk::getWordAlignSpare(address), expected[address]) << address;
-    EXPECT_EQ(glyphwerk::getWordAlignSpare(0xFFFFFFFF), 1);
+        EXPECT_EQ(word_fill(address), expected[address]) << address;
+    EXPECT_EQ(word_fill(0xFFFFFFFF), 1);
 }
 
 TEST(Tools, PrintCharBlanksControlBytes) {

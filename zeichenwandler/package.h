@@ -1,5 +1,5 @@
-// The package drivers: fonts and texts into the C source and the boot
-// package file of an 8-bit printer.
+// The package driver: fonts and texts into the C source and the boot
+// package file of an 8-bit printer, for every controller's layout.
 #pragma once
 
 #include "outcome.h"

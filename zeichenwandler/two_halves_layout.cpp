@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "layout_steps.h"
+#include "tools_zeichenwandler.h"
 #include "report.h"
 
 namespace zeichenwandler {
@@ -26,21 +27,16 @@ uint32_t pointer_of(const flash_typ& flash, block_kind kind) {
 }
 
 // Statistics of one block before its move.
-void print_size128(int brutto, int start, int data, int end, int netto, const char* s, int small_output) {
-    float ratio = float(int64_t(netto) * 100);
-    if (small_output != 0) {
-        std::printf("    Groesse in Bytes: %8d\n", netto);
-        return;
-    }
-    ratio = ratio / float(brutto);
+void print_size_with_data(int brutto, int start, int data, int end, int netto, const char* s, int small_output) {
+    if (print_small_size(netto, small_output)) return;
     std::printf("    Brutto-Size   %s-Start   %s-Data   %s-End   Netto-Size   Netto in %% Brutto\n", s, s, s);
     std::printf("    -----------------------------------------------------------------------------------------\n");
     std::printf("       %8d          %6X         %6X        %6X     %8d             %6.2f%%\n", brutto, unsigned(start),
-                unsigned(data), unsigned(end), netto, double(ratio));
+                unsigned(data), unsigned(end), netto, netto_share(netto, brutto));
 }
 
 // Report of one move.
-void print_size128linked(int start, int data, int end, int freeMem, int small_output) {
+void print_move(int start, int data, int end, int freeMem, int small_output) {
     if (small_output != 0) {
         std::printf("    Optimiere Flash Speicher an: : %6X\n", unsigned(start));
     } else {
@@ -84,7 +80,7 @@ void move_to_low_memory(flash_typ& flash, block_kind kind, uint32_t length, int 
     }
 
     const uint32_t start = get_pointer(flash, pointer, true);
-    print_size128linked(int(start), int(kind == block_kind::font ? start + FNT_DESCR_AVR_SIZE : start),
+    print_move(int(start), int(kind == block_kind::font ? start + FNT_DESCR_AVR_SIZE : start),
                         int(start + length), int(FLASH_HIMEM_MEGA128 - flash.flash_LoMem_ptr), small_output);
 }
 
@@ -147,7 +143,7 @@ public:
         const uint32_t entry = flash.fnt_ptr_ptr - FLASH_FONT_PTR_ARR_bSIZE;
         if (!opt.quiet) {
             const uint32_t listed = get_pointer(flash, entry, true);
-            print_size128(font.height * font.byte_width * 256 + int(FNT_DESCR_AVR_SIZE), int(listed),
+            print_size_with_data(font.height * font.byte_width * 256 + int(FNT_DESCR_AVR_SIZE), int(listed),
                           int(listed + FNT_DESCR_AVR_SIZE), int(flash.fnt_graph_ptr), font.packedSize, "Graphik",
                           opt.small_output);
         }
@@ -171,7 +167,7 @@ public:
     void text_built(flash_typ& flash, uint32_t start, const options_typ& opt) override {
         const uint32_t length = flash.fnt_graph_ptr - start;
         if (!opt.quiet) {
-            print_size128(int(length), int(start), int(start), int(flash.fnt_graph_ptr), int(length) + 6, "   Text",
+            print_size_with_data(int(length), int(start), int(start), int(flash.fnt_graph_ptr), int(length) + 6, "   Text",
                           opt.small_output);
         }
         move_to_low_memory(flash, block_kind::text, length, opt.small_output);
@@ -188,7 +184,7 @@ public:
     void zk_built(flash_typ& flash, uint32_t start, const std::string& zk, const options_typ& opt) override {
         const uint32_t length = flash.fnt_graph_ptr - start;
         if (!opt.quiet) {
-            print_size128(int(zk.size()), int(start), int(start), int(flash.fnt_graph_ptr), int(length), "   ZKNr",
+            print_size_with_data(int(zk.size()), int(start), int(start), int(flash.fnt_graph_ptr), int(length), "   ZKNr",
                           opt.small_output);
         }
         move_to_low_memory(flash, block_kind::zk, length, opt.small_output);
