@@ -54,6 +54,25 @@ void BM_SamplePeakZeichenwandler(benchmark::State& state) {
 }
 BENCHMARK(BM_SamplePeakZeichenwandler)->Iterations(5)->Unit(benchmark::kMillisecond);
 
+// Zeichenwandler packing inputs into dir/out/paket with options, against the floor of its work: reading the
+// inputs (cat) and writing the two outputs (cp), alternated (goal: a ratio of at most 1.5). Removes dir.
+void package_against_floor(benchmark::State& state, const std::string& dir, const std::vector<std::string>& inputs,
+                           const std::vector<std::string>& options) {
+    std::vector<std::string> program = {ZEICHENWANDLER_EXE, "-I"};
+    program.insert(program.end(), inputs.begin(), inputs.end());
+    program.insert(program.end(), {"-O", dir + "/out/paket"});
+    program.insert(program.end(), options.begin(), options.end());
+    bench_support::run_process(program);  // the outputs the floor copies
+
+    std::vector<std::string> cat = {"cat"};
+    cat.insert(cat.end(), inputs.begin(), inputs.end());
+    bench_support::compare_with_floor(
+        state,
+        {{cat}, {{"cp", dir + "/out/paket.c", dir + "/copy.c"}}, {{"cp", dir + "/out/paket.bpk", dir + "/copy.bpk"}}},
+        {program}, "floor", "zeichenwandler", 1.5);
+    std::filesystem::remove_all(dir);
+}
+
 void BM_RealAtmega128PackageAgainstCatAndCp(benchmark::State& state) {
     const std::string dir = scratch("atmega128_package");
     static const char* const fonts[] = {"4x6",  "5x7",   "5x8",  "6x9",  "6x10", "6x12",  "6x13",
@@ -69,19 +88,7 @@ void BM_RealAtmega128PackageAgainstCatAndCp(benchmark::State& state) {
     std::ofstream(text, std::ios::binary) << "Papier einlegen und Taste druecken.\r\nDrucker bereit.\r\n";
     inputs.push_back(text);
 
-    std::vector<std::string> program = {ZEICHENWANDLER_EXE, "-I"};
-    program.insert(program.end(), inputs.begin(), inputs.end());
-    for (const char* a : {"-O", "", "-G", "4711", "-F", "ATMEGA_128", "EN_C", "QUIET"}) program.push_back(a);
-    program[program.size() - 7] = dir + "/out/paket";
-    bench_support::run_process(program);  // the outputs the floor copies
-
-    std::vector<std::string> cat = {"cat"};
-    cat.insert(cat.end(), inputs.begin(), inputs.end());
-    bench_support::compare_with_floor(
-        state,
-        {{cat}, {{"cp", dir + "/out/paket.c", dir + "/copy.c"}}, {{"cp", dir + "/out/paket.bpk", dir + "/copy.bpk"}}},
-        {program}, "floor", "zeichenwandler", 1.5);
-    std::filesystem::remove_all(dir);
+    package_against_floor(state, dir, inputs, {"-G", "4711", "-F", "ATMEGA_128", "EN_C", "QUIET"});
 }
 BENCHMARK(BM_RealAtmega128PackageAgainstCatAndCp)->Iterations(15)->Unit(benchmark::kMillisecond);
 
@@ -109,18 +116,7 @@ void BM_FourteenFontAtmega128PackageAgainstCatAndCp(benchmark::State& state) {
     std::ofstream(text, std::ios::binary) << "Gr\xFC\xDF" "e aus K\xF6ln";
     inputs.push_back(text);
 
-    std::vector<std::string> program = {ZEICHENWANDLER_EXE, "-I"};
-    program.insert(program.end(), inputs.begin(), inputs.end());
-    program.insert(program.end(), {"-O", dir + "/out/paket", "-F", "ATMEGA_128", "EN_C"});
-    bench_support::run_process(program);  // the outputs the floor copies
-
-    std::vector<std::string> cat = {"cat"};
-    cat.insert(cat.end(), inputs.begin(), inputs.end());
-    bench_support::compare_with_floor(
-        state,
-        {{cat}, {{"cp", dir + "/out/paket.c", dir + "/copy.c"}}, {{"cp", dir + "/out/paket.bpk", dir + "/copy.bpk"}}},
-        {program}, "floor", "zeichenwandler", 1.5);
-    std::filesystem::remove_all(dir);
+    package_against_floor(state, dir, inputs, {"-F", "ATMEGA_128", "EN_C"});
 }
 BENCHMARK(BM_FourteenFontAtmega128PackageAgainstCatAndCp)->Iterations(15)->Unit(benchmark::kMillisecond);
 

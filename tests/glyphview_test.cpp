@@ -270,28 +270,27 @@ TEST(GlyphviewProgram, ListTextAndPictures) {
     EXPECT_EQ(run.err, "");
     const std::string hi = run.out;
 
-    // An 8-bit font's codes are a code page's: the same shapes at CP852's codes of u-ring and n-caron.
-    exp_block cp852 = b;
-    std::copy_n(b.glyph('H'), 5, cp852.glyph(0x85));
-    std::copy_n(b.glyph('I'), 5, cp852.glyph(0xE5));
-    cp852.widths[0x85] = 4;
-    cp852.widths[0xE5] = 2;
-    write_file(dir.file("cp852.exp"), cp852.bytes());
-    run = run_program(GLYPHVIEW_EXE, {"cp852.exp", "--text", "\xC5\xAF\xC5\x88", "--charset", "CP852"}, dir.path());
-    EXPECT_EQ(run.exit_code, 0);
-    EXPECT_EQ(run.out, hi);
-    EXPECT_EQ(run.err, "");
-    // CP1255, whose converter holds a letter back for a combining mark: the same shapes at alef (0xE0) and
-    // bet (0xE1).
-    exp_block cp1255 = b;
-    std::copy_n(b.glyph('H'), 5, cp1255.glyph(0xE0));
-    std::copy_n(b.glyph('I'), 5, cp1255.glyph(0xE1));
-    cp1255.widths[0xE0] = 4;
-    cp1255.widths[0xE1] = 2;
-    write_file(dir.file("cp1255.exp"), cp1255.bytes());
-    run = run_program(GLYPHVIEW_EXE, {"cp1255.exp", "--text", "\xD7\x90\xD7\x91", "--charset", "CP1255"}, dir.path());
-    EXPECT_EQ(run.exit_code, 0) << run.err;
-    EXPECT_EQ(run.out, hi);
+    // An 8-bit font's codes are a code page's: the same shapes at CP852's codes of u-ring and n-caron, and
+    // at CP1255's of alef and bet (its converter holds a letter back for a combining mark).
+    struct page_case {
+        const char* file;
+        const char* charset;
+        int first, second;  // the codes of the two characters
+        const char* text;   // the two characters in UTF-8
+    };
+    for (const page_case& c : {page_case{"cp852.exp", "CP852", 0x85, 0xE5, "\xC5\xAF\xC5\x88"},
+                               page_case{"cp1255.exp", "CP1255", 0xE0, 0xE1, "\xD7\x90\xD7\x91"}}) {
+        exp_block paged = b;
+        std::copy_n(b.glyph('H'), 5, paged.glyph(c.first));
+        std::copy_n(b.glyph('I'), 5, paged.glyph(c.second));
+        paged.widths[c.first] = 4;
+        paged.widths[c.second] = 2;
+        write_file(dir.file(c.file), paged.bytes());
+        run = run_program(GLYPHVIEW_EXE, {c.file, "--text", c.text, "--charset", c.charset}, dir.path());
+        EXPECT_EQ(run.exit_code, 0) << c.charset << run.err;
+        EXPECT_EQ(run.out, hi) << c.charset;
+        EXPECT_EQ(run.err, "") << c.charset;
+    }
     // ISO-8859-1 by default, which has neither.
     run = run_program(GLYPHVIEW_EXE, {"cp852.exp", "--text", "H\xC5\xAF\xC5\x88\xC5\xAF"}, dir.path());
     EXPECT_EQ(run.exit_code, 1);
