@@ -76,3 +76,17 @@ bool has_extension(const std::string& path, const char* extension) {
     }
     return true;
 }
+
+int answer_without_arguments(void (*help)()) {
+    help();
+    pause_before_exit(1);
+    std::fflush(stdout);
+    return 0;
+}
+
+int finish_run(int exit_code, uint8_t halt_on_exit) {
+    if (exit_code != 0) std::printf("\nExit-Code: %d\n\n", exit_code);
+    pause_before_exit(halt_on_exit);
+    std::fflush(stdout);
+    return exit_code;
+}

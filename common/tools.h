@@ -40,6 +40,13 @@ bool names_extension(const std::string& arg, const char* extension);
 bool answered_help_or_version(const std::vector<std::string>& args, void (*help)(), const char* banner,
                               const char* version);
 
+// A call without arguments: the help table (help()), then the pause; the run ends with 0.
+int answer_without_arguments(void (*help)());
+
+// The end of a converter's run: the "Exit-Code" line for a failure, the pause the options ask for, the
+// console flushed; returns exit_code.
+int finish_run(int exit_code, uint8_t halt_on_exit);
+
 // Prints a help table: each row is a printf format taking the program's
 // version, its description and the version again; empty rows are null.
 void print_help_table(const char* const* rows, size_t count, const char* version, const char* description);

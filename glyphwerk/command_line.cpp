@@ -154,12 +154,7 @@ command_line parse_command_line(const std::vector<std::string>& args, options_ty
 
 int run_glyphwerk(const std::vector<std::string>& args, options_typ& options) {
     if (answered_help_or_version(args, help, BANNER, version_string)) return 0;
-    if (args.empty()) {
-        help();
-        pause_before_exit(1);
-        std::fflush(stdout);
-        return 0;
-    }
+    if (args.empty()) return answer_without_arguments(help);
     std::printf(BANNER, version_string);
 
     const command_line cl = parse_command_line(args, options);
@@ -178,11 +173,7 @@ int run_glyphwerk(const std::vector<std::string>& args, options_typ& options) {
             result = convert(cl.input_name, cl.output_dir, &options);
             break;
     }
-    const int exit_code = exit_code_of(result);
-    if (exit_code != 0) std::printf("\nExit-Code: %d\n\n", exit_code);
-    pause_before_exit(options.halt_on_exit);
-    std::fflush(stdout);
-    return exit_code;
+    return finish_run(exit_code_of(result), options.halt_on_exit);
 }
 
 }  // namespace glyphwerk

@@ -191,12 +191,7 @@ int run_zeichenwandler(const std::vector<std::string>& argv, options_typ& option
     if (answered_help_or_version(std::vector<std::string>(argv.begin() + (argv.empty() ? 0 : 1), argv.end()), help,
                                  BANNER, version_string))
         return 0;
-    if (argv.size() <= 1) {
-        help();
-        pause_before_exit(1);
-        std::fflush(stdout);
-        return 0;
-    }
+    if (argv.size() <= 1) return answer_without_arguments(help);
     std::printf(BANNER, version_string);
     std::putchar('\n');
     const command_line cl = parse_command_line(argv, options);
@@ -213,11 +208,7 @@ int run_zeichenwandler(const std::vector<std::string>& argv, options_typ& option
     const avr_controller& controller = *options.controller;
     if (!options.quiet) std::printf("erzeuge Font-Ausgabefiles fuer %s-Printer:\n\n", controller.name);
     const outcome result = build_package(controller, cl.fonts, cl.texts, cl.output_name, zk, options);
-    const int exit_code = exit_code_of(result);
-    if (exit_code != 0) std::printf("\nExit-Code: %d\n\n", exit_code);
-    pause_before_exit(options.halt_on_exit);
-    std::fflush(stdout);
-    return exit_code;
+    return finish_run(exit_code_of(result), options.halt_on_exit);
 }
 
 }  // namespace zeichenwandler
