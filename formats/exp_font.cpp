@@ -105,9 +105,10 @@ bool parse_exp_font(const uint8_t* data, size_t size, exp_font& font, std::strin
     return true;
 }
 
-uint64_t exp_bytes_behind_blocks(const std::string& path) {
+exp_block_chain read_exp_block_chain(const std::string& path) {
+    exp_block_chain chain;
     std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) return 0;
+    if (file == nullptr) return chain;
     // Unbuffered: only the 44 header bytes of each block are read, not a buffer's worth at every seek.
     std::setvbuf(file, nullptr, _IONBF, 0);
     uint64_t at = 0;
@@ -118,6 +119,7 @@ uint64_t exp_bytes_behind_blocks(const std::string& path) {
         complete = std::fread(header, 1, sizeof header, file) == sizeof header;
         if (!complete) break;
         if (index == 0) blocks = 1 + header[EXP_FNT_BLOCKS];
+        chain.code_pages.push_back(header[EXP_FNT_BLOCK_NUMBER]);
         const uint64_t block = block_size_of(header);
         at += block;
         // Each block is below 17 MB, so one relative seek reaches the next.
@@ -125,7 +127,8 @@ uint64_t exp_bytes_behind_blocks(const std::string& path) {
     }
     const long end = complete && std::fseek(file, 0, SEEK_END) == 0 ? std::ftell(file) : -1;
     std::fclose(file);
-    return end > 0 && uint64_t(end) > at ? uint64_t(end) - at : 0;
+    chain.bytes_behind = end > 0 && uint64_t(end) > at ? uint64_t(end) - at : 0;
+    return chain;
 }
 
 std::vector<uint8_t> exp_font_bytes(const exp_font& font) {

@@ -101,10 +101,16 @@ bool parse_exp_font(const uint8_t* data, size_t size, exp_font& font, std::strin
 bool exp_blocks_fill(const uint8_t* data, size_t size, std::string& error,
                      exp_bytes_behind behind = exp_bytes_behind::refuse);
 
-// The bytes of the font file at path behind the last block its headers
-// announce (0 when the file ends within its blocks or cannot be read). The
-// converters, which read only the blocks they need, name such bytes.
-uint64_t exp_bytes_behind_blocks(const std::string& path);
+// The chain of blocks of the font file at path, from the block headers alone:
+// each block's code page, and the bytes behind the last block the headers
+// announce (0 when the file ends within its blocks). The converters, which
+// read only the blocks they need, name such bytes and blocks; a file that
+// cannot be read gives an empty chain.
+struct exp_block_chain {
+    std::vector<uint8_t> code_pages;
+    uint64_t bytes_behind = 0;
+};
+exp_block_chain read_exp_block_chain(const std::string& path);
 
 // Hands the file bytes of a font, block after block, to write(data, size)
 // piece by piece; false as soon as write returns false. Each block has

@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (has_blocks && (blocks > size || is_whole != (blocks == size))) std::abort();
 
     fuzz_support::write("f.exp", data, size);
-    const uint64_t behind = exp_bytes_behind_blocks(fuzz_support::path("f.exp"));
+    const uint64_t behind = read_exp_block_chain(fuzz_support::path("f.exp")).bytes_behind;
     if (has_blocks && behind != size - blocks) std::abort();
 
     const std::string differences = addon_file_differences(data, size);

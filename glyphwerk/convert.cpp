@@ -298,7 +298,7 @@ outcome convert(const std::string& font_path, const std::string& output_dir, con
     further.reset();
     if (fontfile != nullptr) std::fclose(fontfile);
     if (built != outcome::done) return failed(built);  // the new outputs are discarded with font_out and addon_out
-    report_bytes_behind_blocks(font_path, exp_bytes_behind_blocks(font_path));
+    report_bytes_behind_blocks(font_path, read_exp_block_chain(font_path).bytes_behind);
 
     const joined_font joined = join_image(base, *first, state, sections);
 

@@ -110,7 +110,10 @@ TEST(ZeichenwandlerMega128, BlocksThatStayInTheUpperHalf) {
     EXPECT_EQ(p.u32(0xA014), 0xA028u);  // the small font goes down behind lists of 12 and 12 bytes
     EXPECT_EQ(p.u32(0xA01C), 0xA028u + 791 + 256 * 8);  // the text follows it down
     // The C source cannot place the font in the upper half like the image: said once, on standard error.
-    EXPECT_EQ(p.run.err, "Warnung: 1 Font(s) oberhalb von 64 KiB (der erste: 'big.exp' ab 0x10000): die C-Quelle kann "
+    EXPECT_EQ(p.run.err, "Warnung: das Fontfile 'big.exp' hat Zellen von 4 Bytes je Zeile; ATmega-Printer lesen solche "
+                         "Fonts nur mit der Option VARIABLE_FONTS ihrer Firmware (kein Flag von Zeichenwandler); die "
+                         "Breiten werden gepackt, wie sie sind\n"
+                         "Warnung: 1 Font(s) oberhalb von 64 KiB (der erste: 'big.exp' ab 0x10000): die C-Quelle kann "
                          "sie nicht wie das Boot-Paket ablegen\n");
     EXPECT_EQ(build(dir, {"-I", "small.exp", "t.prn", "-F", "QUIET"}).run.err, "");
     // Under QUIET: the driver line, the FLASH line and one move line per moved block.

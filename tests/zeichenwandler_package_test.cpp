@@ -458,11 +458,20 @@ TEST(ZeichenwandlerPackage, CellsOtherThanTheWidthStoreTheRowsThePrinterReads) {
             const package tight = build(tight_dir, args), cell = build(cell_dir, args);
             ASSERT_EQ(tight.run.exit_code, 0) << what << tight.run.out;
             ASSERT_EQ(cell.run.exit_code, 0) << what << cell.run.out;
-            EXPECT_EQ(tight.run.err, "") << what;
+            // A cell wider than a byte needs the printer firmware's VARIABLE_FONTS: named, and packed all the same.
+            const auto variable_fonts = [](int bytes) {
+                return bytes == 1 ? std::string()
+                                  : "Warnung: das Fontfile 'f.exp' hat Zellen von " + std::to_string(bytes) +
+                                        " Bytes je Zeile; ATmega-Printer lesen solche Fonts nur mit der Option "
+                                        "VARIABLE_FONTS ihrer Firmware (kein Flag von Zeichenwandler); die Breiten "
+                                        "werden gepackt, wie sie sind\n";
+            };
+            EXPECT_EQ(tight.run.err, variable_fonts(c.tight_bytes)) << what;
             EXPECT_EQ(cell.run.err, "Warnung: das Fontfile 'f.exp' hat " + std::to_string(c.cell_bytes) +
                                         " Bytes je Zeile, der Drucker liest bei " + std::to_string(c.width) +
                                         " Pixeln Breite " + std::to_string(c.tight_bytes) + " Bytes je Zeile; " +
-                                        std::to_string(c.dots_beyond) + " Punkte jenseits der Breite werden nicht gedruckt\n")
+                                        std::to_string(c.dots_beyond) + " Punkte jenseits der Breite werden nicht gedruckt\n" +
+                                        variable_fonts(c.cell_bytes))
                 << what;
             EXPECT_EQ(cell.run.out, tight.run.out) << what;
             EXPECT_TRUE(cell.bpk == tight.bpk) << what;  // not printed: 80 KiB
@@ -470,6 +479,33 @@ TEST(ZeichenwandlerPackage, CellsOtherThanTheWidthStoreTheRowsThePrinterReads) {
             EXPECT_FALSE(cell.c.empty()) << what;
         }
     }
+}
+
+// A package font is one block: the blocks behind the first are named on standard error, and the package is
+// the one of the first block alone.
+TEST(ZeichenwandlerPackage, BlocksBehindTheFirstAreNamedAndLeftOut) {
+    std::vector<exp_block> blocks(3);
+    const uint8_t pages[] = {0x00, 0x04, 0x20};
+    for (size_t i = 0; i < blocks.size(); ++i) {
+        blocks[i].code_page = pages[i];
+        blocks[i].widths['A'] = 8;
+        blocks[i].box('A', 0, int(i), 6, 4);
+    }
+    blocks[0].blocks_after = 2;
+    TempDir whole_dir, first_dir;
+    write_file(whole_dir.file("u.exp"), test_support::exp_file(blocks));
+    exp_block alone = blocks[0];
+    alone.blocks_after = 0;
+    write_file(first_dir.file("u.exp"), alone.bytes());
+    const std::vector<std::string> args = {"-I", "u.exp", "-O", "out", "-F", "EN_C", "QUIET"};
+    const package whole = build(whole_dir, args), first = build(first_dir, args);
+    ASSERT_EQ(whole.run.exit_code, 0) << whole.run.err;
+    EXPECT_EQ(whole.run.err, "Warnung: das Fontfile 'u.exp' hat 3 Bloecke; das Paket nimmt nur den ersten (Code-Page "
+                             "0x00), die Bloecke der Code-Pages 0x04, 0x20 fehlen darin (ein 8-Bit-Font: expfont "
+                             "import --charset NAME)\n");
+    EXPECT_EQ(first.run.err, "");
+    EXPECT_TRUE(whole.bpk == first.bpk);
+    EXPECT_EQ(whole.c, first.c);
 }
 
 TEST(ZeichenwandlerPackage, AFullDiskLeavesNoOutputCutShort) {

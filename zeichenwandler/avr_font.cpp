@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "exp_font.h"
+#include "text_format.h"
 #include "readable_file.h"
 #include "report.h"
 #include "tools.h"
@@ -63,6 +64,16 @@ uint64_t fit_rows(const std::vector<uint8_t>& cell, uint32_t cell_bytes, uint32_
         }
     }
     return beyond;
+}
+
+// An 8-bit printer's font is one block: the blocks behind the first are named, and left out of the package.
+void report_blocks_left_out(const std::string& datname, const std::vector<uint8_t>& code_pages) {
+    if (code_pages.size() < 2) return;
+    std::string pages;
+    for (size_t i = 1; i < code_pages.size(); ++i) pages += formatf("%s0x%02X", i > 1 ? ", " : "", code_pages[i]);
+    report_stderr_warning("das Fontfile '%s' hat %zu Bloecke; das Paket nimmt nur den ersten (Code-Page 0x%02X), die "
+                          "Bloecke der Code-Pages %s fehlen darin (ein 8-Bit-Font: expfont import --charset NAME)",
+                          datname.c_str(), code_pages.size(), code_pages[0], pages.c_str());
 }
 
 outcome reject(const std::string& problem, const std::string& datname) {
@@ -127,7 +138,9 @@ outcome read_font(const std::string& datname, const std::string& fontname, packa
         c.width = head.widths[i];
     }
     std::fclose(file);
-    report_bytes_behind_blocks(datname, exp_bytes_behind_blocks(datname));
+    const exp_block_chain chain = read_exp_block_chain(datname);
+    report_bytes_behind_blocks(datname, chain.bytes_behind);
+    report_blocks_left_out(datname, chain.code_pages);
     f.width = uint8_t(width);
     f.descriptor_width = width == 8 ? 1 : uint8_t(-int(width));
     if (reshape) {
@@ -139,9 +152,16 @@ outcome read_font(const std::string& datname, const std::string& fontname, packa
 
     const bool messages = !options->quiet && !options->small_output;
     outcome result = outcome::done;
-    if (cell_bytes != 1 && messages) {
-        report_page_message("    Warnung: ATmega-Printer verarbeiten nur mit der Option\n"
-                            "    VARIABLE_FONTS auch Fontbreiten <> 8-Pixel!\n\n");
+    if (cell_bytes != 1) {
+        if (messages) {
+            report_page_message("    Warnung: ATmega-Printer verarbeiten nur mit der Option\n"
+                                "    VARIABLE_FONTS auch Fontbreiten <> 8-Pixel!\n\n");
+        }
+        // VARIABLE_FONTS is the printer firmware's build option, not one of this program.
+        report_stderr_warning("das Fontfile '%s' hat Zellen von %u Bytes je Zeile; ATmega-Printer lesen solche "
+                              "Fonts nur mit der Option VARIABLE_FONTS ihrer Firmware (kein Flag von Zeichenwandler); "
+                              "die Breiten werden gepackt, wie sie sind",
+                              datname.c_str(), cell_bytes);
     }
     if (width == 0) {
         if (messages) report_page_message("    Warnung: Font besitzt keine Pixelbreite!\n\n");
