@@ -7,7 +7,12 @@
 
 std::FILE* open_readable(const std::string& path) {
     std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) return nullptr;
+    if (file == nullptr) {
+        // Windows refuses to open a directory as "Permission denied": it is named as a directory there too.
+        struct stat status;
+        if (errno == EACCES && stat(path.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) errno = EISDIR;
+        return nullptr;
+    }
     // No byte is read here: the caller may still give the file a buffer of its own.
     struct stat status;
     if (fstat(fileno(file), &status) == 0 && S_ISDIR(status.st_mode)) {

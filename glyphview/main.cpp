@@ -45,7 +45,10 @@ bool parse(int argc, char** argv, arguments& a) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto value = [&](std::string& into) {
-            if (i + 1 >= argc) return false;
+            if (i + 1 >= argc) {
+                a.error = arg + " braucht einen Wert";
+                return false;
+            }
             into = argv[++i];
             return true;
         };
@@ -76,10 +79,15 @@ bool parse(int argc, char** argv, arguments& a) {
         } else if (a.file.empty() && !arg.empty() && arg[0] != '-') {
             a.file = arg;
         } else {
+            a.error = !arg.empty() && arg[0] == '-' ? "unbekannte Option '" + arg + "'"
+                                                    : "'" + arg + "': glyphview zeigt eine Datei auf einmal";
             return false;
         }
     }
-    if (a.file.empty()) return false;
+    if (a.file.empty()) {
+        if (argc > 1) a.error = "keine Datei angegeben";
+        return false;
+    }
     if (!a.has_text && a.output.empty()) a.list = true;  // a file alone: its table
     return true;
 }

@@ -74,6 +74,7 @@ bool apply_flag(const std::string& flag, options_typ& options) {
 }
 
 outcome rebuild_crc(const std::string& addon_fileName) {
+    if (addon_fileName.empty()) return no_addon_file_named();
     uint32_t crc = 0;
     switch (readCRC_CM3(addon_fileName, &crc)) {
         case crc_field::read: break;

@@ -159,7 +159,14 @@ void warn_unless_whole_addon_file(const std::string& addon_fileName, const std::
     }
 }
 
+outcome no_addon_file_named() {
+    // Every name given was ignored (and named as such): no system error to report.
+    report_stderr_error("keine Addon-Datei angegeben; -T und -CRC nehmen eine Datei mit der Endung .addon");
+    return outcome::unusable_file;
+}
+
 outcome inspectFontAddOn(const std::string& addon_fileName) {
+    if (addon_fileName.empty()) return no_addon_file_named();
     std::vector<uint8_t> file;
     std::string ignored;
     if (read_file_bytes(addon_fileName, file, ignored) != file_read::ok) {

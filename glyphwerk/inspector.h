@@ -28,6 +28,9 @@ void inspect_addon_bytes(const std::string& addon_fileName, const std::vector<ui
 // by its own header, saying what differs.
 void warn_unless_whole_addon_file(const std::string& addon_fileName, const std::vector<uint8_t>& file);
 
+// The failure of -T or -CRC without an add-on file's name (every name given was ignored).
+outcome no_addon_file_named();
+
 // Reads and prints an add-on file; fails when it cannot be opened or read.
 outcome inspectFontAddOn(const std::string& addon_fileName);
 

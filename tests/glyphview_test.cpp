@@ -319,9 +319,19 @@ TEST(GlyphviewProgram, ListTextAndPictures) {
         EXPECT_EQ(read_file(dir.file(args.back())).substr(0, 8), "\x89PNG\r\n\x1A\n");
     }
 
-    run = run_program(GLYPHVIEW_EXE, {"mini.exp", "--scale", "17", "-o", "x.png"}, dir.path());
-    EXPECT_EQ(run.exit_code, 1);
-    EXPECT_EQ(run.err.rfind("Fehler: --scale 17: erlaubt sind 1 bis 16\nAufruf: glyphview ", 0), 0u) << run.err;
+    // A command line it cannot use is named, then the usage follows.
+    const std::pair<std::vector<std::string>, std::string> refused[] = {
+        {{"mini.exp", "--scale", "17", "-o", "x.png"}, "Fehler: --scale 17: erlaubt sind 1 bis 16\n"},
+        {{"mini.exp", "--sclae", "3"}, "Fehler: unbekannte Option '--sclae'\n"},
+        {{"mini.exp", "other.exp"}, "Fehler: 'other.exp': glyphview zeigt eine Datei auf einmal\n"},
+        {{"mini.exp", "--text"}, "Fehler: --text braucht einen Wert\n"},
+        {{"--list"}, "Fehler: keine Datei angegeben\n"},
+    };
+    for (const auto& [args, message] : refused) {
+        run = run_program(GLYPHVIEW_EXE, args, dir.path());
+        EXPECT_EQ(run.exit_code, 1) << message;
+        EXPECT_EQ(run.err.rfind(message + "Aufruf: glyphview ", 0), 0u) << run.err;
+    }
     // The picture never replaces the file it shows, under any of its names.
     for (const char* out : {"mini.exp", "./mini.exp"}) {
         run = run_program(GLYPHVIEW_EXE, {"mini.exp", "-o", out}, dir.path());

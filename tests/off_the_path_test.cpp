@@ -1,7 +1,7 @@
 // Every program one step off the tested path: a missing file, a directory, an
 // empty file, a foreign binary, a file of the tool chain's other kinds, a
 // PNG, a truncated file, a file with bytes behind its end, an output below a
-// plain file. Each row gives the exit code and what standard error must say
+// plain file, a name of another extension. Each row gives the exit code and what standard error must say
 // (the file and the true reason); a failed run writes nothing, and no input
 // changes (beyond the CRC field -CRC stamps). The expected reasons come from
 // reading the inputs here: their lengths and the sizes their headers imply.
@@ -51,7 +51,8 @@ const std::map<program, program_call>& calls() {
     return table;
 }
 
-enum input_case { missing, directory, empty, foreign, other_kind, png, truncated, bytes_behind, output_below_file };
+enum input_case { missing, directory, empty, foreign, other_kind, png, truncated, bytes_behind, output_below_file,
+                  wrong_extension };
 
 // The inputs of each kind, made here: an EXP font, the add-on file Glyphwerk makes of it at a fixed time,
 // a firmware image, a PNG and a foreign binary.
@@ -131,6 +132,20 @@ TEST(EveryProgram, OneStepOffTheTestedPath) {
         {glyphwerk, truncated, 2, glyphwerk_cut},
         {glyphwerk, bytes_behind, 0, "Warnung: das Fontfile 'in.exp' hat 3 Bytes hinter seinem letzten Block"},
         {glyphwerk, output_below_file, 2, "Fehler: 'plain/out': Not a directory\n"},
+        // A name the converters ignore for its extension is named as such, never with a system error.
+        {glyphwerk, wrong_extension, 2,
+         "Warnung: 'in.bin' ist kein .exp-File und wird ignoriert\n"
+         "Fehler: kein Fontfile angegeben; -I nimmt eine Datei mit der Endung .exp\n"},
+        {inspect, wrong_extension, 2,
+         "Warnung: 'in.bin' ist kein .addon-File und wird ignoriert\n"
+         "Fehler: keine Addon-Datei angegeben; -T und -CRC nehmen eine Datei mit der Endung .addon\n"},
+        {crc, wrong_extension, 2, "Fehler: keine Addon-Datei angegeben; -T und -CRC nehmen eine Datei mit der Endung .addon\n"},
+        {zeichenwandler, wrong_extension, 0,
+         "Warnung: 'in.bin' ist weder .exp- noch .prn-File und wird ignoriert\n"
+         "Warnung: kein Font (.exp) und kein Text (.prn) angegeben; das Paket bleibt leer\n"},
+        // glyphview and expfont tell a font by its bytes, whatever its name.
+        {glyphview, wrong_extension, 0, ""},
+        {expfont_import, wrong_extension, 0, ""},
         // Glyphwerk -T prints every file it can read, and names one that is not one whole add-on file.
         {inspect, missing, 2, "Fehler: 'in.addon': No such file or directory\n"},
         {inspect, directory, 2, "Fehler: 'in.addon': Is a directory\n"},
@@ -202,8 +217,8 @@ TEST(EveryProgram, OneStepOffTheTestedPath) {
 
     for (const row& r : rows) {
         const program_call& call = calls().at(r.p);
-        const std::string input = call.input;
-        const std::string kind = input.substr(input.find('.') + 1);
+        const std::string input = r.c == wrong_extension ? "in.bin" : call.input;
+        const std::string kind = std::string(call.input).substr(std::string(call.input).find('.') + 1);
         const std::string& own = kind == "exp" ? in.font : kind == "addon" ? in.addon : in.image;
         const std::string what = std::string(call.exe).substr(std::string(call.exe).rfind('/') + 1) + " " +
                                  call.args[0] + ", case " + std::to_string(int(r.c));
@@ -218,7 +233,8 @@ TEST(EveryProgram, OneStepOffTheTestedPath) {
             case png: bytes = in.png; break;
             case truncated: bytes = own.substr(0, kind == "exp" ? 1000 : kind == "addon" ? cut_addon : 2002); break;
             case bytes_behind: bytes = own + (kind == "exp" ? "abc" : "abcd"); break;
-            case output_below_file: bytes = own; break;
+            case output_below_file:
+            case wrong_extension: bytes = own; break;
         }
         if (r.c != missing && r.c != directory) write_file(dir.file(input), bytes);
         write_file(dir.file("plain"), std::string("a plain file"));
