@@ -8,16 +8,21 @@
 
 namespace expfont {
 
-bool load_exp_font(const std::string& path, exp_font& font) {
+bool load_exp_font(const std::string& path, exp_font& font, exp_bytes_behind behind, uint64_t* bytes_behind) {
     std::vector<uint8_t> data;
     std::string error;
     if (read_file_bytes(path, data, error) != file_read::ok) {
         std::fprintf(stderr, "Fehler: '%s': %s\n", path.c_str(), error.c_str());
         return false;
     }
-    if (!parse_exp_font(data.data(), data.size(), font, error)) {
+    if (!parse_exp_font(data.data(), data.size(), font, error, behind)) {
         std::fprintf(stderr, "Fehler: '%s': kein EXP-Font: %s\n", path.c_str(), error.c_str());
         return false;
+    }
+    if (bytes_behind != nullptr) {
+        uint64_t blocks = 0;
+        for (const exp_font_block& b : font.blocks) blocks += b.file_size();
+        *bytes_behind = data.size() - blocks;
     }
     return true;
 }

@@ -8,8 +8,11 @@
 
 namespace expfont {
 
-// Reads an EXP font file; false after a "Fehler:" line naming it.
-bool load_exp_font(const std::string& path, exp_font& font);
+// Reads an EXP font file; false after a "Fehler:" line naming it. With
+// behind = ignore, bytes behind the last block (which the converters accept)
+// are left out, and bytes_behind says how many.
+bool load_exp_font(const std::string& path, exp_font& font, exp_bytes_behind behind = exp_bytes_behind::refuse,
+                   uint64_t* bytes_behind = nullptr);
 
 // Writes bytes as the file path, under a temporary name until they are all
 // written; false after a message naming it.

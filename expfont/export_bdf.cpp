@@ -147,8 +147,15 @@ std::string bdf_text(const exp_font& font, const export_options& options, const 
 }
 
 bool run_export(const export_options& options) {
+    // A font with bytes behind its last block, which the converters take, is shown too (git diff's textconv
+    // must never fail on a file the converters accept); the bytes are named.
     exp_font font;
-    if (!load_exp_font(options.input, font)) return false;
+    uint64_t behind = 0;
+    if (!load_exp_font(options.input, font, exp_bytes_behind::ignore, &behind)) return false;
+    if (behind != 0) {
+        std::fprintf(stderr, "Warnung: '%s': %llu Bytes hinter dem letzten Block gehoeren zu keinem Block und fehlen im "
+                             "Export\n", options.input.c_str(), static_cast<unsigned long long>(behind));
+    }
     std::string error;
     code_page page;
     if (options.charset && !page.open(*options.charset, error)) {
@@ -156,7 +163,7 @@ bool run_export(const export_options& options) {
         return false;
     }
     std::vector<uint32_t> skipped;
-    const std::string text = options.yaff ? yaff_text(font, options, options.charset ? &page : nullptr)
+    const std::string text = options.yaff ? yaff_text(font, options, options.charset ? &page : nullptr, behind)
                                           : bdf_text(font, options, options.charset ? &page : nullptr, skipped);
     if (!skipped.empty()) {
         std::fprintf(stderr, "Warnung: %zu Zeichen (erstes 0x%04X) haben in %s kein Unicode-Zeichen und fehlen im BDF\n",

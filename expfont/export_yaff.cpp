@@ -18,13 +18,19 @@ std::string one_line(const std::string& text) {
 
 }  // namespace
 
-std::string yaff_text(const exp_font& font, const export_options& options, const code_page* page) {
+std::string yaff_text(const exp_font& font, const export_options& options, const code_page* page,
+                      uint64_t bytes_behind) {
     const exp_font_block& first = font.blocks.front();
     const int baseline = first.baseline(), height = first.height();
     const bool sixteen_bit = font.blocks.size() > 1;
     std::string out;
     out += "# An EXP font as yaff, written by expfont. Each glyph is its whole cell, its advance the EXP width;\n";
-    out += "# the exp- properties keep the EXP header bytes: importing this file gives the EXP font back.\n\n";
+    out += "# the exp- properties keep the EXP header bytes: importing this file gives the EXP font back.\n";
+    if (bytes_behind != 0) {
+        out += formatf("# The file has %llu bytes behind its last block, which belong to no block and are not shown.\n",
+                       static_cast<unsigned long long>(bytes_behind));
+    }
+    out += "\n";
     out += "name: " + one_line(first.name()) + "\n";
     out += formatf("ascent: %d\n", baseline);
     out += formatf("descent: %d\n", height - baseline);

@@ -5,6 +5,7 @@
 // that importing the yaff without options gives the EXP file back byte for byte.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "code_page.h"
@@ -15,7 +16,9 @@ namespace expfont {
 
 // The yaff text: one glyph per code with a width or dots, labelled with its
 // EXP code and (with --charset or --unicode) its Unicode character. page is
-// used only when options.charset is set.
-std::string yaff_text(const exp_font& font, const export_options& options, const code_page* page);
+// used only when options.charset is set. bytes_behind, the bytes of the file
+// behind its last block, is named in a comment when not 0.
+std::string yaff_text(const exp_font& font, const export_options& options, const code_page* page,
+                      uint64_t bytes_behind = 0);
 
 }  // namespace expfont

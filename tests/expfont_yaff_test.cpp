@@ -206,6 +206,17 @@ TEST(ExpfontYaff, GitDiffShowsTheChangedRowsOnly) {
         at = end == std::string::npos ? diff.out.size() : end + 1;
     }
     EXPECT_EQ(changed, std::vector<std::string>({"-    .@@@@...", "+    @@@@@..."})) << diff.out;
+
+    // Bytes behind the last block, which the converters accept, never abort git diff: the glyphs show, and a
+    // line names the bytes.
+    ASSERT_EQ(shell(dir, git + "commit -qam dot").exit_code, 0);
+    write_file(dir.file("f.exp"), b.bytes() + "abcd");
+    const ProcessResult behind = shell(dir, git + "diff --unified=0 --no-color f.exp");
+    ASSERT_EQ(behind.exit_code, 0) << behind.err;
+    EXPECT_NE(behind.out.find("\n+# The file has 4 bytes behind its last block, which belong to no block and are not "
+                              "shown.\n"),
+              std::string::npos)
+        << behind.out;
 }
 
 namespace {

@@ -211,7 +211,9 @@ TEST(EveryProgram, OneStepOffTheTestedPath) {
         {expfont_export, other_kind, 1, "Fehler: 'in.exp': kein EXP-Font: " + addon_as_exp},
         {expfont_export, png, 1, "Fehler: 'in.exp': kein EXP-Font: " + png_font},
         {expfont_export, truncated, 1, "Fehler: 'in.exp': kein EXP-Font: " + cut_font},
-        {expfont_export, bytes_behind, 1, "Fehler: 'in.exp': kein EXP-Font: " + font_behind},
+        // An export shows what the converters take (git diff's textconv), and names the bytes behind.
+        {expfont_export, bytes_behind, 0,
+         "Warnung: 'in.exp': 3 Bytes hinter dem letzten Block gehoeren zu keinem Block und fehlen im Export\n"},
         {expfont_export, output_below_file, 1, "Fehler beim Schreiben von 'plain/out.bdf': Not a directory\n"},
     };
 

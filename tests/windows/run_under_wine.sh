@@ -84,6 +84,12 @@ for target in ATMEGA_32 ATMEGA_128; do
   same_bytes "paket_$target.bpk"
 done
 
+# A directory as input is named as one, with Linux's words.
+for side in native windows; do mkdir -p "$work/$side/folder.bin"; done
+run dir_input sumseal/sumseal -input folder.bin -output dir.ld
+same_text dir_input.err
+same_bytes dir_input.rc
+
 run sumseal sumseal/sumseal -input firmware.bin -output crc.ld -v
 same_bytes crc.ld
 sed 's/^Param#0=.*//' "$work/native/sumseal.out" >"$work/native/sumseal.cut"
