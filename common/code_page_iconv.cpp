@@ -38,7 +38,7 @@ bool build_code_page_maps(const std::string& name, code_page::maps& m, std::stri
     // UCS-4LE is built into the C library: no conversion module to load for it.
     iconv_t cd = iconv_open("UCS-4LE", name.c_str());
     if (cd == iconv_t(-1)) {
-        error = errno == EINVAL ? "Zeichensatz '" + name + "' ist unbekannt (die bekannten Namen nennt das README bei --charset)"
+        error = errno == EINVAL ? "Zeichensatz '" + name + "' ist unbekannt (die Namen nennt die Handbuchseite von expfont bei --charset)"
                                 : "Zeichensatz '" + name + "': " + std::strerror(errno);
         return false;
     }

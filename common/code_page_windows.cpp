@@ -131,7 +131,7 @@ const added_code ADDED[] = {{949, 0xA2E8, 0x327E}};
 bool build_code_page_maps(const std::string& name, code_page::maps& m, std::string& error) {
     known_page page{};
     if (!find_page(name, page) || !IsValidCodePage(page.windows)) {
-        error = "Zeichensatz '" + name + "' ist unbekannt (die bekannten Namen nennt das README bei --charset)";
+        error = "Zeichensatz '" + name + "' ist unbekannt (die Namen nennt die Handbuchseite von expfont bei --charset)";
         return false;
     }
     const bool euc = page.extra == extra_codes::euc || page.extra == extra_codes::euc_jp;

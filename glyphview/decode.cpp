@@ -92,6 +92,16 @@ decoded_file decode_file(const std::string& path, const std::vector<uint8_t>& da
         throw decode_error(std::string(windows_font ? "ein Windows-Font" : "ein yaff-Font") +
                            "; 'expfont import' macht einen EXP-Font daraus, den glyphview zeigt");
     }
+    // The generated C sources hold the same image as the binary outputs made beside them: those are drawn.
+    const std::string stem = path.substr(0, path.rfind('.'));
+    if (has_extension(path, ".font")) {
+        throw decode_error("eine C-Quelle von Glyphwerk; glyphview zeigt denselben Font aus der Addon-Datei '" + stem +
+                           ".addon'");
+    }
+    if (has_extension(path, ".c") && !looks_like_addon(data) && !looks_like_bpk(data)) {
+        throw decode_error("eine C-Quelle; glyphview zeigt ein Paket von Zeichenwandler aus seinem Boot-Paket '" + stem +
+                           ".bpk'");
+    }
     if (looks_like_addon(data)) return decode_checked_addon(data, strict);
     if (looks_like_bpk(data)) return decode_bpk(data);
     return decode_exp(data, behind);

@@ -531,7 +531,7 @@ TEST(ExpfontImport, BadSourcesAndOptionsAreReportedWithoutOutput) {
         {{"cut.gz"}, "'cut.gz': gzip-Daten beschaedigt oder abgeschnitten"},
         {{"missing.bdf"}, "'missing.bdf': No such file or directory"},
         {{"big.bdf"}, "hat einen Vorschub von 3000 Punkten"},
-        {{"good.bdf", "--charset", "NO-SUCH-CODE-PAGE"}, "Zeichensatz 'NO-SUCH-CODE-PAGE' ist unbekannt (die bekannten Namen nennt das README bei --charset)"},
+        {{"good.bdf", "--charset", "NO-SUCH-CODE-PAGE"}, "Zeichensatz 'NO-SUCH-CODE-PAGE' ist unbekannt (die Namen nennt die Handbuchseite von expfont bei --charset)"},
         {{"good.bdf", "--height", "300"}, "--height 300: erlaubt sind 1 bis 255"},
         {{"good.bdf", "--size", "0"}, "--size 0: erlaubt sind 1 bis 1000"},
         {{"good.bdf", "--size", "20"}, "der Font hat keine Groesse 20 px (Groessen: 13)"},

@@ -4,6 +4,7 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
@@ -432,3 +433,29 @@ TEST(GlyphviewRender, CodePointsOfUtf8) {
 }
 
 }  // namespace
+
+// The C sources the converters write hold the image of the add-on file and boot package made beside them:
+// glyphview names the file to draw instead, and draws it.
+TEST(GlyphviewCli, GeneratedSourcesNameTheFileToDraw) {
+    TempDir dir;
+    exp_block b;
+    b.widths['A'] = 5;
+    b.box('A', 0, 1, 4, 6);
+    write_file(dir.file("f.exp"), b.bytes());
+    std::filesystem::create_directory(dir.file("out"));
+    ASSERT_EQ(run_program(GLYPHWERK_EXE, {"-I", "f.exp", "-O", "out", "-F", "QUIET"}, dir.path()).exit_code, 0);
+    ASSERT_EQ(run_program(ZEICHENWANDLER_EXE, {"-I", "f.exp", "-O", "pkg", "-F", "EN_C", "QUIET"}, dir.path()).exit_code, 0);
+    const std::pair<std::string, std::string> sources[] = {
+        {"out/f.font", "Fehler: 'out/f.font': eine C-Quelle von Glyphwerk; glyphview zeigt denselben Font aus der "
+                       "Addon-Datei 'out/f.addon'\n"},
+        {"pkg.c", "Fehler: 'pkg.c': eine C-Quelle; glyphview zeigt ein Paket von Zeichenwandler aus seinem "
+                  "Boot-Paket 'pkg.bpk'\n"},
+    };
+    for (const auto& [source, message] : sources) {
+        const auto run = run_program(GLYPHVIEW_EXE, {source}, dir.path());
+        EXPECT_EQ(run.exit_code, 2) << source;
+        EXPECT_EQ(run.err, message);
+    }
+    for (const char* drawn : {"out/f.addon", "pkg.bpk"})
+        EXPECT_EQ(run_program(GLYPHVIEW_EXE, {drawn, "-o", "x.png"}, dir.path()).exit_code, 0) << drawn;
+}
