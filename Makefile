@@ -33,12 +33,21 @@ bench: build
 	./$(BUILD)/bench/expfont_bench
 	./$(BUILD)/bench/package_bench
 
-# Everything both packages need is installed first, the Windows build's too.
+# Everything both packages need is installed first, the Windows build's too (an apt source for the
+# distribution's source packages among it: the script says what it adds). WINDOWS=no makes the Debian
+# package alone and installs nothing for Windows.
+WINDOWS ?= yes
 package:
+ifeq ($(WINDOWS),no)
+	./scripts/install-deps.sh
+	$(MAKE) build
+	cd $(BUILD) && cpack -G DEB
+else
 	./scripts/install-deps.sh --windows
 	$(MAKE) build
 	cd $(BUILD) && cpack -G DEB
 	./scripts/build-windows.sh --package $(BUILD)-windows
+endif
 
 clean:
 	rm -rf $(BUILD)

@@ -74,6 +74,10 @@ if [ "$(id -u)" -ne 0 ] || ! command -v apt-get >/dev/null 2>&1; then
   [ "$add_sources" = yes ] && echo "missing: a deb-src entry for the distribution's archive" >&2
   exit 1
 fi
+# Say what changes on this machine before it changes.
+[ "$add_sources" = yes ] &&
+  echo "install-deps: adds $src_list (deb-src entries for the system's own archive, for the Windows build's libraries) and runs apt-get update" >&2
+[ -n "$need" ] && echo "install-deps: installs the Debian packages:$need" >&2
 if [ "$add_sources" = yes ]; then
   # The archive's own suites (the security archive's sources are not always fetchable).
   for list in /etc/apt/sources.list.d/*.sources; do
