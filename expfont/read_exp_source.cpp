@@ -9,7 +9,6 @@ bool read_exp_source(byte_view data, source_font& font, std::string& error) {
     exp_font exp;
     if (!parse_exp_font(data.data(), data.size(), exp, error)) return false;
     const exp_font_block& first = exp.blocks.front();
-    font.format = "EXP";
     font.family = first.name();
     font.pixel_size = first.height();
     font.ascent = first.baseline();

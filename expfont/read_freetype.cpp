@@ -123,8 +123,6 @@ std::optional<std::string> windows_code_page(FT_Face face) {
     return std::nullopt;
 }
 
-bool is_windows_font(const source_font& font) { return font.format == "FON" || font.format == "FNT"; }
-
 bool same_charset_name(const std::string& a, const std::string& b) {
     auto key = [](const std::string& s) {
         std::string k;
@@ -197,7 +195,7 @@ bool choose_windows_face(FT_Library library, byte_view data, const read_options&
 }
 
 // A bitmap font's strike: the one --size names, else the only one.
-bool select_strike(FT_Face face, const read_options& options, source_font& font, std::string& error) {
+bool select_strike(FT_Face face, const read_options& options, bool windows, source_font& font, std::string& error) {
     if (face->num_fixed_sizes < 1) {
         error = "der Font hat keine Bitmap-Groesse";
         return false;
@@ -206,7 +204,6 @@ bool select_strike(FT_Face face, const read_options& options, source_font& font,
     std::string sizes;
     // A Windows font's strike is named by its pixel height (its nominal ppem is the point size's); a chosen
     // face has one strike.
-    const bool windows = is_windows_font(font);
     FT_WinFNT_HeaderRec header;
     const bool fnt_header = windows && FT_Get_WinFNT_Header(face, &header) == 0;
     for (int i = 0; i < face->num_fixed_sizes; ++i) {
@@ -300,7 +297,9 @@ void copy_bitmap(const FT_Bitmap& bm, int threshold, source_glyph& g, source_fon
 
 }  // namespace
 
-bool read_freetype(byte_view data, const read_options& options, source_font& font, std::string& error) {
+bool read_freetype(byte_view data, const read_options& options, freetype_source source, source_font& font,
+                   std::string& error) {
+    const bool windows = source == freetype_source::windows_faces;
     FT_Library raw_library = nullptr;
     if (FT_Error e = FT_Init_FreeType(&raw_library)) {
         error = freetype_error(e);
@@ -309,7 +308,7 @@ bool read_freetype(byte_view data, const read_options& options, source_font& fon
     std::unique_ptr<FT_LibraryRec_, library_deleter> library(raw_library);
     FT_Long face_index = 0;
     read_options strike = options;
-    if (is_windows_font(font)) {
+    if (windows) {
         if (!choose_windows_face(library.get(), data, options, face_index, error)) return false;
         strike.size.reset();  // the chosen face has the one strike
     }
@@ -321,7 +320,7 @@ bool read_freetype(byte_view data, const read_options& options, source_font& fon
     std::unique_ptr<FT_FaceRec_, face_deleter> face(raw_face);
     const bool outline = FT_IS_SCALABLE(face.get());
     font.family = face->family_name != nullptr ? face->family_name : "";
-    if (!(outline ? set_pixel_size(face.get(), options, font, error) : select_strike(face.get(), strike, font, error)))
+    if (!(outline ? set_pixel_size(face.get(), options, font, error) : select_strike(face.get(), strike, windows, font, error)))
         return false;
 
     // How the font's codes become keys.
@@ -337,7 +336,7 @@ bool read_freetype(byte_view data, const read_options& options, source_font& fon
             reg = registry != nullptr ? registry : "";
             enc = encoding != nullptr ? encoding : "";
         }
-        if (is_windows_font(font)) {
+        if (windows) {
             // The font's own codes, in the code page of its character set.
             font.keys = key_kind::native;
             font.native_charset = windows_code_page(face.get());

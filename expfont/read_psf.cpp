@@ -20,14 +20,12 @@ bool read_psf(byte_view data, source_font& font, std::string& error) {
     uint32_t glyph_count = 0, glyph_size = 0, height = 0, width = 0, header = 0;
     bool table = false, psf2 = false;
     if (size >= 4 && d[0] == 0x36 && d[1] == 0x04) {
-        font.format = "PSF1";
         glyph_count = (d[2] & 1) ? 512 : 256;
         table = (d[2] & 6) != 0;
         height = glyph_size = d[3];
         width = 8;
         header = 4;
     } else if (size >= 32 && le32(d) == 0x864AB572) {
-        font.format = "PSF2";
         psf2 = true;
         header = le32(d + 8);
         table = (le32(d + 12) & 1) != 0;

@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "file_bytes.h"
-#include "little_endian.h"
+#include "windows_font_format.h"
 #include "readers.h"
 
 namespace expfont {
@@ -62,17 +62,56 @@ bool looks_like_hex(byte_view d) {
     return digits >= 32 && (i == d.size() || d[i] == '\n' || d[i] == '\r');
 }
 
-// A bare Windows font resource: version 2.0 or 3.0, and its own size in its
-// header, which a resource cut out of a .fon may exceed by its alignment.
-bool looks_like_fnt(byte_view d) {
-    const size_t header = d.size() >= 2 && d[1] == 3 ? 148 : 118;
-    return d.size() >= header && d[0] == 0 && (d[1] == 2 || d[1] == 3) && le32(d.data() + 2) >= header &&
-           le32(d.data() + 2) <= d.size();
-}
-
 // Block sizes that add up to exactly the data: an EXP font has no magic
 // bytes. why says what the data hold instead.
 bool looks_like_exp(byte_view d, std::string& why) { return exp_blocks_fill(d.data(), d.size(), why); }
+
+// One kind of source: its name (the summary's), how it is told from its
+// bytes, and its reader. A new source is one row.
+struct source_format {
+    const char* name;
+    bool (*recognises)(byte_view data);
+    bool (*read)(byte_view data, const read_options& options, source_font& font, std::string& error);
+    bool family_from_file_name;  // the format names no family
+};
+
+bool read_by_freetype(byte_view d, const read_options& o, source_font& f, std::string& e) {
+    return read_freetype(d, o, freetype_source::single_face, f, e);
+}
+bool read_windows_font(byte_view d, const read_options& o, source_font& f, std::string& e) {
+    return read_freetype(d, o, freetype_source::windows_faces, f, e);
+}
+
+// In the order they are told apart: an EXP font's first bytes are free to be anything, so its blocks filling
+// the file tell it before a Windows font's magic, and yaff (text) comes last.
+const source_format SOURCE_FORMATS[] = {
+    {"BDF", [](byte_view d) { return starts_with(d, "STARTFONT", 9); }, read_by_freetype, false},
+    {"PCF", [](byte_view d) { return starts_with(d, "\1fcp", 4); }, read_by_freetype, false},
+    {"PSF1", [](byte_view d) { return starts_with(d, "\x36\x04", 2); },
+     [](byte_view d, const read_options&, source_font& f, std::string& e) { return read_psf(d, f, e); }, true},
+    {"PSF2", [](byte_view d) { return starts_with(d, "\x72\xB5\x4A\x86", 4); },
+     [](byte_view d, const read_options&, source_font& f, std::string& e) { return read_psf(d, f, e); }, true},
+    {"TrueType",
+     [](byte_view d) { return starts_with(d, "\0\1\0\0", 4) || starts_with(d, "true", 4) || starts_with(d, "ttcf", 4); },
+     read_by_freetype, false},
+    {"OpenType", [](byte_view d) { return starts_with(d, "OTTO", 4); }, read_by_freetype, false},
+    {"WOFF", [](byte_view d) { return starts_with(d, "wOFF", 4); }, read_by_freetype, false},
+    {"WOFF2", [](byte_view d) { return starts_with(d, "wOF2", 4); }, read_by_freetype, false},
+    {"Unifont-Hex", looks_like_hex,
+     [](byte_view d, const read_options&, source_font& f, std::string& e) { return read_unifont_hex(d, f, e); }, false},
+    {"EXP", [](byte_view d) { std::string ignored; return looks_like_exp(d, ignored); },
+     [](byte_view d, const read_options&, source_font& f, std::string& e) { return read_exp_source(d, f, e); }, false},
+    {"FON", [](byte_view d) { return is_windows_executable(d.data(), d.size()); }, read_windows_font, false},
+    {"FNT", [](byte_view d) { return is_fnt_resource(d.data(), d.size()); }, read_windows_font, false},
+    {"yaff", looks_like_yaff,
+     [](byte_view d, const read_options&, source_font& f, std::string& e) { return read_yaff(d, f, e); }, false},
+};
+
+const source_format* format_of(byte_view d) {
+    for (const source_format& f : SOURCE_FORMATS)
+        if (f.recognises(d)) return &f;
+    return nullptr;
+}
 
 }  // namespace
 
@@ -83,22 +122,8 @@ std::string file_stem(const std::string& path) {
 }
 
 std::string font_kind(byte_view d) {
-    if (starts_with(d, "STARTFONT", 9)) return "BDF";
-    if (starts_with(d, "\1fcp", 4)) return "PCF";
-    if (starts_with(d, "\x36\x04", 2)) return "PSF1";
-    if (starts_with(d, "\x72\xB5\x4A\x86", 4)) return "PSF2";
-    if (starts_with(d, "\0\1\0\0", 4) || starts_with(d, "true", 4) || starts_with(d, "ttcf", 4)) return "TrueType";
-    if (starts_with(d, "OTTO", 4)) return "OpenType";
-    if (starts_with(d, "wOFF", 4)) return "WOFF";
-    if (starts_with(d, "wOF2", 4)) return "WOFF2";
-    if (looks_like_hex(d)) return "Unifont-Hex";
-    // An EXP font's first bytes are free to be anything: its blocks filling the file tell it first.
-    std::string ignored;
-    if (looks_like_exp(d, ignored)) return "EXP";
-    if (starts_with(d, "MZ", 2)) return "FON";  // a Windows executable: the font resources FreeType reads
-    if (looks_like_fnt(d)) return "FNT";
-    if (looks_like_yaff(d)) return "yaff";
-    return "";
+    const source_format* f = format_of(d);
+    return f != nullptr ? f->name : "";
 }
 
 bool read_source_bytes(byte_view raw, const std::string& path, const read_options& options,
@@ -113,31 +138,20 @@ bool read_source_bytes(byte_view raw, const std::string& path, const read_option
     const bool packed = starts_with(raw, "\x1F\x8B", 2);
     if (packed && !gunzip(raw, unpacked, why)) return fail(why);
     byte_view data = packed ? unpacked : raw;
-    const std::string kind = font_kind(data);
-    std::vector<uint8_t> encoded;
-    if (kind == "BDF" && restore_bdf_encodings(data, encoded)) data = encoded;
-    bool ok = false;
-    if (kind == "BDF" || kind == "PCF" || kind == "TrueType" || kind == "OpenType" || kind == "WOFF" || kind == "WOFF2" ||
-        kind == "FON" || kind == "FNT") {
-        font.format = kind;
-        ok = read_freetype(data, options, font, why);
-    } else if (kind == "PSF1" || kind == "PSF2") {
-        ok = read_psf(data, font, why);
-        font.family = file_stem(path);
-    } else if (kind == "Unifont-Hex") {
-        ok = read_unifont_hex(data, font, why);
-    } else if (kind == "EXP") {
-        ok = read_exp_source(data, font, why);
-    } else if (kind == "yaff") {
-        ok = read_yaff(data, font, why);
-    } else {
+    const source_format* format = format_of(data);
+    if (format == nullptr) {
         std::string as_exp;
         looks_like_exp(data, as_exp);
-        why = data.empty() ? "die Datei ist leer"
-                           : "kein Fontformat, das expfont liest (BDF, PCF, PSF, Unifont-Hex, TrueType, OpenType, WOFF, "
-                             "Windows-FON/FNT, yaff, EXP); als EXP-Font gelesen: " + as_exp;
+        return fail(data.empty() ? "die Datei ist leer"
+                                 : "kein Fontformat, das expfont liest (BDF, PCF, PSF, Unifont-Hex, TrueType, OpenType, "
+                                   "WOFF, Windows-FON/FNT, yaff, EXP); als EXP-Font gelesen: " + as_exp);
     }
-    if (!ok) return fail(kind.empty() ? why : kind + ": " + why);
+    // A BDF font this program exported and an editor saved again gets its codes back first.
+    std::vector<uint8_t> encoded;
+    if (std::strcmp(format->name, "BDF") == 0 && restore_bdf_encodings(data, encoded)) data = encoded;
+    font.format = format->name;
+    if (!format->read(data, options, font, why)) return fail(std::string(format->name) + ": " + why);
+    if (format->family_from_file_name) font.family = file_stem(path);
     font.glyphs.finish();
     return true;
 }

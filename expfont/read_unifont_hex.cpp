@@ -10,7 +10,6 @@ namespace expfont {
 
 bool read_unifont_hex(byte_view data, source_font& font, std::string& error) {
     constexpr int ROWS = 16;
-    font.format = "Unifont-Hex";
     font.family = "Unifont";
     font.pixel_size = 16;
     font.ascent = 14;

@@ -423,7 +423,6 @@ bool read_yaff(byte_view data, source_font& font, std::string& error) {
         return false;
     }
     const std::map<std::string, std::string>& p = parser.properties;
-    font.format = "yaff";
     font.family = p.count("family") ? p.at("family") : p.count("name") ? p.at("name") : std::string();
     if (!read_exp_properties(p, font, error)) return false;
     // Global metrics add to each glyph's.

@@ -44,8 +44,11 @@ bool read_exp_source(byte_view data, source_font& font, std::string& error);
 // yaff text; a malformed one is refused with the line named.
 bool read_yaff(byte_view data, source_font& font, std::string& error);
 bool looks_like_yaff(byte_view data);
-// BDF, PCF and outline fonts (TrueType, OpenType, WOFF) through FreeType.
-bool read_freetype(byte_view data, const read_options& options, source_font& font,
+// How FreeType's faces of a file are chosen: one face (BDF, PCF and outline
+// fonts: TrueType, OpenType, WOFF), or the faces of a Windows font file, by
+// pixel height and character set, whose codes are those of the character set.
+enum class freetype_source { single_face, windows_faces };
+bool read_freetype(byte_view data, const read_options& options, freetype_source source, source_font& font,
                    std::string& error);
 
 // A BDF font this program exported and an editor saved again: an editor that

@@ -16,6 +16,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (expfont::font_kind(expfont::byte_view(restored)) != "BDF") std::abort();
     expfont::source_font font;
     std::string error;
-    (void)expfont::read_freetype(restored, expfont::read_options(), font, error);
+    (void)expfont::read_freetype(restored, expfont::read_options(), expfont::freetype_source::single_face, font, error);
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "avr_controllers.h"
 #include "file_bytes.h"
 #include "tools.h"
+#include "windows_font_format.h"
 
 #include <cstdio>
 
@@ -87,7 +88,7 @@ decoded_file decode_file(const std::string& path, const std::vector<uint8_t>& da
     if (has_extension(path, ".exp")) return decode_exp(data, behind);
     // Sources of expfont are drawn once they are EXP fonts.
     const bool windows_font = has_extension(path, ".fon") || has_extension(path, ".fnt") ||
-                              (data.size() >= 2 && data[0] == 'M' && data[1] == 'Z');
+                              is_windows_executable(data.data(), data.size());
     if (windows_font || has_extension(path, ".yaff")) {
         throw decode_error(std::string(windows_font ? "ein Windows-Font" : "ein yaff-Font") +
                            "; 'expfont import' macht einen EXP-Font daraus, den glyphview zeigt");
