@@ -44,7 +44,8 @@ bool looks_like_addon(const std::vector<uint8_t>& d) {
 }
 
 bool looks_like_bpk(const std::vector<uint8_t>& d) {
-    if (d.size() >= 2 && d[0] == 0x1B && d[1] == 'B') return true;
+    const boot_package_view framed = read_boot_package(d.data(), d.size());
+    if (framed.framing.start_code || framed.framing.header_and_check) return true;
     return controller_by_region_size(d.size()) != nullptr;  // an unframed image: exactly a region
 }
 

@@ -16,9 +16,6 @@ constexpr uint32_t DESCRIPTOR_HEADER = FNT_DESCR_AVR_HEADER_SIZE;
 class flash_image {
 public:
     flash_image(const std::vector<uint8_t>& image, uint32_t start) : in_(image, "Boot-Paket"), start_(start) {}
-    uint8_t u8(uint32_t address, const char* field) const { return in_.u8(offset(address), field); }
-    uint32_t u16(uint32_t address, const char* field) const { return in_.u16(offset(address), field); }
-    uint32_t u32(uint32_t address, const char* field) const { return in_.u32(offset(address), field); }
     const uint8_t* bytes(uint32_t address, uint32_t n, const char* field) const {
         return in_.bytes(offset(address), n, field);
     }
@@ -93,16 +90,17 @@ void decode_texts(const flash_image& flash, uint32_t table, uint32_t end, bool w
     }
 }
 
-void decode_32_64(const flash_image& flash, const avr_controller& c, decoded_file& file) {
+void decode_one_region(const flash_image& flash, const avr_controller& c, decoded_file& file) {
     const uint32_t text_table = c.text_table();
     decode_texts(flash, text_table, c.region_end, false, file);
     std::vector<uint32_t> descriptors;
-    for (uint32_t at = c.region_start; at < c.region_start + 2 * AVR_FONT_POINTER_SLOTS; at += 2) {
-        const uint32_t d = flash.u16(at, "die Font-Zeigertabelle");
+    const uint32_t pointer = avr_pointer_size(false);
+    for (uint32_t at = c.region_start; at < c.region_start + pointer * AVR_FONT_POINTER_SLOTS; at += pointer) {
+        const uint32_t d = read_avr_pointer(flash.bytes(at, pointer, "die Font-Zeigertabelle"), false);
         if (d == 0) break;
         descriptors.push_back(d);
     }
-    const uint32_t zk = flash.u16(c.region_start + ZK_POINTER_SLOT, "der ZK-Zeiger");
+    const uint32_t zk = read_avr_pointer(flash.bytes(c.region_start + ZK_POINTER_SLOT, pointer, "der ZK-Zeiger"), false);
     if (descriptors.empty() && zk == 0) {
         // A single-font package has no pointer table and no ZK number: its
         // font follows the text table, with the character range 0 to 255.
@@ -127,13 +125,14 @@ void decode_32_64(const flash_image& flash, const avr_controller& c, decoded_fil
     if (zk != 0) file.zk_number = flash.text(zk, c.region_end - zk, "die ZK-Nummer");
 }
 
-void decode_128(const flash_image& flash, const avr_controller& c, decoded_file& file) {
+void decode_two_halves(const flash_image& flash, const avr_controller& c, decoded_file& file) {
     const avr_package_header header =
         read_avr_package_header(flash.bytes(c.region_start, AVR_HEADER_SIZE, "der Kopf des Pakets"));
     const uint32_t font_list = header.font_list, text_list = header.text_list, zk = header.zk;
-    for (uint32_t at = font_list;; at += FLASH_FONT_PTR_ARR_bSIZE) {
-        if (at + FLASH_FONT_PTR_ARR_bSIZE > c.region_end) flash.fail("die Font-Liste hat kein Ende");
-        const uint32_t d = flash.u32(at, "die Font-Liste");
+    const uint32_t pointer = avr_pointer_size(true);
+    for (uint32_t at = font_list;; at += pointer) {
+        if (at + pointer > c.region_end) flash.fail("die Font-Liste hat kein Ende");
+        const uint32_t d = read_avr_pointer(flash.bytes(at, pointer, "die Font-Liste"), true);
         if (d == 0) break;
         if (uint64_t(d) + DESCRIPTOR_SIZE > c.region_end) flash.fail("ein Font-Descriptor liegt ausserhalb des Paketbereichs");
         file.fonts.push_back(decode_font(flash, d, d & 0xFFFF0000u));
@@ -157,9 +156,9 @@ decoded_file decode_bpk(const std::vector<uint8_t>& data) {
         decoded_file file;
         file.format = std::string("Boot-Paket ") + c.name;
         if (c.layout == package_layout::two_halves) {
-            decode_128(flash, c, file);
+            decode_two_halves(flash, c, file);
         } else {
-            decode_32_64(flash, c, file);
+            decode_one_region(flash, c, file);
         }
         for (size_t i = 0; i < file.fonts.size(); ++i) {
             if (file.fonts[i].name.empty()) file.fonts[i].name = "Font " + std::to_string(i);
