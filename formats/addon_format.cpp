@@ -64,7 +64,7 @@ addon_parts addon_file_parts(const addon_header& header, const std::vector<uint8
         crc = word_crc::feed_words(crc, last, 1);
     }
     parts.crc = crc;
-    for (size_t i = 0; i < 4; ++i) parts.header[i] = uint8_t(crc >> (8 * i));
+    store_le32(parts.header.data() + ADDON_CRC_CM3, crc);
     return parts;
 }
 

@@ -107,6 +107,11 @@ struct renderer_scope_cascade {
     // The image's character codes in image order: page * 256 + character.
     std::vector<uint32_t> codes() const;
 };
+// The cascade's bytes: its head (the gap field of gap_bytes included) and one entry per page present.
+inline uint32_t renderer_scope_cascade_size(uint8_t code_bytes, uint32_t pages_present, uint32_t gap_bytes) {
+    return code_bytes == 2 ? RENDERER_SCOPE_GAP_FIELD + gap_bytes + RENDERER_SCOPE_ENTRY_SIZE * pages_present
+                           : RENDERER_SCOPE_ENTRIES_ONE_BYTE + RENDERER_SCOPE_ENTRY_SIZE;
+}
 // Appends the cascade's head: the bytes before its entries (the gap field included).
 void write_renderer_scope_head(const renderer_scope_cascade& cascade, std::vector<uint8_t>& out);
 void write_renderer_scope_entry(const renderer_scope_entry& entry, std::vector<uint8_t>& out);

@@ -248,11 +248,13 @@ void fontconvert_FontDescriptor(font_block& first, const conversion_state& state
     const uint32_t n = state.characters_emitted;
     const uint32_t G = state.missing_code_pages != 0 ? state.codePages_gap_size : 0;
     std::fputs(".", stdout);
-    first.wIdxPotpourriScope = 4 * n;
+    // The potpourri: the margins, the scope cascade and the character descriptors, each filled to a word.
+    first.wIdxPotpourriScope = RENDERER_MARGINS_SIZE * n;
     first.wIdxPotpourriCharDescr =
         first.wIdxPotpourriScope +
-        (state.codeByteScope == 2 ? round_up_to_word(3 * uint32_t(first.codePageMaxIndex) + 9 + G) : 8);
-    first.wIdxPotpourriDotData = first.wIdxPotpourriCharDescr + round_up_to_word((first.isProportional ? 5 : 4) * n);
+        round_up_to_word(renderer_scope_cascade_size(uint8_t(state.codeByteScope), first.codePageMaxIndex + 1, G));
+    first.wIdxPotpourriDotData =
+        first.wIdxPotpourriCharDescr + round_up_to_word(renderer_char_descr_size(first.isProportional != 0) * n);
     std::fputs(".", stdout);
 
     const std::string name = font_name_text(first);
