@@ -1,7 +1,17 @@
 /* The renderer font reader (font_toolchain/renderer_reader.h). */
 #include <font_toolchain/renderer_reader.h>
 
-enum { DESCRIPTOR_SIZE = 56 };
+#include <stddef.h>
+
+/* The descriptor's fields by the reference header's struct: an image is read byte by byte (it may lie at any
+ * alignment), at the offsets the struct gives them. */
+enum {
+    DESCRIPTOR_SIZE = sizeof(RendererFontDescrType),
+    CHAR_IDX_MAX = offsetof(RendererFontDescrType, sCharIdxMax),
+    IDX_SCOPE = offsetof(RendererFontDescrType, wIdxPotpourriScope),
+    IDX_CHAR_DESCR = offsetof(RendererFontDescrType, wIdxPotpourriCharDescr),
+    IDX_DOT_DATA = offsetof(RendererFontDescrType, wIdxPotpourriDotData)
+};
 
 static uint32_t le32(const uint8_t* p) {
     return (uint32_t)p[0] | (uint32_t)p[1] << 8 | (uint32_t)p[2] << 16 | (uint32_t)p[3] << 24;
@@ -21,9 +31,10 @@ renderer_font_view renderer_font_from_arrays(const RendererFontDescrType* descr,
 
 int renderer_font_from_image(renderer_font_view* font, const uint8_t* image, size_t size) {
     if (size < DESCRIPTOR_SIZE) return 0;
-    const uint32_t characters = (uint32_t)(image[32] | image[33] << 8) + 1u;
-    const uint32_t scope = le32(image + 44), char_descr = le32(image + 48), dot_data = le32(image + 52);
-    if (scope < 4u * characters || char_descr < scope || dot_data < char_descr || dot_data > size - DESCRIPTOR_SIZE)
+    const uint32_t characters = (uint32_t)(image[CHAR_IDX_MAX] | image[CHAR_IDX_MAX + 1] << 8) + 1u;
+    const uint32_t scope = le32(image + IDX_SCOPE), char_descr = le32(image + IDX_CHAR_DESCR),
+                   dot_data = le32(image + IDX_DOT_DATA);
+    if (scope < sizeof(RendererCharMarginsType) * characters || char_descr < scope || dot_data < char_descr || dot_data > size - DESCRIPTOR_SIZE)
         return 0;
     font->descr = (const RendererFontDescrType*)(const void*)image;
     font->margins = (const RendererCharMarginsType*)(const void*)(image + DESCRIPTOR_SIZE);
