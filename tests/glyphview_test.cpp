@@ -347,14 +347,19 @@ TEST(GlyphviewProgram, ListTextAndPictures) {
     EXPECT_EQ(run.exit_code, 1);
 }
 
-TEST(GlyphviewProgram, AnAddOnFileWithAWrongCrcIsDamaged) {
-    TempDir dir;
+// A one-character font f.exp in dir and Glyphwerk's conversion of it into dir/out.
+void convert_one_character_font(const TempDir& dir) {
     exp_block b;
     b.widths['A'] = 5;
     b.box('A', 0, 1, 4, 5);
     write_file(dir.file("f.exp"), b.bytes());
     mkdir(dir.file("out").c_str(), 0755);
     ASSERT_EQ(run_program(GLYPHWERK_EXE, {"-I", "f.exp", "-O", "out", "-F", "QUIET"}, dir.path()).exit_code, 0);
+}
+
+TEST(GlyphviewProgram, AnAddOnFileWithAWrongCrcIsDamaged) {
+    TempDir dir;
+    convert_one_character_font(dir);
     std::string addon = read_file(dir.file("out/f.addon"));
     ASSERT_EQ(run_program(GLYPHVIEW_EXE, {"out/f.addon", "--list"}, dir.path()).exit_code, 0);
     addon[addon.size() - 2] ^= 0x01;
@@ -438,12 +443,7 @@ TEST(GlyphviewRender, CodePointsOfUtf8) {
 // glyphview names the file to draw instead, and draws it.
 TEST(GlyphviewCli, GeneratedSourcesNameTheFileToDraw) {
     TempDir dir;
-    exp_block b;
-    b.widths['A'] = 5;
-    b.box('A', 0, 1, 4, 6);
-    write_file(dir.file("f.exp"), b.bytes());
-    std::filesystem::create_directory(dir.file("out"));
-    ASSERT_EQ(run_program(GLYPHWERK_EXE, {"-I", "f.exp", "-O", "out", "-F", "QUIET"}, dir.path()).exit_code, 0);
+    convert_one_character_font(dir);
     ASSERT_EQ(run_program(ZEICHENWANDLER_EXE, {"-I", "f.exp", "-O", "pkg", "-F", "EN_C", "QUIET"}, dir.path()).exit_code, 0);
     const std::pair<std::string, std::string> sources[] = {
         {"out/f.font", "Fehler: 'out/f.font': eine C-Quelle von Glyphwerk; glyphview zeigt denselben Font aus der "
