@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "command_files.h"
+#include "exp_layout_properties.h"
 #include "export_yaff.h"
 #include "readers.h"
 #include "text_format.h"
@@ -111,12 +112,8 @@ std::string bdf_text(const exp_font& font, const export_options& options, const 
         property(formatf("UNDERLINE_POSITION %d", underline_position));
         property(formatf("UNDERLINE_THICKNESS %d", underline_thickness));
     }
-    property("_EXP_CODES " + quoted(codes));
-    std::string pages;
-    for (const exp_font_block& block : font.blocks) pages += (pages.empty() ? "" : " ") + formatf("%02X", block.code_page());
-    property("_EXP_BLOCKS \"" + pages + "\"");
-    for (size_t i = 0; i < font.blocks.size(); ++i)
-        property(formatf("_EXP_HEADER_%zu \"", i) + hex(font.blocks[i].header, EXP_FNT_DESCR_HEADER_SIZE) + "\"");
+    for (const layout_property& p : exp_layout_properties(font, codes))
+        property(bdf_property_name(p.key) + " " + quoted(p.value));
 
     std::string out;
     out.reserve(200 + chars.size() * (80 + 3 * first.glyph_size()));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "exp_layout_properties.h"
 #include "text_format.h"
 
 namespace expfont {
@@ -41,15 +42,8 @@ std::string yaff_text(const exp_font& font, const export_options& options, const
         out += formatf("underline-thickness: %d\n", thickness);
     }
     if (options.charset) out += "encoding: " + *options.charset + "\n";
-    out += "exp-codes: " + std::string(options.unicode ? "UNICODE" : options.charset ? *options.charset : "EXP") + "\n";
-    std::string pages;
-    for (const exp_font_block& block : font.blocks) pages += formatf(pages.empty() ? "%02X" : " %02X", block.code_page());
-    out += "exp-blocks: " + pages + "\n";
-    for (const exp_font_block& block : font.blocks) {
-        out += formatf("exp-header-%02X:", block.code_page());
-        for (size_t i = 0; i < EXP_FNT_DESCR_HEADER_SIZE; ++i) out += formatf(" %02X", block.header[i]);
-        out += "\n";
-    }
+    const std::string codes = options.unicode ? "UNICODE" : options.charset ? *options.charset : "EXP";
+    for (const layout_property& p : exp_layout_properties(font, codes)) out += p.key + ": " + p.value + "\n";
     for (const exp_font_block& block : font.blocks) {
         const int B = block.byte_width(), H = block.height(), cell_width = 8 * B;
         for (int code = 0; code < 256; ++code) {

@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "code_page.h"
+#include "exp_layout_properties.h"
 #include "readers.h"
 #include "text_format.h"
 
@@ -49,50 +50,12 @@ std::optional<int> number(FT_Face face, const char* name) {
     return std::nullopt;
 }
 
-bool hex_bytes(const std::string& text, std::vector<uint8_t>& out) {
-    out.clear();
-    int half = -1;
-    for (char c : text) {
-        const int d = hex_digit(static_cast<uint8_t>(c));
-        if (d < 0 && c == ' ' && half < 0) continue;
-        if (d < 0) return false;
-        if (half < 0) {
-            half = d;
-        } else {
-            out.push_back(uint8_t(half << 4 | d));
-            half = -1;
-        }
-    }
-    return half < 0;
-}
-
-// The layout an exported font carries in its _EXP_ properties.
+// The layout an exported font carries in its _EXP_ properties; earlier exports numbered the headers by block.
 bool read_layout(FT_Face face, source_font& font, std::string& error) {
-    const std::optional<std::string> blocks = atom(face, "_EXP_BLOCKS");
-    if (!blocks) return true;
-    exp_layout layout;
-    layout.codes = atom(face, "_EXP_CODES").value_or("EXP");
-    std::vector<uint8_t> pages;
-    if (!hex_bytes(*blocks, pages) || pages.empty() || pages.size() > 256) {
-        error = "die Eigenschaft _EXP_BLOCKS ist beschaedigt";
-        return false;
-    }
-    for (size_t i = 0; i < pages.size(); ++i) {
-        const std::string name = "_EXP_HEADER_" + std::to_string(i);
-        const std::optional<std::string> text = atom(face, name.c_str());
-        std::vector<uint8_t> header;
-        exp_font_block block;
-        if (text && hex_bytes(*text, header) && header.size() == EXP_FNT_DESCR_HEADER_SIZE) {
-            std::memcpy(block.header, header.data(), header.size());
-        }
-        if (header.size() != EXP_FNT_DESCR_HEADER_SIZE || block.code_page() != pages[i]) {
-            error = "die Eigenschaft " + name + " fehlt oder ist beschaedigt";
-            return false;
-        }
-        layout.blocks.push_back(block);
-    }
-    font.layout = std::move(layout);
-    return true;
+    return read_exp_layout([face](const std::string& key) { return atom(face, bdf_property_name(key).c_str()); },
+                           bdf_property_name, font, error, [face](size_t index) {
+                               return atom(face, ("_EXP_HEADER_" + std::to_string(index)).c_str());
+                           });
 }
 
 bool equal_ignoring_case(const std::string& a, const char* b) {

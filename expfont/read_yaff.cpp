@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "code_page.h"
+#include "exp_layout_properties.h"
 #include "readers.h"
 #include "text_format.h"
 
@@ -319,51 +320,6 @@ std::optional<int> int_property(const std::map<std::string, std::string>& p, con
     return v;
 }
 
-// Two-digit hex words separated by blanks or line ends, as the exp- properties hold them.
-bool hex_words(const std::string& text, std::vector<uint32_t>& out) {
-    out.clear();
-    std::string word;
-    for (char c : text + " ") {
-        if (c != ' ' && c != '\t' && c != '\n') {
-            word += c;
-            continue;
-        }
-        uint32_t v = 0;
-        if (!word.empty() && (word.size() > 2 || !parse_number("0x" + word, v))) return false;
-        if (!word.empty()) out.push_back(v);
-        word.clear();
-    }
-    return true;
-}
-
-// The EXP layout the exp- properties carry; the glyphs are then keyed by their EXP codes.
-bool read_exp_properties(const std::map<std::string, std::string>& p, source_font& font, std::string& error) {
-    const auto blocks = p.find("exp-blocks");
-    if (blocks == p.end()) return true;
-    std::vector<uint32_t> pages;
-    if (!hex_words(blocks->second, pages) || pages.empty()) {
-        error = "die Eigenschaft exp-blocks ist beschaedigt";
-        return false;
-    }
-    exp_layout layout;
-    layout.codes = "EXP";
-    for (uint32_t page : pages) {
-        const std::string key = formatf("exp-header-%02x", page);
-        const auto header = p.find(key);
-        std::vector<uint32_t> bytes;
-        exp_font_block block;
-        const bool read = header != p.end() && hex_words(header->second, bytes) && bytes.size() == EXP_FNT_DESCR_HEADER_SIZE;
-        if (read) std::copy(bytes.begin(), bytes.end(), block.header);
-        if (!read || uint32_t(block.code_page()) != page) {
-            error = "die Eigenschaft " + key + " fehlt oder ist beschaedigt";
-            return false;
-        }
-        layout.blocks.push_back(block);
-    }
-    font.layout = std::move(layout);
-    return true;
-}
-
 // The code page a yaff encoding names in the yaff tools' words ("latin-1", "ibm-437", "oem-437",
 // "windows-1252", "windows-ansi-2.0", "mac-roman", ...), as iconv names it; else the name as it stands.
 std::string encoding_code_page(const std::string& encoding) {
@@ -424,7 +380,13 @@ bool read_yaff(byte_view data, source_font& font, std::string& error) {
     }
     const std::map<std::string, std::string>& p = parser.properties;
     font.family = p.count("family") ? p.at("family") : p.count("name") ? p.at("name") : std::string();
-    if (!read_exp_properties(p, font, error)) return false;
+    const auto property = [&p](const std::string& key) -> std::optional<std::string> {
+        const auto it = p.find(normal_key(key));
+        return it == p.end() ? std::nullopt : std::optional<std::string>(it->second);
+    };
+    if (!read_exp_layout(property, [](const std::string& key) { return key; }, font, error)) return false;
+    // The glyphs are keyed by their codepoint labels: the EXP codes, whatever codes the export's labels add.
+    if (font.layout) font.layout->codes = "EXP";
     // Global metrics add to each glyph's.
     const int left = int_property(p, "left-bearing").value_or(0);
     const int right = int_property(p, "right-bearing").value_or(int_property(p, "tracking").value_or(0));

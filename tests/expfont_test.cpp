@@ -408,6 +408,56 @@ TEST(ExpfontRoundTrip, ExportThenImportGivesTheSameBytes) {
     }
 }
 
+// BDF and yaff carry the EXP header bytes under one key convention ("_EXP_HEADER_41", "exp-header-41": the
+// block's code page); a BDF that an earlier export wrote (headers numbered by block, bytes without blanks) still
+// gives the font back byte for byte.
+TEST(ExpfontRoundTrip, LayoutPropertiesOfBothFormatsAndEarlierExports) {
+    TempDir dir;
+    std::vector<exp_block> blocks(2);
+    blocks[0].code_page = 0x00;
+    blocks[0].blocks_after = 1;
+    blocks[1].code_page = 0x41;
+    for (exp_block& b : blocks) {
+        b.widths['A'] = 6;
+        b.box('A', 1, 1, 4, 5);
+    }
+    const std::string font = test_support::exp_file(blocks);
+    write_file(dir.file("f.exp"), font);
+    ASSERT_EQ(expfont(dir, {"export", "f.exp", "-o", "f.bdf"}).exit_code, 0);
+    ASSERT_EQ(expfont(dir, {"export", "f.exp", "-o", "f.yaff"}).exit_code, 0);
+    const std::string bdf = read_file(dir.file("f.bdf")), yaff = read_file(dir.file("f.yaff"));
+    const auto header_hex = [&](size_t block, const char* separator) {
+        std::string out;
+        for (size_t i = 0; i < 44; ++i) {
+            char byte[4];
+            std::snprintf(byte, sizeof byte, "%02X", uint8_t(font[block * blocks[0].block().file_size() + i]));
+            out += (i ? separator : "") + std::string(byte);
+        }
+        return out;
+    };
+    EXPECT_NE(bdf.find("\n_EXP_BLOCKS \"00 41\"\n_EXP_HEADER_00 \"" + header_hex(0, " ") + "\"\n_EXP_HEADER_41 \"" +
+                       header_hex(1, " ") + "\"\n"),
+              std::string::npos)
+        << bdf;
+    EXPECT_NE(yaff.find("\nexp-blocks: 00 41\nexp-header-00: " + header_hex(0, " ") + "\nexp-header-41: " +
+                        header_hex(1, " ") + "\n"),
+              std::string::npos)
+        << yaff;
+    // The earlier BDF: headers by block number, their bytes without blanks.
+    std::string earlier = bdf;
+    for (size_t b = 0; b < 2; ++b) {
+        const std::string now = std::string("_EXP_HEADER_") + (b ? "41" : "00") + " \"" + header_hex(b, " ") + "\"";
+        const size_t at = earlier.find(now);
+        ASSERT_NE(at, std::string::npos);
+        earlier.replace(at, now.size(), "_EXP_HEADER_" + std::to_string(b) + " \"" + header_hex(b, "") + "\"");
+    }
+    write_file(dir.file("earlier.bdf"), earlier);
+    for (const char* source : {"f.bdf", "f.yaff", "earlier.bdf"}) {
+        ASSERT_EQ(expfont(dir, {"import", source, "-o", "back.exp"}).exit_code, 0) << source;
+        EXPECT_TRUE(read_file(dir.file("back.exp")) == font) << source;
+    }
+}
+
 TEST(ExpfontRoundTrip, AGlyphEditedInFontForgeComesBackAndNothingElseChanges) {
     // FontForge writes ENCODING -1 for every character of a registry it does not
     // know; the characters' names still carry the codes.
