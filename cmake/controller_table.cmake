@@ -20,13 +20,20 @@ foreach(row IN LISTS CONTROLLER_ROWS)
   string(REGEX MATCH "${CONTROLLER_ROW}" row "${row}")
   set(word "${CMAKE_MATCH_2}")
   string(TOUPPER "${CMAKE_MATCH_5}" layout)
+  # A region above 64 KiB is read with far addresses (pgm_read_byte_far) on the controller.
+  if(CMAKE_MATCH_6 STREQUAL "true")
+    set(far 1)
+  else()
+    set(far 0)
+  endif()
   list(APPEND CONTROLLER_WORDS "${word}")
   list(APPEND CONTROLLER_NAMES "${CMAKE_MATCH_1}")
   string(APPEND CONTROLLER_DEFINES
          "\n/* ${CMAKE_MATCH_1} */\n"
          "#define AVR_PACKAGE_REGION_${word} ${CMAKE_MATCH_3}UL\n"
          "#define AVR_PACKAGE_REGION_END_${word} ${CMAKE_MATCH_4}UL\n"
-         "#define AVR_PACKAGE_LAYOUT_${word} AVR_LAYOUT_${layout}\n")
+         "#define AVR_PACKAGE_LAYOUT_${word} AVR_LAYOUT_${layout}\n"
+         "#define AVR_PACKAGE_FAR_READS_${word} ${far}\n")
 endforeach()
 string(REPLACE ";" " " CONTROLLER_WORDS_TEXT "${CONTROLLER_WORDS}")
 # For the manual pages: "ATMEGA_32 (default), ATMEGA_64, ATMEGA_128" (the first
@@ -42,8 +49,9 @@ set(GENERATED_INCLUDE_DIR "${CMAKE_CURRENT_BINARY_DIR}/include")
 file(WRITE "${GENERATED_INCLUDE_DIR}/font_toolchain/avr_controllers.h"
      "/*\n"
      " * The 8-bit printers' controllers: each one's package region (end\n"
-     " * exclusive) and layout, named by the word that picks it in Zeichenwandler's\n"
-     " * flags. Written from the tool chain's controller table when it was built;\n"
+     " * exclusive), layout, and whether the firmware reads the region with far\n"
+     " * addresses (1: it reaches above 64 KiB), named by the word that picks it in\n"
+     " * Zeichenwandler's flags. Written from the tool chain's controller table when it was built;\n"
      " * font_toolchain/avr_package_reader.h includes it.\n"
      " */\n"
      "#ifndef FONT_TOOLCHAIN_AVR_CONTROLLERS_H\n"

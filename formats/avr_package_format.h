@@ -11,7 +11,7 @@
 #include <vector>
 
 // The ATmega128's linked layout builds its blocks in the upper half, from 64 KiB on.
-inline constexpr uint32_t FLASH_HIMEM_MEGA128 = 0x10000;
+inline constexpr uint32_t UPPER_HALF_START = 0x10000;
 
 // An address in the package's tables: 16 bits in one region's font pointer
 // table and ZK slot, 32 bits in the ATmega128's header and lists.

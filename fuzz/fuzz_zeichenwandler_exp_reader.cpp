@@ -8,6 +8,7 @@
 #include "emit.h"
 #include "fuzz_support.h"
 #include "glyph_share.h"
+#include "layout_steps.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz_support::silence_stdout();
@@ -16,12 +17,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     zeichenwandler::options_typ options{};
     if (zeichenwandler::read_font(fuzz_support::path("f.exp"), "", font.get(), &options) != zeichenwandler::outcome::done) return 0;
     zeichenwandler::compress_font(font.get());
-    auto flash = zeichenwandler::make_flash_for(AVR_CONTROLLERS[2]);
-    flash->fnt_desc_ptr = 0x10000;
-    flash->fnt_graph_ptr = 0x10000 + FNT_DESCR_AVR_SIZE;
+    const auto two_halves = zeichenwandler::two_halves_layout();
+    auto flash = two_halves->memory_map(AVR_CONTROLLERS[2]);
+    flash->fnt_desc_ptr = UPPER_HALF_START;
+    flash->fnt_graph_ptr = UPPER_HALF_START + FNT_DESCR_AVR_SIZE;
     text_chunks descr;
     zeichenwandler::graphik_text graphik;
-    zeichenwandler::fontconvert(font.get(), flash.get(), descr, graphik, &options, "f", package_layout::two_halves);
-    zeichenwandler::fontconvert(font.get(), flash.get(), descr, graphik, &options, "f", package_layout::one_region);
+    zeichenwandler::fontconvert(font.get(), flash.get(), descr, graphik, &options, "f", two_halves->form());
+    zeichenwandler::fontconvert(font.get(), flash.get(), descr, graphik, &options, "f",
+                                zeichenwandler::one_region_layout()->form());
     return 0;
 }

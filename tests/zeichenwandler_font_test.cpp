@@ -12,6 +12,7 @@
 #include "emit.h"
 #include "exp_builder.h"
 #include "glyph_share.h"
+#include "layout_steps.h"
 #include "reference_glyph_share.h"
 #include "test_support.h"
 
@@ -274,10 +275,10 @@ TEST(ZeichenwandlerEmit, OctalEscapes) {
 TEST(ZeichenwandlerEmit, TextLinesAndTableEntry) {
     TempDir dir;
     test_support::write_file(dir.file("t.prn"), std::string(200, 'A'));
-    auto flash = zeichenwandler::make_flash_for(*controller_by_flag("ATMEGA_32"));
+    auto flash = zeichenwandler::one_region_layout()->memory_map(*controller_by_flag("ATMEGA_32"));
     flash->fnt_graph_ptr = 0x4100;
     text_chunks c;
-    ASSERT_EQ(zeichenwandler::textconvert(dir.file("t.prn"), "t", flash.get(), c, package_layout::one_region),
+    ASSERT_EQ(zeichenwandler::textconvert(dir.file("t.prn"), "t", flash.get(), c, zeichenwandler::one_region_layout()->form()),
               zeichenwandler::outcome::done);
     EXPECT_EQ(c.str(), "uint8_t t[] __attribute__ ((section (\".FNT_GRAPHIK\"))) = \"\\\n" + std::string(81, 'A') +
                            "\\\n" + std::string(81, 'A') + "\\\n" + std::string(38, 'A') + "\";\n\n\n");
@@ -287,7 +288,7 @@ TEST(ZeichenwandlerEmit, TextLinesAndTableEntry) {
     EXPECT_EQ(flash->mem.get(0x4100 + 199), 'A');
 
     testing::internal::CaptureStderr();
-    EXPECT_EQ(zeichenwandler::textconvert(dir.file("none.prn"), "n", flash.get(), c, package_layout::one_region),
+    EXPECT_EQ(zeichenwandler::textconvert(dir.file("none.prn"), "n", flash.get(), c, zeichenwandler::one_region_layout()->form()),
               zeichenwandler::outcome::unusable_file);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "\n\nFehler beim Oeffnen des Textkonserven-Files: No such file or directory\n"
@@ -305,13 +306,13 @@ TEST(ZeichenwandlerEmit, FontWithoutCompression) {
     options_typ o{};
     o.compress_fonts = 0;
     ASSERT_EQ(read(b.bytes(), *f, o).code, zeichenwandler::outcome::done);
-    auto flash = zeichenwandler::make_flash_for(*controller_by_flag("ATMEGA_64"));
+    auto flash = zeichenwandler::one_region_layout()->memory_map(*controller_by_flag("ATMEGA_64"));
     flash->fnt_desc_ptr = 0x6030;
     flash->fnt_graph_ptr = 0x6400;
     text_chunks descr;
     zeichenwandler::graphik_text graphik;
     testing::internal::CaptureStdout();
-    zeichenwandler::fontconvert(f.get(), flash.get(), descr, graphik, &o, "font", package_layout::one_region);
+    zeichenwandler::fontconvert(f.get(), flash.get(), descr, graphik, &o, "font", zeichenwandler::one_region_layout()->form());
     const std::string console = testing::internal::GetCapturedStdout();
     EXPECT_EQ(console, "    DUMP &desc:00006030, &charTable:00006047, &graph:00006400\n"
                        " NEXT: &desc:06347, &graph:06E00 \n\n");
@@ -338,7 +339,7 @@ TEST(ZeichenwandlerEmit, FontWithoutCompression) {
     text_chunks descr2;
     zeichenwandler::graphik_text graphik2;
     testing::internal::CaptureStdout();
-    zeichenwandler::fontconvert(f.get(), flash.get(), descr2, graphik2, &o, "font", package_layout::one_region);
+    zeichenwandler::fontconvert(f.get(), flash.get(), descr2, graphik2, &o, "font", zeichenwandler::one_region_layout()->form());
     testing::internal::GetCapturedStdout();
     EXPECT_NE(descr2.str().find("// Der Fontname wird bei nicht gesetzter Option <MULTIPLE_FONTS> auf fnt16_8 geaendert,\n"
                                 "// um zum Einzel-Font-Quelltext kompatibel zu bleiben:\n\n"
@@ -354,14 +355,14 @@ TEST(ZeichenwandlerEmit, SharedGlyphsPointIntoTheirRoots) {
     auto f = model(g);
     std::strcpy(f->name, "s");
     zeichenwandler::compress_font(f.get());
-    auto flash = zeichenwandler::make_flash_for(*controller_by_flag("ATMEGA_32"));
+    auto flash = zeichenwandler::one_region_layout()->memory_map(*controller_by_flag("ATMEGA_32"));
     flash->fnt_desc_ptr = 0x4030;
     flash->fnt_graph_ptr = 0x4500;
     text_chunks descr;
     zeichenwandler::graphik_text graphik;
     options_typ o{};
     testing::internal::CaptureStdout();
-    zeichenwandler::fontconvert(f.get(), flash.get(), descr, graphik, &o, "s", package_layout::one_region);
+    zeichenwandler::fontconvert(f.get(), flash.get(), descr, graphik, &o, "s", zeichenwandler::one_region_layout()->form());
     testing::internal::GetCapturedStdout();
     // 10 -> 20 (offset 1) -> 5 (offset 2): 10 ends at 5's address plus 3.
     EXPECT_EQ(f->chrtab[10].gr_ptr, 0x4503u);

@@ -11,12 +11,6 @@
 namespace zeichenwandler {
 namespace {
 
-// How the two layouts differ in a font's descriptor and text.
-struct font_variant {
-    bool two_halves;  // the ATmega128's layout: no character range, 6-digit addresses, nothing on the console
-    explicit font_variant(package_layout layout) : two_halves(layout == package_layout::two_halves) {}
-};
-
 // The character in a comment's ASCII column: a blank below 32.
 char ascii_column(int code) { return code < 32 ? ' ' : char(code); }
 
@@ -37,7 +31,7 @@ void write_header(package_font& f, flash_typ& flash) {
 }
 
 void descriptor_head_text(const package_font& f, text_chunks& descr, const options_typ& options,
-                          const std::string& descriptor_name, font_variant variant) {
+                          const std::string& descriptor_name, const emit_form& form) {
     if (options.multiple_fonts) {
         appendf(descr, "\nfnt_typ %s __attribute__ ((section (\".FNT_DESCR\")))= {\n", descriptor_name.c_str());
     } else {
@@ -49,7 +43,7 @@ void descriptor_head_text(const package_font& f, text_chunks& descr, const optio
     appendf(descr, "  %d,\t\t// Anfang der Unterstrichen-Linie (inklusive dieser Linie)\n", f.underline_start);
     appendf(descr, "  %d,\t\t// Ende der Unterstrichen-Linie   (exklusive dieser Linie)\n", f.underline_end);
     appendf(descr, "  %d,\t\t// >0: Breite des Fonts in Bytes; <0: Breite des Fonts in Pixeln\n", f.descriptor_width);
-    if (variant.two_halves) {
+    if (form.empty_character_range) {
         appendf(descr, "  %d,\t\t// =0 (8bit font) erstes Zeichen im Font\n", f.first_code);
         appendf(descr, "  %d,\t\t// =0 (8bit font) letztes Zeichen im Font\n", f.last_code);
         appendf(descr, "  %d, \t\t// =0 (8bit font) wenn Zeichen im Font nicht vorhanden, wird es durch dieses ersetzt\n",
@@ -105,7 +99,7 @@ void resolve_shared(package_font& f, graphik_text& graphik) {
     }
 }
 
-void write_char_entries(const package_font& f, flash_typ& flash, text_chunks& descr, font_variant variant) {
+void write_char_entries(const package_font& f, flash_typ& flash, text_chunks& descr, const emit_form& form) {
     const std::string identifier = c_identifier(f.name);
     for (int i = 0; i < GLYPH_COUNT; ++i) {
         const chr_descr_typ& c = f.chrtab[i];
@@ -131,7 +125,7 @@ void write_char_entries(const package_font& f, flash_typ& flash, text_chunks& de
         if (c.included >= 0) append_literal(descr, " /* INCLUDED! */");
         // Upper-half addresses of the ATmega128 have 17 bits.
         append_literal(descr, " /* Graphik-Adr.: 0x");
-        append_hex(descr, c.gr_ptr, variant.two_halves ? 6 : 4);
+        append_hex(descr, c.gr_ptr, form.address_digits);
         append_literal(descr, " */");
         if (i < GLYPH_COUNT - 1) {
             append_literal(descr, ",\n");
@@ -142,35 +136,32 @@ void write_char_entries(const package_font& f, flash_typ& flash, text_chunks& de
 }
 
 void emit_font(package_font& f, flash_typ& flash, text_chunks& descr, graphik_text& graphik, const options_typ& options,
-               const std::string& descriptor_name, font_variant variant) {
+               const std::string& descriptor_name, const emit_form& form) {
     const uint32_t descriptor = flash.fnt_desc_ptr;
-    if (variant.two_halves) f.first_code = f.last_code = f.replacement_code = 0;
+    if (form.empty_character_range) f.first_code = f.last_code = f.replacement_code = 0;
     write_header(f, flash);
 
     descr += "\n\n";
     append_c_banner(descr, std::string("Font-Descriptor fuer Font ") + f.name + ":");
     graphik.begin_font(f.name, owned_bytes(f));
-    descriptor_head_text(f, descr, options, descriptor_name, variant);
+    descriptor_head_text(f, descr, options, descriptor_name, form);
 
-    if (!variant.two_halves) {
+    if (form.address_lines) {
         std::printf("    DUMP &desc:%08X, &charTable:%08X, &graph:%08X\n", descriptor,
                     descriptor + FNT_DESCR_AVR_HEADER_SIZE, flash.fnt_graph_ptr);
     }
     write_bitmaps(f, flash, graphik);
     resolve_shared(f, graphik);
-    write_char_entries(f, flash, descr, variant);
-    if (variant.two_halves) {
-        f.packedSize = uint16_t(flash.fnt_graph_ptr - descriptor);
-    } else {
-        std::printf(" NEXT: &desc:%05X, &graph:%05X \n\n", flash.fnt_desc_ptr, flash.fnt_graph_ptr);
-    }
+    write_char_entries(f, flash, descr, form);
+    if (form.block_length) f.packedSize = uint16_t(flash.fnt_graph_ptr - descriptor);
+    if (form.address_lines) std::printf(" NEXT: &desc:%05X, &graph:%05X \n\n", flash.fnt_desc_ptr, flash.fnt_graph_ptr);
 }
 
 }  // namespace
 
 void fontconvert(package_font* fnt_ptr, flash_typ* flash, text_chunks& descr, graphik_text& graphik,
-                 const options_typ* options, const std::string& descriptor_name, package_layout layout) {
-    emit_font(*fnt_ptr, *flash, descr, graphik, *options, descriptor_name, font_variant(layout));
+                 const options_typ* options, const std::string& descriptor_name, const emit_form& form) {
+    emit_font(*fnt_ptr, *flash, descr, graphik, *options, descriptor_name, form);
 }
 
 // "ASCII: <character>   DEZ: <code, 3 wide>   HEX: <code, 2 wide>" and the line's end.
@@ -340,8 +331,8 @@ outcome emit_text(const std::string& datname, const std::string& textname, flash
 }  // namespace
 
 outcome textconvert(const std::string& datname, const std::string& textname, flash_typ* flash, text_chunks& c_source,
-                    package_layout layout) {
-    return emit_text(datname, textname, *flash, c_source, layout == package_layout::two_halves);
+                    const emit_form& form) {
+    return emit_text(datname, textname, *flash, c_source, form.wide_pointers);
 }
 
 }  // namespace zeichenwandler

@@ -12,6 +12,15 @@
 
 namespace zeichenwandler {
 
+// How a layout writes its fonts and texts: what the steps of each layout give the emitter.
+struct emit_form {
+    bool empty_character_range;  // the descriptor's range is 0, 0, 0 and its comments say so (8-bit fonts)
+    int address_digits;          // hex digits of a glyph's address in the C comments (upper-half addresses: 17 bits)
+    bool address_lines;          // the console names each font's descriptor and data addresses
+    bool block_length;           // the font's block length is kept (fnt_ptr->packedSize) for its move
+    bool wide_pointers;          // the text entries' addresses are 32 bits
+};
+
 // The C text of the glyph bitmaps of a package's fonts, kept as the bytes of
 // the glyphs that own them and written out at the end, in file order: a
 // package of large fonts holds megabytes of that text.
@@ -43,20 +52,17 @@ private:
 // Emits one font: its descriptor at flash->fnt_desc_ptr (text into descr) and
 // the bitmaps of the glyphs that own their bytes from flash->fnt_graph_ptr
 // (text into graphik); shared glyphs point into their roots. descriptor_name
-// is the C identifier of the descriptor in a multi-font package. In one
-// region it prints the descriptor's and the data's addresses; in the
-// two-half layout the descriptor has no character range, the address
-// comments have 6 digits, nothing goes to the console and the block's length
-// goes into fnt_ptr->packedSize.
+// is the C identifier of the descriptor in a multi-font package; form is the
+// layout's way of writing it.
 void fontconvert(package_font* fnt_ptr, flash_typ* flash, text_chunks& descr, graphik_text& graphik,
-                 const options_typ* options, const std::string& descriptor_name, package_layout layout);
+                 const options_typ* options, const std::string& descriptor_name, const emit_form& form);
 
 // Emits one text file unconverted: its bytes from flash->fnt_graph_ptr, its
-// table entry at flash->txt_ptr_ptr (16-bit address in one region, 32-bit in
-// the two-half layout, then the 16-bit length), its C array (named textname)
-// into c_source. Fails when the file cannot be opened or read.
+// table entry at flash->txt_ptr_ptr (the address as wide as the layout's
+// pointers, then the 16-bit length), its C array (named textname) into
+// c_source. Fails when the file cannot be opened or read.
 outcome textconvert(const std::string& datname, const std::string& textname, flash_typ* flash, text_chunks& c_source,
-                    package_layout layout);
+                    const emit_form& form);
 
 // A three-digit octal escape of c: backslash and the digits.
 std::string octal_str(uint8_t c);

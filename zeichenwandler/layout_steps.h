@@ -10,6 +10,7 @@
 
 #include "avr_controllers.h"
 #include "avr_font.h"
+#include "emit.h"
 #include "records.h"
 #include "text_format.h"
 
@@ -36,6 +37,10 @@ public:
 
     virtual driver_banner banner() const = 0;
     virtual layout_wording wording() const = 0;
+    // How the fonts and texts are written.
+    virtual emit_form form() const = 0;
+    // The memory map the package is built in: where its tables and its first blocks begin.
+    virtual std::unique_ptr<flash_typ> memory_map(const avr_controller& controller) const = 0;
     // The ZK number string is placed before the fonts (else behind the texts),
     // and its C part stands before the font pointer array.
     virtual bool zk_first() const = 0;
@@ -72,14 +77,7 @@ public:
     virtual void report(const flash_typ& flash) const = 0;
 
     // The width of the tables' pointers: 32 bits in the two-half layout.
-    bool wide() const { return layout_ == package_layout::two_halves; }
-    package_layout layout() const { return layout_; }
-
-protected:
-    explicit layout_steps(package_layout layout) : layout_(layout) {}
-
-private:
-    package_layout layout_;
+    bool wide() const { return form().wide_pointers; }
 };
 
 // The steps of each layout, fresh for one run.

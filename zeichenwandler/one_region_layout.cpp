@@ -15,10 +15,13 @@ inline constexpr char REVISION_KEYWORD_ONE_REGION[] = "$Rev:: 79     $";
 
 class one_region_steps final : public layout_steps {
 public:
-    one_region_steps() : layout_steps(package_layout::one_region) {}
-
     driver_banner banner() const override { return {"ATMEGA32/64", VERSION_ONE_REGION, REVISION_KEYWORD_ONE_REGION}; }
     layout_wording wording() const override { return {false, false}; }
+    emit_form form() const override { return {false, 4, true, false, false}; }
+    // The tables at the region's start, the text table behind the font pointers and the ZK slot.
+    std::unique_ptr<flash_typ> memory_map(const avr_controller& c) const override {
+        return make_flash(c.region_start, c.region_end, c.region_start, c.text_table());
+    }
     bool zk_first() const override { return true; }
 
     void place_tables(flash_typ& flash, int fonts, int texts) override {

@@ -110,18 +110,18 @@ void zk_part(text_chunks& zk, const std::string* zk_string) {
 // Reads, shares and emits one font; the reader's outcome.
 // The font keeps its file's base name; the descriptor is named by its C identifier.
 outcome build_font(const std::string& path, package_font& font, const options_typ& opt, flash_typ& flash, c_parts& c,
-                   package_layout layout) {
+                   const emit_form& form) {
     const outcome result = read_font(path, base_name(path), &font, &opt);
     if (result != outcome::done) return result;
     if (opt.compress_fonts) compress_font(&font);
-    fontconvert(&font, &flash, c.descr, c.graphik, &opt, c_identifier(base_name(path)), layout);
+    fontconvert(&font, &flash, c.descr, c.graphik, &opt, c_identifier(base_name(path)), form);
     return outcome::done;
 }
 
 // Emits one text and its text table entry.
 outcome build_text(const std::string& path, const std::string& name, flash_typ& flash, c_parts& c,
-                   package_layout layout) {
-    const outcome result = textconvert(path, name, &flash, c.source, layout);
+                   const emit_form& form) {
+    const outcome result = textconvert(path, name, &flash, c.source, form);
     // name: the text's C identifier
     if (result == outcome::done) appendf(c.makro_array, "  {%s, sizeof(%s) - 1},\n", name.c_str(), name.c_str());
     return result;
@@ -257,8 +257,7 @@ outcome build_package(const avr_controller& controller, const std::vector<std::s
                       const std::vector<std::string>& text_paths, const std::string& output_name,
                       const std::string* zk, const options_typ& opt) {
     const std::unique_ptr<layout_steps> steps = layout_steps_for(controller);
-    const package_layout layout = steps->layout();
-    auto flash_ptr = make_flash_for(controller);
+    auto flash_ptr = steps->memory_map(controller);
     flash_typ& flash = *flash_ptr;
     const int font_count = int(font_paths.size()), text_count = int(text_paths.size());
     const driver_banner banner = steps->banner();
@@ -297,7 +296,7 @@ outcome build_package(const avr_controller& controller, const std::vector<std::s
         steps->list_font(flash, opt);
         if (!opt.quiet) print_input_name(*steps, path);
         const uint32_t start = steps->font_start(flash);
-        if (const outcome result = build_font(path, *font, opt, flash, c, layout); result != outcome::done) {
+        if (const outcome result = build_font(path, *font, opt, flash, c, steps->form()); result != outcome::done) {
             return result;
         }
         steps->font_built(flash, *font, start, path, opt);
@@ -312,7 +311,7 @@ outcome build_package(const avr_controller& controller, const std::vector<std::s
         const std::string name = c_identifier(base_name(path));
         if (!opt.quiet) print_input_name(*steps, path);
         const uint32_t start = flash.fnt_graph_ptr;
-        if (const outcome result = build_text(path, name, flash, c, layout); result != outcome::done) return result;
+        if (const outcome result = build_text(path, name, flash, c, steps->form()); result != outcome::done) return result;
         steps->text_built(flash, start, opt);
     }
     if (!steps->zk_first()) place_zk(*steps, flash, zk, c, opt);

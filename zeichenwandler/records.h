@@ -106,14 +106,6 @@ inline std::unique_ptr<flash_typ> make_flash(uint32_t start, uint32_t end, uint3
     return flash;
 }
 
-// The memory map of a controller's package region: one region's tables start
-// at its start, the two-half layout builds its blocks from the upper half.
-inline std::unique_ptr<flash_typ> make_flash_for(const avr_controller& c) {
-    return c.layout == package_layout::two_halves
-               ? make_flash(c.region_start, c.region_end, FLASH_HIMEM_MEGA128, 0)
-               : make_flash(c.region_start, c.region_end, c.region_start, c.text_table());
-}
-
 // Accessors of the image. Writes never go past the image: an address beyond
 // it lies beyond every region end, so the run's flash check reports it; reads
 // there give 0.

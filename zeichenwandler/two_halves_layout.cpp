@@ -54,7 +54,7 @@ void move_to_low_memory(flash_typ& flash, block_kind kind, uint32_t length, int 
     const uint32_t src = get_pointer(flash, pointer, true);
     const uint32_t dst = flash.flash_LoMem_ptr;
     // A block beyond the image (a run that overflows anyway) stays where it is.
-    if (FLASH_HIMEM_MEGA128 - dst < length || src < FLASH_HIMEM_MEGA128 || uint64_t(src) + length > FLASH_MEM_SIZE) {
+    if (UPPER_HALF_START - dst < length || src < UPPER_HALF_START || uint64_t(src) + length > FLASH_MEM_SIZE) {
         if (kind == block_kind::font) flash.fnt_desc_ptr = flash.fnt_graph_ptr;
         return;
     }
@@ -81,7 +81,7 @@ void move_to_low_memory(flash_typ& flash, block_kind kind, uint32_t length, int 
 
     const uint32_t start = get_pointer(flash, pointer, true);
     print_move(int(start), int(kind == block_kind::font ? start + FNT_DESCR_AVR_SIZE : start),
-                        int(start + length), int(FLASH_HIMEM_MEGA128 - flash.flash_LoMem_ptr), small_output);
+                        int(start + length), int(UPPER_HALF_START - flash.flash_LoMem_ptr), small_output);
 }
 
 // The 32-bit pointers of a list from at up to its zero, each as " %06x, ".
@@ -96,10 +96,13 @@ void print_list(const flash_typ& flash, uint32_t at, uint32_t entry_size) {
 
 class two_halves_steps final : public layout_steps {
 public:
-    two_halves_steps() : layout_steps(package_layout::two_halves) {}
-
     driver_banner banner() const override { return {"ATMEGA128", VERSION_TWO_HALVES, REVISION_KEYWORD_TWO_HALVES}; }
     layout_wording wording() const override { return {true, true}; }
+    emit_form form() const override { return {true, 6, false, true, true}; }
+    // The blocks are built from the upper half and moved down; the header and lists come first.
+    std::unique_ptr<flash_typ> memory_map(const avr_controller& c) const override {
+        return make_flash(c.region_start, c.region_end, UPPER_HALF_START, 0);
+    }
     bool zk_first() const override { return false; }
 
     // The header and the lists for fonts and texts, the lower half behind
@@ -114,8 +117,8 @@ public:
         flash.fnt_ptr_ptr = header.font_list;
         flash.txt_ptr_ptr = header.text_list;
         flash.flash_LoMem_ptr = header.text_list + FLASH_TEXT_PTR_ARR_bSIZE * uint32_t(texts + 1);
-        flash.fnt_desc_ptr = FLASH_HIMEM_MEGA128;
-        flash.fnt_graph_ptr = FLASH_HIMEM_MEGA128 + FNT_DESCR_AVR_SIZE;
+        flash.fnt_desc_ptr = UPPER_HALF_START;
+        flash.fnt_graph_ptr = UPPER_HALF_START + FNT_DESCR_AVR_SIZE;
     }
 
     void announce(const flash_typ& flash, uint32_t /*zk_address*/, const options_typ& /*opt*/) const override {
@@ -152,7 +155,7 @@ public:
         // The C source places a font with 16-bit pointers: one that stays in the upper half
         // cannot be placed like the image, whatever the linker makes of it.
         const uint32_t placed = get_pointer(flash, entry, true);
-        if (placed >= FLASH_HIMEM_MEGA128 && high_fonts_++ == 0) first_high_ = {path, placed};
+        if (placed >= UPPER_HALF_START && high_fonts_++ == 0) first_high_ = {path, placed};
     }
 
     void fonts_done(const options_typ& opt) const override {
@@ -194,9 +197,9 @@ public:
     void report(const flash_typ& flash) const override {
         const uint32_t start = flash.flash_start_ptr;
         const int usedL = int(flash.flash_LoMem_ptr - start);
-        const int allL = int(FLASH_HIMEM_MEGA128 - start);
-        const int usedH = int(flash.fnt_graph_ptr) - int(FLASH_HIMEM_MEGA128);
-        const int allH = int(flash.flash_end_ptr - FLASH_HIMEM_MEGA128);
+        const int allL = int(UPPER_HALF_START - start);
+        const int usedH = int(flash.fnt_graph_ptr) - int(UPPER_HALF_START);
+        const int allH = int(flash.flash_end_ptr - UPPER_HALF_START);
         auto percent = [](int used, int all) { return double(used) * 100.0 / double(all); };
         std::printf("\nSpeicherbedarf Flash: %6d von %6d Bytes (%5.1f%% belegt)\n", usedL + usedH, allL + allH,
                     percent(usedL + usedH, allL + allH));
@@ -212,7 +215,7 @@ public:
         print_list(flash, header.font_list, FLASH_FONT_PTR_ARR_bSIZE);
         std::printf("  Text*");
         print_list(flash, header.text_list, FLASH_TEXT_PTR_ARR_bSIZE);
-        std::printf("  gaps  low:%8d, high:%8d \n", int(FLASH_HIMEM_MEGA128 - flash.flash_LoMem_ptr),
+        std::printf("  gaps  low:%8d, high:%8d \n", int(UPPER_HALF_START - flash.flash_LoMem_ptr),
                     int(flash.flash_end_ptr) - int(flash.fnt_graph_ptr));
     }
 
