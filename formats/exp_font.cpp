@@ -37,11 +37,6 @@ bool read_exp_glyph(std::FILE* file, uint8_t* glyph, size_t size) {
 
 namespace {
 
-// A block's bytes in a file from its 44 header bytes alone.
-uint64_t block_size_of(const uint8_t* header) {
-    return EXP_FNT_HEADER_SIZE + 256 * uint64_t(header[EXP_FNT_BYTE_WIDTH]) * header[EXP_FNT_HEIGHT];
-}
-
 // "2348 + 4396 + ..." for the messages that name a font's block sizes.
 std::string block_sizes(const std::vector<uint64_t>& sizes) {
     std::string text;
@@ -52,10 +47,11 @@ std::string block_sizes(const std::vector<uint64_t>& sizes) {
 
 std::string file_has(size_t size) { return "die Datei hat " + std::to_string(size) + " Bytes"; }
 
-}  // namespace
-
-bool exp_blocks_fill(const uint8_t* data, size_t size, std::string& error, exp_bytes_behind behind) {
-    std::vector<uint64_t> sizes;
+// The one walk of a font's blocks in memory: each block's size, as its first block announces them; false with
+// the message when the data end within them, or (refuse) go on behind the last.
+bool walk_blocks(const uint8_t* data, size_t size, std::vector<uint64_t>& sizes, std::string& error,
+                 exp_bytes_behind behind) {
+    sizes.clear();
     uint64_t at = 0;
     int blocks = 1;
     for (int index = 0; index < blocks; ++index) {
@@ -66,10 +62,9 @@ bool exp_blocks_fill(const uint8_t* data, size_t size, std::string& error, exp_b
                                      block_sizes(sizes) + " Bytes)";
             return false;
         }
-        exp_font_block block;
-        read_exp_block_head(data + at, block);
-        if (index == 0) blocks = 1 + block.blocks_after();
-        sizes.push_back(block.file_size());
+        const uint8_t* header = data + at;
+        if (index == 0) blocks = 1 + header[EXP_FNT_BLOCKS];
+        sizes.push_back(exp_block_file_size(header));
         if (size - at < sizes.back()) {
             error = file_has(size) + ", der " + std::to_string(index + 1) + ". von " + std::to_string(blocks) +
                     " Bloecken endet bei Byte " + std::to_string(at + sizes.back()) + " (Bloecke zu " +
@@ -86,20 +81,24 @@ bool exp_blocks_fill(const uint8_t* data, size_t size, std::string& error, exp_b
     return true;
 }
 
+}  // namespace
+
+bool exp_blocks_fill(const uint8_t* data, size_t size, std::string& error, exp_bytes_behind behind) {
+    std::vector<uint64_t> sizes;
+    return walk_blocks(data, size, sizes, error, behind);
+}
+
 bool parse_exp_font(const uint8_t* data, size_t size, exp_font& font, std::string& error, exp_bytes_behind behind) {
     font.blocks.clear();
-    if (!exp_blocks_fill(data, size, error, behind)) return false;
+    std::vector<uint64_t> sizes;
+    if (!walk_blocks(data, size, sizes, error, behind)) return false;
     // The blocks lie within the data: each is its head and its glyphs.
     uint64_t at = 0;
-    int blocks = 1;
-    for (int index = 0; index < blocks; ++index) {
+    for (const uint64_t block_size : sizes) {
         exp_font_block block;
         read_exp_block_head(data + at, block);
-        if (index == 0) blocks = 1 + block.blocks_after();
-        const uint64_t glyph_bytes = block.file_size() - EXP_FNT_HEADER_SIZE;
-        at += EXP_FNT_HEADER_SIZE;
-        block.glyphs.assign(data + at, data + at + glyph_bytes);
-        at += glyph_bytes;
+        block.glyphs.assign(data + at + EXP_FNT_HEADER_SIZE, data + at + block_size);
+        at += block_size;
         font.blocks.push_back(std::move(block));
     }
     return true;
@@ -120,7 +119,7 @@ exp_block_chain read_exp_block_chain(const std::string& path) {
         if (!complete) break;
         if (index == 0) blocks = 1 + header[EXP_FNT_BLOCKS];
         chain.code_pages.push_back(header[EXP_FNT_BLOCK_NUMBER]);
-        const uint64_t block = block_size_of(header);
+        const uint64_t block = exp_block_file_size(header);
         at += block;
         // Each block is below 17 MB, so one relative seek reaches the next.
         complete = std::fseek(file, long(block - sizeof header), SEEK_CUR) == 0;

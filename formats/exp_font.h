@@ -12,6 +12,11 @@
 
 #include "exp_format.h"
 
+// A block's bytes in a file, from its 44 header bytes alone: the head and 256 glyphs of B x H bytes.
+inline uint64_t exp_block_file_size(const uint8_t* header) {
+    return EXP_FNT_HEADER_SIZE + 256 * uint64_t(header[EXP_FNT_BYTE_WIDTH]) * header[EXP_FNT_HEIGHT];
+}
+
 struct exp_font_block {
     uint8_t header[EXP_FNT_DESCR_HEADER_SIZE] = {};
     uint8_t widths[EXP_FNT_WIDTH_TABLE_SIZE] = {};
@@ -28,7 +33,7 @@ struct exp_font_block {
     void set_blocks_after(int blocks) { header[EXP_FNT_BLOCKS] = uint8_t(blocks); }
     size_t glyph_size() const { return size_t(byte_width()) * size_t(height()); }
     // The block's bytes in a file: 300 header bytes and 256 glyphs of its B x H.
-    uint64_t file_size() const { return EXP_FNT_HEADER_SIZE + 256 * uint64_t(glyph_size()); }
+    uint64_t file_size() const { return exp_block_file_size(header); }
     uint8_t* glyph(int code) { return glyphs.data() + size_t(code) * glyph_size(); }
     const uint8_t* glyph(int code) const { return glyphs.data() + size_t(code) * glyph_size(); }
     // Whether a code's cell holds a dot.
