@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 
 #include "code_page.h"
 #include "file_bytes.h"
@@ -28,41 +29,80 @@ std::string key_text(uint32_t key, key_kind kind) {
     return text;
 }
 
-// The EXP codes that occur in the --keep-text files.
-bool keep_codes(const import_options& options, const target& t, std::vector<bool>& keep, std::string& error) {
-    keep.assign(65536, false);
-    for (const std::string& path : options.keep_text) {
+}  // namespace
+
+// The --keep-text files, each read once per import, and the EXP codes they hold for a target, each worked
+// out once.
+class kept_texts {
+public:
+    explicit kept_texts(const std::vector<std::string>& paths) : paths_(paths) {}
+
+    // The codes that occur in the texts for target t; null without texts, or (error set) when one cannot be
+    // read or is no UTF-8 where a 16-bit font needs it.
+    const std::vector<bool>* codes_for(const target& t, std::string& error);
+
+private:
+    struct text {
+        std::string path;
         std::vector<uint8_t> bytes;
-        if (read_file_bytes(path, bytes, error) != file_read::ok) {
+    };
+    bool read(std::string& error);
+
+    std::vector<std::string> paths_;
+    std::vector<text> texts_;
+    bool read_ = false;
+    std::map<std::string, std::vector<bool>> codes_;  // by target
+};
+
+bool kept_texts::read(std::string& error) {
+    if (read_) return true;
+    for (const std::string& path : paths_) {
+        text t{path, {}};
+        if (read_file_bytes(path, t.bytes, error) != file_read::ok) {
             error = "'" + path + "': " + error;
             return false;
         }
+        texts_.push_back(std::move(t));
+    }
+    read_ = true;
+    return true;
+}
+
+const std::vector<bool>* kept_texts::codes_for(const target& t, std::string& error) {
+    if (paths_.empty()) return nullptr;
+    const std::string key = std::to_string(int(t.what)) + (t.sixteen_bit ? "16 " : "8 ") + t.page.name();
+    if (const auto it = codes_.find(key); it != codes_.end()) return &it->second;
+    if (!read(error)) return nullptr;
+    std::vector<bool> keep(65536, false);
+    for (const text& x : texts_) {
         if (!t.sixteen_bit) {
-            for (uint8_t c : bytes) keep[c] = true;
+            for (uint8_t c : x.bytes) keep[c] = true;
             utf8_detector utf8;
-            utf8.feed(bytes.data(), bytes.size());
+            utf8.feed(x.bytes.data(), x.bytes.size());
             if (utf8.looks_like_utf8()) {
                 std::fprintf(stderr,
                              "Warnung: der Text '%s' sieht nach UTF-8 aus; ein 8-Bit-Font nimmt seine Bytes als Codes "
                              "(in den Zeichensatz umwandeln mit: expfont text '%s' -o <Text.prn> --charset NAME)\n",
-                             path.c_str(), path.c_str());
+                             x.path.c_str(), x.path.c_str());
             }
             continue;
         }
-        for (size_t i = 0; i < bytes.size();) {
+        for (size_t i = 0; i < x.bytes.size();) {
             uint32_t u = 0;
-            const size_t n = decode_utf8(bytes.data() + i, bytes.data() + bytes.size(), u);
+            const size_t n = decode_utf8(x.bytes.data() + i, x.bytes.data() + x.bytes.size(), u);
             if (n == 0) {
-                error = "'" + path + "': kein UTF-8 bei Byte " + std::to_string(i);
-                return false;
+                error = "'" + x.path + "': kein UTF-8 bei Byte " + std::to_string(i);
+                return nullptr;
             }
             i += n;
             const uint32_t code = t.what == target::kind::charset ? t.page.from_unicode(u) : u;
             if (code < 65536) keep[code] = true;
         }
     }
-    return true;
+    return &codes_.emplace(key, std::move(keep)).first->second;
 }
+
+namespace {
 
 bool in_ranges(const import_options& options, uint32_t key) {
     if (options.ranges.empty()) return true;
@@ -191,17 +231,18 @@ bool restore_layout(const source_font& source, bool list_placed, exp_font& font,
 // The code points an outline source needs to render for these options: all
 // of them (none set) unless the code page, --range or --keep-text cut them
 // down.
-bool wanted_keys(const import_options& options, std::optional<std::vector<uint32_t>>& wanted, std::string& error) {
+bool wanted_keys(const import_options& options, kept_texts& texts, std::optional<std::vector<uint32_t>>& wanted,
+                 std::string& error) {
     wanted.reset();
     if (options.source_charset || (options.unicode && options.ranges.empty() && options.keep_text.empty())) return true;
     target t;
     t.what = options.unicode ? target::kind::unicode : target::kind::charset;
     if (!options.unicode && !t.page.open(options.charset.value_or("ISO-8859-1"), error)) return false;
     t.sixteen_bit = options.unicode || t.page.two_byte();
-    std::vector<bool> keep;
-    if (!options.keep_text.empty() && !keep_codes(options, t, keep, error)) return false;
+    const std::vector<bool>* keep = texts.codes_for(t, error);
+    if (keep == nullptr && !options.keep_text.empty()) return false;
     std::vector<uint32_t> keys;
-    for (const chosen_char& c : asked_chars(options, {}, t, keep.empty() ? nullptr : &keep)) keys.push_back(c.key);
+    for (const chosen_char& c : asked_chars(options, {}, t, keep)) keys.push_back(c.key);
     std::sort(keys.begin(), keys.end());
     wanted = std::move(keys);
     return true;
@@ -311,7 +352,7 @@ bool parse_ranges(const std::string& text, std::vector<std::pair<uint32_t, uint3
 }
 
 bool build_exp(const import_options& options, const std::vector<source_font>& sources, exp_font& font,
-               import_report& report, std::string& error) {
+               import_report& report, std::string& error, kept_texts* texts) {
     font.blocks.clear();
     if (sources.front().layout && !options.reshapes()) {
         return restore_layout(sources.front(), options.report_file.has_value(), font, report, error);
@@ -319,9 +360,10 @@ bool build_exp(const import_options& options, const std::vector<source_font>& so
 
     target t;
     if (!choose_target(options, sources, t, error)) return false;
-    std::vector<bool> keep;
-    if (!options.keep_text.empty() && !keep_codes(options, t, keep, error)) return false;
-    large_vector<chosen_char> chars = asked_chars(options, sources, t, options.keep_text.empty() ? nullptr : &keep);
+    kept_texts own_texts(options.keep_text);
+    const std::vector<bool>* keep = (texts != nullptr ? *texts : own_texts).codes_for(t, error);
+    if (keep == nullptr && !options.keep_text.empty()) return false;
+    large_vector<chosen_char> chars = asked_chars(options, sources, t, keep);
 
     report.supplied.assign(sources.size(), 0);
     const key_kind keys = t.what == target::kind::native ? key_kind::native : key_kind::unicode;
@@ -459,7 +501,8 @@ bool run_import(const import_options& given) {
     std::string error;
     import_options options = given;
     options.read.face_charset = options.source_charset;
-    if (!wanted_keys(given, options.read.wanted, error) || (options.fit && !fit_size(options, error))) {
+    kept_texts texts(options.keep_text);
+    if (!wanted_keys(given, texts, options.read.wanted, error) || (options.fit && !fit_size(options, error))) {
         std::fprintf(stderr, "Fehler: %s\n", error.c_str());
         return false;
     }
@@ -513,7 +556,7 @@ bool run_import(const import_options& given) {
     }
     exp_font font;
     import_report report;
-    if (!build_exp(options, sources, font, report, error)) {
+    if (!build_exp(options, sources, font, report, error, &texts)) {
         std::fprintf(stderr, "Fehler: %s\n", error.c_str());
         return false;
     }

@@ -69,9 +69,12 @@ struct import_report {
 // Parses "U+0020-U+007E,U+00A0-U+00FF" (also 0x.. and decimal numbers).
 bool parse_ranges(const std::string& text, std::vector<std::pair<uint32_t, uint32_t>>& ranges);
 
-// Builds the EXP font; false with a message (exit 1).
+class kept_texts;
+
+// Builds the EXP font; false with a message (exit 1). texts holds the --keep-text files once read for the
+// import (none: they are read here).
 bool build_exp(const import_options& options, const std::vector<source_font>& sources, exp_font& font,
-               import_report& report, std::string& error);
+               import_report& report, std::string& error, kept_texts* texts = nullptr);
 
 // The whole command: read, build, report, write; true when it succeeded.
 bool run_import(const import_options& options);
