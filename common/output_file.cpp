@@ -1,5 +1,7 @@
 #include "output_file.h"
 
+#include "readable_file.h"
+
 #include <cerrno>
 #include <cstdlib>
 
@@ -84,6 +86,7 @@ bool output_file::create(const std::string& final_path, bool text_mode) {
     temp_path_ = target_path_ + ".part";
     file_ = std::fopen(temp_path_.c_str(), text_mode ? "w" : "wb");
     if (file_ == nullptr) {
+        name_file_on_the_way(temp_path_);
         temp_path_.clear();
         return false;
     }

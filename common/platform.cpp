@@ -1,5 +1,7 @@
 #include "platform.h"
 
+#include "readable_file.h"
+
 #include <algorithm>
 
 #include <cerrno>
@@ -60,7 +62,10 @@ bool file_status(const std::string& path, uint64_t& size, std::time_t& modified)
 
 directory_status query_directory(const std::string& path) {
     struct stat st;
-    if (stat(path.c_str(), &st) != 0) return directory_status::cannot_query;
+    if (stat(path.c_str(), &st) != 0) {
+        name_file_on_the_way(path);
+        return directory_status::cannot_query;
+    }
     return S_ISDIR(st.st_mode) ? directory_status::is_directory : directory_status::not_a_directory;
 }
 

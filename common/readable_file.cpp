@@ -27,3 +27,22 @@ bool same_file(const std::string& a, const std::string& b) {
     std::error_code ignored;
     return std::filesystem::equivalent(a, b, ignored);
 }
+
+void name_file_on_the_way(const std::string& path) {
+#ifdef _WIN32
+    if (errno != ENOENT) return;
+    const int saved = errno;
+    std::error_code ignored;
+    for (std::filesystem::path p = std::filesystem::path(path).parent_path(); !p.empty(); p = p.parent_path()) {
+        const std::filesystem::file_status st = std::filesystem::status(p, ignored);
+        if (std::filesystem::exists(st)) {
+            errno = std::filesystem::is_directory(st) ? saved : ENOTDIR;
+            return;
+        }
+        if (p == p.parent_path()) break;
+    }
+    errno = saved;
+#else
+    (void)path;
+#endif
+}

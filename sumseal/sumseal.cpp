@@ -191,6 +191,7 @@ stamp_run::step stamp_run::open_files() {
     }
     if (clean_at(STATE_OPENINFILE)) {
         script_.reset(std::fopen(cl_.script.c_str(), "wb"));
+        if (!script_) name_file_on_the_way(cl_.script);
         const int open_error = errno;
         if (script_) {
             set_state(ERR_NOERR, STATE_OPENCRCFILE);

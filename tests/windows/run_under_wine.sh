@@ -84,6 +84,13 @@ for target in ATMEGA_32 ATMEGA_128; do
   same_bytes "paket_$target.bpk"
 done
 
+# An output below a plain file is named with Linux's words.
+for side in native windows; do printf 'x' >"$work/$side/plain"; done
+run below_file zeichenwandler/Zeichenwandler -I Musterschrift.exp -O plain/pkg -F QUIET
+same_text below_file.err
+run below_file_dir glyphwerk/Glyphwerk -I Musterschrift.exp -O plain/out -F QUIET
+same_text below_file_dir.err
+
 # A directory as input is named as one, with Linux's words.
 for side in native windows; do mkdir -p "$work/$side/folder.bin"; done
 run dir_input sumseal/sumseal -input folder.bin -output dir.ld
