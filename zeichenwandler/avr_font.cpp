@@ -135,7 +135,6 @@ outcome read_font(const std::string& datname, const std::string& fontname, packa
         c.idx = i;
         c.included = -1;
         set_trim(c, f, compress);
-        c.width = head.widths[i];
     }
     std::fclose(file);
     const exp_block_chain chain = read_exp_block_chain(datname);

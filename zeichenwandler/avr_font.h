@@ -19,7 +19,6 @@ inline constexpr uint16_t MAX_TRIMMED_TOP = 15;
 inline constexpr uint16_t MAX_TRIMMED_BOTTOM = 15;
 
 struct chr_descr_typ {
-    uint16_t width;            // the character's width (does not reach the package)
     uint16_t trimmed_top;      // blank rows trimmed at the top, 0 to 15
     uint16_t trimmed_bottom;   // blank rows trimmed at the bottom, 0 to 15
     int32_t bufsize;           // stored bytes; zero or negative for a blank glyph
