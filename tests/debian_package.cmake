@@ -20,10 +20,11 @@ run(dpkg-deb -f "${deb}" Package Version Depends)
 if(NOT output MATCHES "Package: font-toolchain\nVersion: 1.0\n" OR NOT output MATCHES "libpng16-16")
   message(FATAL_ERROR "the package's control fields:\n${output}")
 endif()
-# Debian's package checker finds no error and no warning, and none of its hardening notes.
+# Debian's package checker finds no error and no warning, and in a hardened build (not the sanitizers')
+# none of its hardening notes.
 execute_process(COMMAND lintian --fail-on warning --pedantic -I "${deb}" RESULT_VARIABLE result OUTPUT_VARIABLE out
                 ERROR_VARIABLE err)
-if(NOT result EQUAL 0 OR out MATCHES "(^|\n)[EW]: " OR out MATCHES "hardening-")
+if(NOT result EQUAL 0 OR out MATCHES "(^|\n)[EW]: " OR (HARDENED AND out MATCHES "hardening-"))
   message(FATAL_ERROR "lintian finds errors, warnings or hardening notes in the package (${result}):\n${out}\n${err}")
 endif()
 run(dpkg-deb -x "${deb}" "${WORK_DIR}/root")
