@@ -65,19 +65,26 @@ void lay_out(const TempDir& dir) {
 
 // Runs a row with its output at output_name; as nobody when the tests run as root, so that a run that
 // replaced a device instead of writing into it fails instead of touching the machine.
+// The program runs from a copy in the run's folder, so that nobody can start it wherever the build lies.
 ProcessResult run_row(const output_row& row, const TempDir& dir, const std::string& output_name) {
     std::vector<std::string> args = {"SOURCE_DATE_EPOCH=1700000000"};
+    std::string program = row.exe;
     if (geteuid() == 0) {
         args.insert(args.begin(), {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups",
                                    "/usr/bin/env"});
+        fs::create_directories(dir.file("bin"));
+        chmod(dir.file("bin").c_str(), 0755);
+        program = dir.file("bin/" + fs::path(row.exe).filename().string());
+        if (!fs::exists(program)) fs::copy_file(row.exe, program);
+        chmod(program.c_str(), 0755);
     } else {
         args.insert(args.begin(), "/usr/bin/env");
     }
-    args.push_back(row.exe);
+    args.push_back(program);
     for (const std::string& a : row.args) args.push_back(a == "OUT" ? output_name : a);
-    const std::string program = args.front();
+    const std::string runner = args.front();
     args.erase(args.begin());
-    return run_program(program, args, dir.path());
+    return run_program(runner, args, dir.path());
 }
 
 bool names_output(const output_row& row) {
