@@ -218,7 +218,9 @@ outcome convert(const std::string& font_path, const std::string& output_dir, con
     const options_typ& opt = *options;
     std::printf("Converter Velacore %s-r%s\n\n", version_string, keyword_revision(CONVERTER_REVISION_KEYWORD).c_str());
     if (font_path.empty()) {
-        // Every name given was ignored (and named as such): no system error to report.
+        // The console's line stands as it always has; the next line says why there is no file to open.
+        errno = ENOENT;
+        report_file_error("\n\nFehler beim Oeffnen des Fontfiles", font_path);
         report_stderr_error("kein Fontfile angegeben; -I nimmt eine Datei mit der Endung .exp");
         return outcome::unusable_file;
     }

@@ -160,7 +160,9 @@ void warn_unless_whole_addon_file(const std::string& addon_fileName, const std::
 }
 
 outcome no_addon_file_named() {
-    // Every name given was ignored (and named as such): no system error to report.
+    // The console's line stands as it always has; the next line says why there is no file to open.
+    errno = ENOENT;
+    report_file_error("\n\nFehler beim Oeffnen der Addon Datei.", "");
     report_stderr_error("keine Addon-Datei angegeben; -T und -CRC nehmen eine Datei mit der Endung .addon");
     return outcome::unusable_file;
 }

@@ -171,10 +171,12 @@ TEST(GlyphwerkProgram, CrcRebuildFailures) {
     EXPECT_EQ(run.err, "\n\nFehler beim Oeffnen der Addon Datei.: No such file or directory\n"
                        "Fehler: 'missing.addon': No such file or directory\n");
 
-    // No qualifying name: the ignored name is named, and that no add-on file is left (no system error).
+    // No qualifying name: the ignored name is named, the console's line follows, and a line says no add-on
+    // file is left.
     run = run_program(GLYPHWERK_EXE, {"-CRC", "font.bin"}, dir.path());
     EXPECT_EQ(run.exit_code, 2);
     EXPECT_EQ(run.err, "Warnung: 'font.bin' ist kein .addon-File und wird ignoriert\n"
+                       "\n\nFehler beim Oeffnen der Addon Datei.: No such file or directory\n"
                        "Fehler: keine Addon-Datei angegeben; -T und -CRC nehmen eine Datei mit der Endung .addon\n");
 
     mkdir(dir.file("dir.addon").c_str(), 0755);
@@ -239,6 +241,7 @@ TEST(GlyphwerkProgram, ModeFollowsTheLastSwitch) {
     EXPECT_EQ(run.out, BANNER + "erzeuge Font-Ausgabefiles fuer Vela-Printer:\n\n"
                                 "Converter Velacore Version 1.0 (0.1.6)-r72\n\n\nExit-Code: 2\n\n");
     EXPECT_EQ(run.err, "Warnung: 'font' ist kein .exp-File und wird ignoriert\n"
+                       "\n\nFehler beim Oeffnen des Fontfiles: No such file or directory\n"
                        "Fehler: kein Fontfile angegeben; -I nimmt eine Datei mit der Endung .exp\n");
 }
 

@@ -132,12 +132,15 @@ TEST(EveryProgram, OneStepOffTheTestedPath) {
         {glyphwerk, truncated, 2, glyphwerk_cut},
         {glyphwerk, bytes_behind, 0, "Warnung: das Fontfile 'in.exp' hat 3 Bytes hinter seinem letzten Block"},
         {glyphwerk, output_below_file, 2, "Fehler: 'plain/out': Not a directory\n"},
-        // A name the converters ignore for its extension is named as such, never with a system error.
+        // A name the converters ignore for its extension is named as such, and a line after the console's
+        // error says that no file is left to open.
         {glyphwerk, wrong_extension, 2,
          "Warnung: 'in.bin' ist kein .exp-File und wird ignoriert\n"
+         "\n\nFehler beim Oeffnen des Fontfiles: No such file or directory\n"
          "Fehler: kein Fontfile angegeben; -I nimmt eine Datei mit der Endung .exp\n"},
         {inspect, wrong_extension, 2,
          "Warnung: 'in.bin' ist kein .addon-File und wird ignoriert\n"
+         "\n\nFehler beim Oeffnen der Addon Datei.: No such file or directory\n"
          "Fehler: keine Addon-Datei angegeben; -T und -CRC nehmen eine Datei mit der Endung .addon\n"},
         {crc, wrong_extension, 2, "Fehler: keine Addon-Datei angegeben; -T und -CRC nehmen eine Datei mit der Endung .addon\n"},
         {zeichenwandler, wrong_extension, 0,
