@@ -1,6 +1,6 @@
 # Wraps the CMake build. `make sample` builds the five programs and runs them
 # on the bundled samples; `make test` builds everything and runs every test; `make package`
-# makes the Debian package and the Windows ZIP.
+# makes the Debian package, the Windows ZIP and the Windows installer (MSI).
 BUILD ?= build
 CMAKE_FLAGS ?=
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)

@@ -1,7 +1,8 @@
 #!/bin/sh
 # Cross-builds the five programs for Windows with MinGW-w64 into a build
 # directory (FreeType and libpng first, from the distribution's sources,
-# once); with --package also the Windows ZIP there (CPack).
+# once); with --package also the Windows ZIP there (CPack) and the installer
+# made from it (scripts/build-msi.sh).
 #   scripts/build-windows.sh [--package] [build dir, default build-windows]
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -16,4 +17,5 @@ cmake --build "$windows" -j "$(nproc 2>/dev/null || echo 2)" >/dev/null
 if [ "$package" = yes ]; then
   (cd "$windows" && cpack -G ZIP >/dev/null)
   ls "$windows"/font-toolchain-*-windows-x64.zip
+  "$top/scripts/build-msi.sh" "$windows"
 fi

@@ -2,7 +2,7 @@
 # Installs the distribution packages the build needs when they are missing.
 # Extra package names may be given (with the command they provide, as
 # "package:command" or "package:/path/to/file"). With --windows first, it also
-# installs what the Windows build needs (MinGW-w64, its zlib, dpkg-source) and
+# installs what the Windows build needs (MinGW-w64, its zlib, dpkg-source, msitools) and
 # makes sure apt can fetch the distribution's source packages (a deb-src entry
 # for the archive the system installs from), for the Windows libraries.
 set -eu
@@ -59,6 +59,10 @@ if [ "$windows" = yes ]; then
   check g++-mingw-w64-x86-64-posix x86_64-w64-mingw32-g++-posix
   check libz-mingw-w64-dev /usr/x86_64-w64-mingw32/include/zlib.h
   check dpkg-dev dpkg-source
+  # The installer: msitools' wixl builds it from the unpacked ZIP, msibuild adds its PATH entry.
+  check unzip unzip
+  check wixl wixl
+  check msitools msibuild
 fi
 for extra in "$@"; do check "${extra%%:*}" "${extra#*:}"; done
 

@@ -183,7 +183,7 @@ if [ "$left" = "./gruss.txt ./psf.exp " ]; then echo "ok    no file named NUL le
 
 # The Windows ZIP, unpacked: the sample conversions with its programs give
 # the native results, and its CMake package names the .exe files.
-mkdir -p "$work/zip" "$work/zipped/fonts"
+mkdir -p "$work/zip"
 (cd "$work/zip" && unzip -q "$windows"/font-toolchain-*-windows-x64.zip)
 zipped=$(echo "$work"/zip/font-toolchain-*-windows-x64)
 # Each program stands alone: it needs no DLL beyond those of Windows itself
@@ -206,22 +206,75 @@ grep -q "^GLYPHWERK(1).*$(printf '\r')\$" "$zipped/share/doc/font-toolchain/Glyp
   { echo "FAIL  the ZIP's manual pages as text"; failures=$((failures + 1)); }
 grep -q '_IMPORT_PREFIX}/bin/Glyphwerk.exe' "$zipped"/lib/cmake/FontToolchain/FontToolchainTargets-*.cmake &&
   echo "ok    the ZIP's CMake package names Glyphwerk.exe" || { echo "FAIL  ZIP CMake package"; failures=$((failures + 1)); }
-cp "$top/samples/Musterschrift.exp" "$top/samples/Begruessung.prn" "$top/samples/firmware.bin" \
-  "$work/native/6x13.bdf" "$work/zipped/"
-touch -d @1600000000 "$work/zipped/Musterschrift.exp"
-zip_run() {  # zip_run <program> <args...>: a program of the ZIP in $work/zipped; its outputs are compared below
-  program=$1; shift
-  (cd "$work/zipped" && timeout 300 "$wine" "$zipped/bin/$program.exe" "$@" </dev/null >/dev/null 2>&1) || true
+# samples_with <label> <folder> <runner>: the sample conversions in <folder>, each program started by
+# <runner> <program> <args...>; every output is compared with the native side's.
+samples_with() {
+  label=$1; folder=$2; runner=$3
+  mkdir -p "$folder/fonts"
+  cp "$top/samples/Musterschrift.exp" "$top/samples/Begruessung.prn" "$top/samples/firmware.bin" \
+    "$work/native/6x13.bdf" "$folder/"
+  touch -d @1600000000 "$folder/Musterschrift.exp"
+  (cd "$folder" &&
+   { $runner Glyphwerk -I Musterschrift.exp -O fonts -t  # as the native side's last conversion
+     $runner Zeichenwandler -I Musterschrift.exp Begruessung.prn -O paket_ATMEGA_128 -G 4711 -F ATMEGA_128 EN_C
+     $runner sumseal -input firmware.bin -output crc.ld
+     $runner glyphview fonts/Musterschrift.addon -o addon.png
+     $runner expfont import 6x13.bdf -o bdf.exp; } </dev/null >/dev/null 2>&1) || true
+  for file in fonts/Musterschrift.addon paket_ATMEGA_128.bpk crc.ld addon.png bdf.exp; do
+    if cmp -s "$work/native/$file" "$folder/$file"; then echo "ok    $label: $file"; else
+      echo "FAIL  $label: $file differs"; failures=$((failures + 1)); fi
+  done
 }
-zip_run Glyphwerk -I Musterschrift.exp -O fonts -t  # as the native side's last conversion
-zip_run Zeichenwandler -I Musterschrift.exp Begruessung.prn -O paket_ATMEGA_128 -G 4711 -F ATMEGA_128 EN_C
-zip_run sumseal -input firmware.bin -output crc.ld
-zip_run glyphview fonts/Musterschrift.addon -o addon.png
-zip_run expfont import 6x13.bdf -o bdf.exp
-for file in fonts/Musterschrift.addon paket_ATMEGA_128.bpk crc.ld addon.png bdf.exp; do
-  if cmp -s "$work/native/$file" "$work/zipped/$file"; then echo "ok    ZIP program: $file"; else
-    echo "FAIL  ZIP program: $file differs"; failures=$((failures + 1)); fi
-done
+zip_program() { program=$1; shift; timeout 300 "$wine" "$zipped/bin/$program.exe" "$@" || true; }
+samples_with "ZIP program" "$work/zipped" zip_program
+
+# The installer: installed silently, its programs started by name from the PATH it sets, the CMake
+# package where find_package looks on Windows; uninstalled, nothing of it is left.
+msi=$(echo "$windows"/font-toolchain-*-windows-x64.msi)
+environment='HKLM\System\CurrentControlSet\Control\Session Manager\Environment'
+system_path() { "$wine" reg query "$environment" /v PATH 2>/dev/null | tr -d '\r' | sed -n 's/^ *PATH *REG_[A-Z_]* *//p'; }
+prefix_files() { timeout 120 "$wineserver" -w || true; (cd "$WINEPREFIX" && find . | LC_ALL=C sort); }
+wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver)
+path_before=$(system_path)
+prefix_files >"$work/prefix_before.txt"
+installed="$WINEPREFIX/drive_c/Program Files/FontToolchain"
+if timeout 600 "$wine" msiexec /i "$msi" /qn >/dev/null 2>&1; then echo "ok    MSI installed"; else
+  echo "FAIL  msiexec /i"; failures=$((failures + 1)); fi
+# The files are the ZIP's, byte for byte, under Program Files\FontToolchain.
+if diff -r "$zipped" "$installed" >/dev/null; then echo "ok    MSI installs the ZIP's files under Program Files\\FontToolchain"; else
+  echo "FAIL  MSI files differ from the ZIP's"; failures=$((failures + 1)); fi
+if [ "$(system_path)" = "$path_before;C:\\Program Files\\FontToolchain\\bin" ]; then echo "ok    MSI appends its bin folder to PATH"; else
+  echo "FAIL  PATH after install: $(system_path)"; failures=$((failures + 1)); fi
+# A program named without its folder, as at a command prompt.
+path_program() { timeout 300 "$wine" cmd /c "$@" || true; }
+samples_with "program on the PATH" "$work/installed" path_program
+# CMake on Windows searches Program Files (its system prefixes) for <name>*/lib/cmake/<name>*/: the
+# package is found there with no CMAKE_PREFIX_PATH.
+mkdir -p "$work/cmake_find"
+cat >"$work/cmake_find/CMakeLists.txt" <<'CMAKE'
+cmake_minimum_required(VERSION 3.16)
+project(find_installed NONE)
+find_package(FontToolchain 1.0 REQUIRED)
+get_target_property(glyphwerk FontToolchain::Glyphwerk IMPORTED_LOCATION_RELEASE)
+file(WRITE "${CMAKE_BINARY_DIR}/found.txt" "${FontToolchain_DIR}\n${glyphwerk}\n")
+CMAKE
+cmake -S "$work/cmake_find" -B "$work/cmake_find/build" -DCMAKE_SYSTEM_PREFIX_PATH="$WINEPREFIX/drive_c/Program Files" \
+  -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF >/dev/null 2>&1 || true
+if [ "$(cat "$work/cmake_find/build/found.txt" 2>/dev/null)" = "$(printf '%s\n%s' "$installed/lib/cmake/FontToolchain" "$installed/bin/Glyphwerk.exe")" ]; then
+  echo "ok    find_package finds the installed CMake package in Program Files"; else
+  echo "FAIL  find_package of the installed package"; failures=$((failures + 1)); fi
+if timeout 600 "$wine" msiexec /x "$msi" /qn >/dev/null 2>&1; then echo "ok    MSI uninstalled"; else
+  echo "FAIL  msiexec /x"; failures=$((failures + 1)); fi
+# Left behind: nothing but Windows' own installer cache folder, which the first install makes. (Wine's
+# msiexec leaves the separator it put before the PATH entry.)
+prefix_files | grep -v '^\./drive_c/windows/Installer$' >"$work/prefix_after.txt"
+if cmp -s "$work/prefix_before.txt" "$work/prefix_after.txt"; then echo "ok    uninstall leaves no file"; else
+  echo "FAIL  uninstall leaves: $(diff "$work/prefix_before.txt" "$work/prefix_after.txt" | tr '\n' ' ')"; failures=$((failures + 1)); fi
+path_after=$(system_path)
+if [ "${path_after%;}" = "$path_before" ]; then echo "ok    uninstall takes its PATH entry back"; else
+  echo "FAIL  PATH after uninstall: $path_after"; failures=$((failures + 1)); fi
+if ! grep -qi 'FontToolchain\|Font Toolchain' "$WINEPREFIX"/*.reg; then echo "ok    uninstall leaves nothing in the registry"; else
+  echo "FAIL  the registry still names the tool chain"; failures=$((failures + 1)); fi
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures difference(s) between the Windows and the native programs"
