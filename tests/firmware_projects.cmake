@@ -100,36 +100,30 @@ function(build_readme_block prefix work)
   message(STATUS "the README's CMake block builds")
 endfunction()
 
-# An 8-bit printer's project, configured with an avr-gcc toolchain file, compiles the package's C source
-# against the reference declarations (and empty firmware headers of the names the source includes).
+# examples/firmware/avr, an 8-bit printer's project configured with its avr-gcc toolchain file: it compiles the
+# package's C source against the reference declarations (and the example firmware's headers of the names the
+# source includes) and links a firmware that reads the package.
 function(build_avr_project prefix work)
+  set(source "${work}/avr_source")
   set(avr "${work}/avr")
-  file(MAKE_DIRECTORY "${avr}")
-  file(WRITE "${avr}/avr-gcc.cmake" "set(CMAKE_SYSTEM_NAME Generic)\nset(CMAKE_SYSTEM_PROCESSOR avr)\n"
-             "set(CMAKE_C_COMPILER avr-gcc)\nset(CMAKE_C_FLAGS_INIT \"-mmcu=atmega64\")\n"
-             "set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)\nset(CMAKE_FIND_ROOT_PATH /usr/lib/avr)\n"
-             "set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)\nset(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)\n")
-  configure_file("${SOURCE_DIR}/samples/Musterschrift.exp" "${avr}/Schrift.exp" COPYONLY)
-  file(WRITE "${avr}/CMakeLists.txt" "cmake_minimum_required(VERSION 3.16)\nproject(avr_firmware C)\n"
-       "find_package(FontToolchain 1.0 REQUIRED NO_CMAKE_FIND_ROOT_PATH)\n"
-       "zeichenwandler_package(pkg OUTPUT paket FONTS Schrift.exp CONTROLLER ATMEGA_64 ZK 4711)\n"
-       "add_library(package STATIC \"\${pkg_C}\")\n"
-       "target_compile_options(package PRIVATE -Wall -Wextra -Werror -fno-toplevel-reorder)\n"
-       "target_include_directories(package PRIVATE \"${SOURCE_DIR}/tests/avr_firmware\")\n"
-       "target_link_libraries(package PRIVATE FontToolchain::headers)\n"
-       "add_library(reader STATIC reader.c)\n"
-       "target_compile_options(reader PRIVATE -Wall -Wextra -Werror)\n"
-       "target_link_libraries(reader PRIVATE FontToolchain::avr_package_reader)\n")
-  file(WRITE "${avr}/reader.c" "#include <font_toolchain/avr_package_reader.h>\n"
-             "unsigned first_font_height(void) {\n"
-             "    const avr_package p = AVR_PACKAGE_OF(ATMEGA_64);\n"
-             "    return avr_font_height(avr_package_font(&p, 0));\n}\n")
-  run("${CMAKE_COMMAND}" -S "${avr}" -B "${avr}/build" "-DCMAKE_PREFIX_PATH=${prefix}"
-      "-DCMAKE_TOOLCHAIN_FILE=${avr}/avr-gcc.cmake")
-  run("${CMAKE_COMMAND}" --build "${avr}/build")
-  run(avr-objdump -f "${avr}/build/libpackage.a")
-  if(NOT output MATCHES "architecture: avr")
-    message(FATAL_ERROR "the package was not compiled for the AVR:\n${output}")
+  file(COPY "${SOURCE_DIR}/examples/firmware/" DESTINATION "${source}")
+  run("${CMAKE_COMMAND}" -S "${source}/avr" -B "${avr}" "-DCMAKE_PREFIX_PATH=${prefix}"
+      "-DCMAKE_TOOLCHAIN_FILE=${source}/avr/avr-atmega64.cmake")
+  run("${CMAKE_COMMAND}" --build "${avr}")
+  foreach(file libpackage.a firmware)
+    run(avr-objdump -f "${avr}/${file}")
+    if(NOT output MATCHES "architecture: avr:5")
+      message(FATAL_ERROR "${file} was not built for the ATmega64:\n${output}")
+    endif()
+  endforeach()
+  # The firmware reads the package through the reader; the package is the 32-bit example's ATmega64 one.
+  run(avr-nm "${avr}/firmware")
+  if(NOT output MATCHES " T avr_draw_flash_codes\n" OR NOT output MATCHES " T main\n")
+    message(FATAL_ERROR "the AVR firmware does not hold main and the package reader:\n${output}")
   endif()
-  message(STATUS "an avr-gcc project compiles its package")
+  file(SIZE "${avr}/paket.bpk" bpk_size)
+  if(NOT bpk_size EQUAL 32533)
+    message(FATAL_ERROR "the AVR example's paket.bpk has ${bpk_size} bytes, not the 32533 of an ATmega64 package")
+  endif()
+  message(STATUS "examples/firmware/avr compiles its package and its firmware for the ATmega64")
 endfunction()

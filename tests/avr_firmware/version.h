@@ -1,1 +1,0 @@
-/* A firmware header the generated source includes; the tests need nothing from it. */
