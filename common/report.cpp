@@ -13,17 +13,22 @@ void print(std::FILE* stream, const char* prefix, const char* format, va_list ar
     std::fputc('\n', stream);
 }
 
+// Errors are on every console page, whatever QUIET says.
+const console_page ERROR_PAGE;
+
 }  // namespace
 
 void report_error(const char* format, ...) {
     va_list args;
     va_start(args, format);
-    print(stdout, "\n\nFehler: ", format, args);
+    ERROR_PAGE.print(console_line::error, "\n\nFehler: ");
+    ERROR_PAGE.vprint(console_line::error, format, args);
+    ERROR_PAGE.print(console_line::error, "\n");
     va_end(args);
 }
 
 void report_refused_file(const char* what, const std::string& path, const std::string& reason) {
-    std::printf("\n\nFehler: %s '%s' %s.\n", what, path.c_str(), reason.c_str());
+    ERROR_PAGE.print(console_line::error, "\n\nFehler: %s '%s' %s.\n", what, path.c_str(), reason.c_str());
     std::fprintf(stderr, "Fehler: '%s': %s\n", path.c_str(), reason.c_str());
 }
 
@@ -34,10 +39,10 @@ void report_file_error(const std::string& message, const std::string& path) {
     errno = error;
 }
 
-void report_page_message(const char* format, ...) {
+void report_page_message(const console_page& page, console_line kind, const char* format, ...) {
     va_list args;
     va_start(args, format);
-    std::vprintf(format, args);
+    page.vprint(kind, format, args);
     va_end(args);
 }
 
@@ -71,9 +76,11 @@ void warn_ignored_argument(const std::string& arg, const char* not_what) {
 }
 
 void report_flash_overflow(int first_row_width) {
-    std::printf("\n%s\n", std::string(size_t(first_row_width), '!').c_str());
-    std::puts("!!!                                              !!!");
-    std::puts("!!! Fehler: Flash-Speicherbereich ueberschritten !!!");
-    std::puts("!!!                                              !!!");
-    std::puts("!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!");
+    ERROR_PAGE.print(console_line::error,
+                     "\n%s\n"
+                     "!!!                                              !!!\n"
+                     "!!! Fehler: Flash-Speicherbereich ueberschritten !!!\n"
+                     "!!!                                              !!!\n"
+                     "!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!\n",
+                     std::string(size_t(first_row_width), '!').c_str());
 }

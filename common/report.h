@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "console_page.h"
 #include "printf_format.h"
 
 // An error that ends the run, on standard output after two empty lines:
@@ -26,8 +27,9 @@ void report_refused_file(const char* what, const std::string& path, const std::s
 // errno is kept.
 void report_file_error(const std::string& message, const std::string& path);
 
-// A warning or error written into the run's console page (standard output), as it stands.
-void report_page_message(const char* format, ...) PRINTF_FORMAT(1, 2);
+// A warning or error written into the run's console page (standard output), as it stands, when the page
+// shows its kind (console_line::error, warning or full_report).
+void report_page_message(const console_page& page, console_line kind, const char* format, ...) PRINTF_FORMAT(3, 4);
 
 // A problem named on standard error, outside the console page:
 // "Fehler: <text>\n" or "Warnung: <text>\n".

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdio>
 
+#include "console_page.h"
 #include "platform.h"
 #include "text_format.h"
 
@@ -49,7 +50,7 @@ bool names_extension(const std::string& arg, const char* extension) {
 
 void print_help_table(const char* const* rows, size_t count, const char* version, const char* description) {
     for (size_t i = 0; i < count; ++i) {
-        if (rows[i] != nullptr) std::printf(rows[i], version, description, version);
+        if (rows[i] != nullptr) console_print(console_line::version, rows[i], version, description, version);
     }
 }
 
@@ -59,7 +60,7 @@ bool answered_help_or_version(const std::vector<std::string>& args, void (*help)
     if (args[0] == "--help" || args[0] == "-h") {
         help();
     } else if (args[0] == "--version") {
-        std::printf(banner, version);
+        console_print(console_line::version, banner, version);
     } else {
         return false;
     }
@@ -85,7 +86,7 @@ int answer_without_arguments(void (*help)()) {
 }
 
 int finish_run(int exit_code, uint8_t halt_on_exit) {
-    if (exit_code != 0) std::printf("\nExit-Code: %d\n\n", exit_code);
+    if (exit_code != 0) console_print(console_line::result, "\nExit-Code: %d\n\n", exit_code);
     pause_before_exit(halt_on_exit);
     std::fflush(stdout);
     return exit_code;

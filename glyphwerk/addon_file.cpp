@@ -45,9 +45,9 @@ addon_parts build_addon_file(const addon_source& source, const std::vector<uint8
     header.name_mater = source.fileNameMater;
     header.name_addon = source.fileNameAddOn;
     addon_parts parts = addon_file_parts(header, image);
-    std::printf("     addon header.size          = %7d\n", int(parts.header.size()));
-    std::printf("     addon.size                 = %7d byte.\n",
-                int(parts.header.size() + image.size() + parts.fill.size()));
+    console_print(console_line::result, "     addon header.size          = %7d\n", int(parts.header.size()));
+    console_print(console_line::result, "     addon.size                 = %7d byte.\n",
+                  int(parts.header.size() + image.size() + parts.fill.size()));
     return parts;
 }
 

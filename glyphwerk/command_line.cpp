@@ -85,7 +85,7 @@ outcome rebuild_crc(const std::string& addon_fileName) {
             report_file_error("\n\nFehler beim Oeffnen der Addon Datei.", addon_fileName);
             return outcome::unusable_file;
     }
-    std::printf("old CRC_CM3: 0x%08X \n", crc);
+    console_print(console_line::result, "old CRC_CM3: 0x%08X \n", crc);
     // Stamped all the same: add-on files of other classes and hand-edited ones rely on it.
     std::vector<uint8_t> file;
     std::string ignored;
@@ -94,7 +94,7 @@ outcome rebuild_crc(const std::string& addon_fileName) {
         report_file_error("\n\nFehler beim Oeffnen der Addon Datei.", addon_fileName);
         return outcome::unusable_file;
     }
-    std::printf("new CRC_CM3: 0x%08X \n", crc);
+    console_print(console_line::result, "new CRC_CM3: 0x%08X \n", crc);
     return outcome::done;
 }
 
@@ -156,21 +156,21 @@ command_line parse_command_line(const std::vector<std::string>& args, options_ty
 int run_glyphwerk(const std::vector<std::string>& args, options_typ& options) {
     if (answered_help_or_version(args, help, BANNER, version_string)) return 0;
     if (args.empty()) return answer_without_arguments(help);
-    std::printf(BANNER, version_string);
+    console_print(console_line::version, BANNER, version_string);
 
     const command_line cl = parse_command_line(args, options);
     outcome result;
     switch (cl.state) {
         case ARG_TEST:
-            std::puts("test addon file fuer Vela-Printer:\n");
+            console_print(console_line::version, "test addon file fuer Vela-Printer:\n\n");
             result = inspectFontAddOn(cl.input_name);
             break;
         case ARG_CRC:
-            std::puts("ADDON-CRC mode fuer Vela-Printer:\n");
+            console_print(console_line::version, "ADDON-CRC mode fuer Vela-Printer:\n\n");
             result = rebuild_crc(cl.input_name);
             break;
         default:
-            std::puts("erzeuge Font-Ausgabefiles fuer Vela-Printer:\n");
+            console_print(console_line::version, "erzeuge Font-Ausgabefiles fuer Vela-Printer:\n\n");
             result = convert(cl.input_name, cl.output_dir, &options);
             break;
     }

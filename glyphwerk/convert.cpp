@@ -34,7 +34,8 @@ struct output_names {
 
 void print_directory_error(const char* kind, const std::string& directory) {
     report_file_error("\n\nFehler beim Oeffnen des Output Verzeichnisses", directory);
-    report_page_message("Fehler beim Oeffnen des Ausgabe-Verzeichnisses (%s): '%s'", kind, directory.c_str());
+    report_page_message(console_page(), console_line::error, "Fehler beim Oeffnen des Ausgabe-Verzeichnisses (%s): '%s'",
+                        kind, directory.c_str());
 }
 
 void report_output_error(const char* what, const std::string& path) {
@@ -78,13 +79,13 @@ outcome build_font(std::FILE* fontfile, const std::string& font_path, const std:
         case FORCE_CODING_16bit: state.codeByteScope = 2; break;
         default: state.codeByteScope = first.codePageMaxIndex != 0 ? 2 : 1; break;
     }
-    if (!options.quiet) {
-        std::printf("font coding   : %s%s\n", options.bit_coding != 0 ? "force " : "",
-                    state.codeByteScope == 1 ? "8bit" : "16bit");
-    }
-    std::fputs("build:+", stdout);
+    const console_page page = console_of(options);
+    page.print(console_line::progress, "font coding   : %s%s\n", options.bit_coding != 0 ? "force " : "",
+               state.codeByteScope == 1 ? "8bit" : "16bit");
+    // The build record below is the run's result: a quiet run shows it too.
+    page.print(console_line::result, "build:+");
     if (state.codeByteScope == 2) {
-        for (uint32_t page = 1; page <= first.codePageMaxIndex; ++page) {
+        for (uint32_t block = 1; block <= first.codePageMaxIndex; ++block) {
             result = read_font(fontfile, base, font_path, &further, &options, state);
             compressed += further.statCompress;
             if (result == outcome::done) {
@@ -92,16 +93,16 @@ outcome build_font(std::FILE* fontfile, const std::string& font_path, const std:
                 further.propMaxWidth = first.propMaxWidth;
                 fontconvert(further, sections, state);
             }
-            std::fputs("+", stdout);
+            page.print(console_line::result, "+");
             if (result != outcome::done) break;  // nothing sensible follows a block that could not be read
         }
     }
-    std::fputs("\nmake :", stdout);
+    page.print(console_line::result, "\nmake :");
     state.last_code_page =
         first.codePageNr + first.codePageMaxIndex + state.missing_code_pages;
     state.codePages_gap_size = (state.last_code_page + 7) / 8;
     fontconvert_close(sections);
-    std::fputs("descriptors...", stdout);
+    page.print(console_line::result, "descriptors...");
     // The scope cascade holds the last code page in one byte and the gap bits of 256 pages.
     if (result == outcome::done && state.codeByteScope == 2 && state.last_code_page > 255) {
         char last[16];
@@ -126,14 +127,14 @@ struct joined_font {
 void append_aligned(joined_font& out, const section& part, const char* size_line, bool fill) {
     out.image.insert(out.image.end(), part.bytes.begin(), part.bytes.end());
     const uint32_t spare = word_fill(out.image.size());
-    std::printf(size_line, int(out.image.size()), int(spare));
+    console_print(console_line::result, size_line, int(out.image.size()), int(spare));
     if (spare != 0 && fill) {
-        std::puts(" Fill with zero.");
+        console_print(console_line::result, " Fill with zero.\n");
         out.image.insert(out.image.end(), spare, 0);
     } else if (spare != 0) {
-        std::puts(" Do not fill with zero.");
+        console_print(console_line::result, " Do not fill with zero.\n");
     } else {
-        std::putchar('\n');
+        console_print(console_line::result, "\n");
     }
 }
 
@@ -144,21 +145,22 @@ joined_font join_image(const std::string& base, font_block& first, const convers
     section head;
     head.text += banner(base, keyword_revision(CONVERTER_REVISION_KEYWORD));
     head.text += "\n\n";
-    std::fputs(".", stdout);
+    console_print(console_line::result, ".");
 
     // The descriptor is whole words long, so the margin table behind it needs no fill.
     static_assert(RENDERER_FONT_DESCR_SIZE % 4 == 0, "the font descriptor is whole words");
     fontconvert_FontDescriptor(first, state, head);
     const int descriptor_size = int(RENDERER_FONT_DESCR_SIZE);
-    std::printf("\n     RendererFontDescrType.size = %7d next word align in %d bytes.\n", descriptor_size,
-                int(word_fill(uint32_t(descriptor_size))));
+    console_print(console_line::result, "\n     RendererFontDescrType.size = %7d next word align in %d bytes.\n",
+                  descriptor_size, int(word_fill(uint32_t(descriptor_size))));
     // The image's size known, it is filled in one buffer (each section and 3 bytes of fill at the most).
     out.image.reserve(head.bytes.size() + sections.whiteMargin.bytes.size() + 64 + sections.scopeCascade.bytes.size() +
                       sections.charDescr.bytes.size() + sections.graphic.bytes.size() + 16);
     out.image = head.bytes;
     out.head = std::move(head.text);
     out.image.insert(out.image.end(), sections.whiteMargin.bytes.begin(), sections.whiteMargin.bytes.end());
-    std::printf("     ScopeCascadeHeader.adr     = %7d (0x%X).\n", int(out.image.size()), unsigned(out.image.size()));
+    console_print(console_line::result, "     ScopeCascadeHeader.adr     = %7d (0x%X).\n", int(out.image.size()),
+                  unsigned(out.image.size()));
 
     section scope_head;
     fontconvert_ScopeCascadeHeader(first, state, scope_head, state.missing_code_pages);
@@ -216,7 +218,9 @@ bool write_outputs(output_file& font_out, const joined_font& joined, const rende
 
 outcome convert(const std::string& font_path, const std::string& output_dir, const options_typ* options) {
     const options_typ& opt = *options;
-    std::printf("Converter Velacore %s-r%s\n\n", version_string, keyword_revision(CONVERTER_REVISION_KEYWORD).c_str());
+    const console_page page = console_of(opt);
+    page.print(console_line::version, "Converter Velacore %s-r%s\n\n", version_string,
+               keyword_revision(CONVERTER_REVISION_KEYWORD).c_str());
     if (font_path.empty()) {
         // The console's line stands as it always has; the next line says why there is no file to open.
         errno = ENOENT;
@@ -239,7 +243,7 @@ outcome convert(const std::string& font_path, const std::string& output_dir, con
     }
 
     conversion_state state{};
-    std::printf("font source   : '%s'\n", font_path.c_str());
+    page.print(console_line::result, "font source   : '%s'\n", font_path.c_str());
 
     const std::string base = strip_extension(strip_path(font_path.substr(0, MAX_DATNAME_SIZE - 4)));
     const std::string base_path = join_path(directory, base);
@@ -277,7 +281,7 @@ outcome convert(const std::string& font_path, const std::string& output_dir, con
         report_output_error("Erzeugen", names.addon);
         return failed(outcome::unusable_file);
     }
-    if (opt.quiet) std::printf("%s:\n", font_path.c_str());
+    page.print(console_line::quiet_heading, "%s:\n", font_path.c_str());
 
     std::FILE* fontfile = open_readable(font_path);
     std::vector<char> read_buffer;
@@ -306,11 +310,11 @@ outcome convert(const std::string& font_path, const std::string& output_dir, con
 
     const addon_parts addon = build_addon_file(source, joined.image);
     const double raw = double(first->codePageMaxIndex + 1) * 256.0 * first->bytes_per_row * first->bHeightTotal;
-    std::printf("compressing = %.1f%% (%.1f%%)\n", double(joined.image.size()) * 100.0 / raw,
-                double(compressed) * 100.0 / raw);
+    page.print(console_line::result, "compressing = %.1f%% (%.1f%%)\n", double(joined.image.size()) * 100.0 / raw,
+               double(compressed) * 100.0 / raw);
 
     if (!write_outputs(font_out, joined, sections, addon_out, addon, joined.image, opt)) return failed(outcome::unusable_file);
-    std::printf("CRC_CM3:0x%08X \n", addon.crc);
+    page.print(console_line::result, "CRC_CM3:0x%08X \n", addon.crc);
 
     if (opt.testAddOn) {
         // A kept add-on file is read back from disk; a substitute, or one written
@@ -322,11 +326,10 @@ outcome convert(const std::string& font_path, const std::string& output_dir, con
             report_file_error("\n\nFehler beim Oeffnen der Addon Datei.", names.addon);
             return failed(outcome::unusable_file);
         }
-        std::puts("\nFont.AddOn Inspection");
-        std::printf("FILE=%s\n", names.addon.c_str());
+        page.print(console_line::result, "\nFont.AddOn Inspection\nFILE=%s\n", names.addon.c_str());
         inspect_addon_bytes(names.addon, written);
     }
-    std::puts("done.");
+    page.print(console_line::result, "done.\n");
 
     // The dot data must end within the 32-bit printers' font region.
     if (sections.graphic.bytes.size() > FLASH_END_ADRESS_VELA) {

@@ -15,10 +15,10 @@ void read_underline(font_block& f, const exp_font_block& head, const options_typ
     const underline_rows rows = printer_underline_rows(head);
     f.bUnderliningStart = rows.start;
     f.bUnderliningEnded = rows.end;
-    if (!options.quiet && first_block) {
-        std::printf("font underline: style=%s(%d), start=%d, width=%d\n",
-                    uStyle == 1 ? "plain" : "undefined", uStyle, f.bUnderliningStart,
-                    int(f.bUnderliningEnded) - int(f.bUnderliningStart));
+    if (first_block) {
+        console_of(options).print(console_line::progress, "font underline: style=%s(%d), start=%d, width=%d\n",
+                                  uStyle == 1 ? "plain" : "undefined", uStyle, f.bUnderliningStart,
+                                  int(f.bUnderliningEnded) - int(f.bUnderliningStart));
     }
 }
 
@@ -83,8 +83,9 @@ outcome read_font(std::FILE* fontfile, const std::string& fontname, const std::s
     set_name(f, fontname, head);
 
     f.cell_width = uint16_t(8 * f.bytes_per_row);
-    if (f.cell_width >= 128 && !options->quiet && !options->small_output) {
-        report_page_message("    Warnung: Pixelbreite \xFC" "bersteigt den f\xFC" "r Vela-Printer\n"
+    if (f.cell_width >= 128) {
+        report_page_message(console_of(*options), console_line::full_report,
+                            "    Warnung: Pixelbreite \xFC" "bersteigt den f\xFC" "r Vela-Printer\n"
                             "    zul\xE4ssigen Wert von 127 Pixeln!\n\n");
     }
 
@@ -105,9 +106,9 @@ outcome read_font(std::FILE* fontfile, const std::string& fontname, const std::s
         trim_and_pack(c, f, uint8_t(i), *options);
     }
 
-    if (!options->quiet && first_block) {
-        std::printf("font spacing  : %s, maxWidth=%d\n", f.isProportional ? "proportional" : "monospaced",
-                    f.propMaxWidth);
+    if (first_block) {
+        console_of(*options).print(console_line::progress, "font spacing  : %s, maxWidth=%d\n",
+                                   f.isProportional ? "proportional" : "monospaced", f.propMaxWidth);
     }
     set_code_range(f);
     state.blocks_read = uint8_t(state.blocks_read + 1);

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "console_page.h"
+
 namespace glyphwerk {
 
 inline constexpr char version_string[20] = "Version 1.0 (0.1.6)";
@@ -23,6 +25,11 @@ struct options_typ {
     uint8_t bit_coding;             // FORCE_CODING_*
     uint8_t testAddOn;              // print the new add-on file after a conversion
 };
+
+// The console page a run's QUIET and SMALL_OUTPUT make.
+inline console_page console_of(const options_typ& options) {
+    return console_page(options.quiet != 0, options.small_output != 0);
+}
 
 // Address map of the 32-bit printers' font region.
 inline constexpr uint32_t FLASH_END_ADRESS_VELA = 0xB0000;

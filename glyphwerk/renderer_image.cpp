@@ -247,7 +247,7 @@ void write_graphic_text(text_stream& out, const renderer_sections& sections) {
 void fontconvert_FontDescriptor(font_block& first, const conversion_state& state, section& out) {
     const uint32_t n = state.characters_emitted;
     const uint32_t G = state.missing_code_pages != 0 ? state.codePages_gap_size : 0;
-    std::fputs(".", stdout);
+    console_print(console_line::result, ".");
     // The potpourri: the margins, the scope cascade and the character descriptors, each filled to a word.
     first.wIdxPotpourriScope = RENDERER_MARGINS_SIZE * n;
     first.wIdxPotpourriCharDescr =
@@ -255,7 +255,7 @@ void fontconvert_FontDescriptor(font_block& first, const conversion_state& state
         round_up_to_word(renderer_scope_cascade_size(uint8_t(state.codeByteScope), first.codePageMaxIndex + 1, G));
     first.wIdxPotpourriDotData =
         first.wIdxPotpourriCharDescr + round_up_to_word(renderer_char_descr_size(first.isProportional != 0) * n);
-    std::fputs(".", stdout);
+    console_print(console_line::result, ".");
 
     const std::string name = font_name_text(first);
     const uint8_t bWidth = first.isProportional ? 0 : first.bWidth;
@@ -280,7 +280,7 @@ void fontconvert_FontDescriptor(font_block& first, const conversion_state& state
     appendf(text,
             "  .bmFontProperties       = %-6i,      // Besondere Einschaften des Fonts (Bitmaske / MYFONTPROPERTIES)\n",
             first.bmFontProperties);
-    std::fputs(".", stdout);
+    console_print(console_line::result, ".");
     appendf(text,
             "  .bWidth                 = %-6i,      // Dickte der Zeichen in Pixeln (== 0: Proportionalfont: Dickte "
             "wird am Ende des jeweiligen Char-Descriptors definiert)\n",
@@ -322,7 +322,7 @@ void fontconvert_FontDescriptor(font_block& first, const conversion_state& state
             "  .wIdxPotpourriDotData   = %-6i,      // Index in .bPotpourri[] auf den Beginn der Dot-Daten "
             "(MYSIZEMARGIN+MYSIZEPOTPOURRISCOPE+MYSIZECHARDESCR) \n",
             int(first.wIdxPotpourriDotData));
-    std::fputs(".", stdout);
+    console_print(console_line::result, ".");
     text += "};\n";
 
     renderer_font_descr descr;

@@ -106,10 +106,11 @@ void trim_and_pack(chr_descr_typ& chr, font_block& font, uint8_t i, const option
     }
 
     cbottom = H - cbottom;
-    if (cright > w && !options.quiet) {
-        std::printf("     kerning  : IGNORE (-%dpx GOS) for character '%c' codePoint=0x%02X%02X (%d)\n",
-                    int(cright - w), printChar(char(i)), unsigned(font.codePageNr), unsigned(i),
-                    int(font.codePageNr) * 256 + i);
+    if (cright > w) {
+        console_of(options).print(console_line::warning,
+                                  "     kerning  : IGNORE (-%dpx GOS) for character '%c' codePoint=0x%02X%02X (%d)\n",
+                                  int(cright - w), printChar(char(i)), unsigned(font.codePageNr), unsigned(i),
+                                  int(font.codePageNr) * 256 + i);
     }
     cright = (cright > w) ? 0 : w - cright;
 

@@ -65,7 +65,7 @@ TEST(Tools, PrintCharBlanksControlBytes) {
 
 std::string captured_print_size(int brutto, int start, int end, int netto, int small_output) {
     testing::internal::CaptureStdout();
-    zeichenwandler::print_size(brutto, start, end, netto, "Flash", small_output);
+    zeichenwandler::print_size(console_page(false, small_output != 0), brutto, start, end, netto, "Flash");
     std::fflush(stdout);
     return testing::internal::GetCapturedStdout();
 }
@@ -78,6 +78,31 @@ TEST(Tools, PrintSizeStatistics) {
     EXPECT_EQ(captured_print_size(1000, 0, 0, 250, 1), "    Groesse in Bytes:      250\n");
     EXPECT_NE(captured_print_size(0, 0, 0, 5, 0).find("inf%"), std::string::npos);
     EXPECT_NE(captured_print_size(0, 0, 0, 0, 0).find("nan%"), std::string::npos);
+}
+
+// Which lines a page shows under QUIET and SMALL_OUTPUT: version, result and error lines always, a
+// quiet run's heading only under QUIET, the full report's lines under neither flag, the rest without QUIET.
+TEST(ConsolePage, EachKindShownByOneRule) {
+    struct row {
+        console_line kind;
+        const char* shown;  // plain, QUIET, SMALL_OUTPUT, both
+    };
+    const row rows[] = {
+        {console_line::version, "yyyy"},     {console_line::result, "yyyy"},     {console_line::error, "yyyy"},
+        {console_line::progress, "y-y-"},    {console_line::statistics, "y-y-"}, {console_line::warning, "y-y-"},
+        {console_line::full_report, "y---"}, {console_line::quiet_heading, "-y-y"},
+    };
+    for (const row& r : rows) {
+        for (int flags = 0; flags < 4; ++flags) {
+            const console_page page((flags & 1) != 0, (flags & 2) != 0);
+            const bool expected = r.shown[flags] == 'y';
+            EXPECT_EQ(page.shows(r.kind), expected) << int(r.kind) << " flags " << flags;
+            testing::internal::CaptureStdout();
+            page.print(r.kind, "%s-%d", "line", 7);
+            std::fflush(stdout);
+            EXPECT_EQ(testing::internal::GetCapturedStdout(), expected ? "line-7" : "") << int(r.kind) << " flags " << flags;
+        }
+    }
 }
 
 }  // namespace

@@ -149,13 +149,12 @@ outcome read_font(const std::string& datname, const std::string& fontname, packa
                               static_cast<unsigned long long>(dots_beyond_width));
     }
 
-    const bool messages = !options->quiet && !options->small_output;
+    const console_page page = console_of(*options);
     outcome result = outcome::done;
     if (cell_bytes != 1) {
-        if (messages) {
-            report_page_message("    Warnung: ATmega-Printer verarbeiten nur mit der Option\n"
-                                "    VARIABLE_FONTS auch Fontbreiten <> 8-Pixel!\n\n");
-        }
+        report_page_message(page, console_line::full_report,
+                            "    Warnung: ATmega-Printer verarbeiten nur mit der Option\n"
+                            "    VARIABLE_FONTS auch Fontbreiten <> 8-Pixel!\n\n");
         // VARIABLE_FONTS is the printer firmware's build option, not one of this program.
         report_stderr_warning("das Fontfile '%s' hat Zellen von %u Bytes je Zeile; ATmega-Printer lesen solche "
                               "Fonts nur mit der Option VARIABLE_FONTS ihrer Firmware (kein Flag von Zeichenwandler); "
@@ -163,15 +162,14 @@ outcome read_font(const std::string& datname, const std::string& fontname, packa
                               datname.c_str(), cell_bytes);
     }
     if (width == 0) {
-        if (messages) report_page_message("    Warnung: Font besitzt keine Pixelbreite!\n\n");
+        report_page_message(page, console_line::full_report, "    Warnung: Font besitzt keine Pixelbreite!\n\n");
         report_stderr_error("'%s': alle Zeichen haben die Breite 0; der Font besitzt keine Pixelbreite", datname.c_str());
         result = outcome::refused_font;
     }
     if (width >= 128) {
-        if (messages) {
-            report_page_message("    Warnung: Pixelbreite \xFC" "bersteigt den f\xFC" "r ATmega-Printer\n"
-                                "    zul\xE4ssigen Wert von 127 Pixeln!\n\n");
-        }
+        report_page_message(page, console_line::full_report,
+                            "    Warnung: Pixelbreite \xFC" "bersteigt den f\xFC" "r ATmega-Printer\n"
+                            "    zul\xE4ssigen Wert von 127 Pixeln!\n\n");
         report_stderr_error("'%s': der Font ist %u Pixel breit, ATmega-Printer erlauben hoechstens 127", datname.c_str(),
                             width);
         result = outcome::refused_font;

@@ -115,8 +115,8 @@ void help() {
         for (const avr_controller& c : AVR_CONTROLLERS) {
             std::string upper = c.name;
             for (char& ch : upper) ch = char(std::toupper(static_cast<unsigned char>(ch)));
-            std::printf("     %-19s%sDer Output wird fuer den %s erzeugt.\n\n", c.flag,
-                        &c == &AVR_CONTROLLERS[0] ? "(Default) " : "", upper.c_str());
+            console_print(console_line::version, "     %-19s%sDer Output wird fuer den %s erzeugt.\n\n", c.flag,
+                          &c == &AVR_CONTROLLERS[0] ? "(Default) " : "", upper.c_str());
         }
     }
 }
@@ -192,13 +192,13 @@ int run_zeichenwandler(const std::vector<std::string>& argv, options_typ& option
                                  BANNER, version_string))
         return 0;
     if (argv.size() <= 1) return answer_without_arguments(help);
-    std::printf(BANNER, version_string);
-    std::putchar('\n');
+    console_print(console_line::version, BANNER, version_string);
+    console_print(console_line::version, "\n");
     const command_line cl = parse_command_line(argv, options);
     if (cl.overflow.empty() && cl.fonts.empty() && cl.texts.empty())
         report_stderr_warning("kein Font (.exp) und kein Text (.prn) angegeben; das Paket bleibt leer");
     if (!cl.overflow.empty()) {
-        report_page_message("%s\n", cl.overflow.c_str());
+        report_page_message(console_page(), console_line::error, "%s\n", cl.overflow.c_str());
         pause_before_exit(options.halt_on_exit);
         std::fflush(stdout);
         return exit_code_of(outcome::refused_inputs);
@@ -206,7 +206,9 @@ int run_zeichenwandler(const std::vector<std::string>& argv, options_typ& option
 
     const std::string* zk = cl.zk_string ? &*cl.zk_string : nullptr;
     const avr_controller& controller = *options.controller;
-    if (!options.quiet) std::printf("erzeuge Font-Ausgabefiles fuer %s-Printer:\n\n", controller.name);
+    // Zeichenwandler's mode line reports progress: QUIET leaves it out.
+    console_of(options).print(console_line::progress, "erzeuge Font-Ausgabefiles fuer %s-Printer:\n\n",
+                              controller.name);
     const outcome result = build_package(controller, cl.fonts, cl.texts, cl.output_name, zk, options);
     return finish_run(exit_code_of(result), options.halt_on_exit);
 }

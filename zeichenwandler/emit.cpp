@@ -147,14 +147,17 @@ void emit_font(package_font& f, flash_typ& flash, text_chunks& descr, graphik_te
     descriptor_head_text(f, descr, options, descriptor_name, form);
 
     if (form.address_lines) {
-        std::printf("    DUMP &desc:%08X, &charTable:%08X, &graph:%08X\n", descriptor,
-                    descriptor + FNT_DESCR_AVR_HEADER_SIZE, flash.fnt_graph_ptr);
+        console_print(console_line::result, "    DUMP &desc:%08X, &charTable:%08X, &graph:%08X\n", descriptor,
+                      descriptor + FNT_DESCR_AVR_HEADER_SIZE, flash.fnt_graph_ptr);
     }
     write_bitmaps(f, flash, graphik);
     resolve_shared(f, graphik);
     write_char_entries(f, flash, descr, form);
     if (form.block_length) f.packedSize = uint16_t(flash.fnt_graph_ptr - descriptor);
-    if (form.address_lines) std::printf(" NEXT: &desc:%05X, &graph:%05X \n\n", flash.fnt_desc_ptr, flash.fnt_graph_ptr);
+    if (form.address_lines) {
+        console_print(console_line::result, " NEXT: &desc:%05X, &graph:%05X \n\n", flash.fnt_desc_ptr,
+                      flash.fnt_graph_ptr);
+    }
 }
 
 }  // namespace

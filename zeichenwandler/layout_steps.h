@@ -69,12 +69,12 @@ public:
 
     // The ZK number string: its pointer's place, the console's heading, and its block built from start.
     virtual uint32_t zk_pointer(const flash_typ& flash) const = 0;
-    virtual void print_zk_heading(const std::string& zk) const = 0;
+    virtual void print_zk_heading(const console_page& page, const std::string& zk) const = 0;
     virtual void zk_built(flash_typ& /*flash*/, uint32_t /*start*/, const std::string& /*zk*/,
                           const options_typ& /*opt*/) {}
 
     // The memory report at the end of a run.
-    virtual void report(const flash_typ& flash) const = 0;
+    virtual void report(const console_page& page, const flash_typ& flash) const = 0;
 
     // The width of the tables' pointers: 32 bits in the two-half layout.
     bool wide() const { return form().wide_pointers; }

@@ -30,9 +30,10 @@ public:
     }
 
     void announce(const flash_typ& flash, uint32_t zk_address, const options_typ& opt) const override {
-        if (opt.quiet) return;
-        std::printf("   DUMP &font:%05X,  ZKnr:%05X, &text:%05X, descF0:%05X, graphF0:%05X, \n\n",
-                    flash.flash_start_ptr, zk_address, flash.txt_ptr_ptr, flash.fnt_desc_ptr, flash.fnt_graph_ptr);
+        console_of(opt).print(console_line::statistics,
+                              "   DUMP &font:%05X,  ZKnr:%05X, &text:%05X, descF0:%05X, graphF0:%05X, \n\n",
+                              flash.flash_start_ptr, zk_address, flash.txt_ptr_ptr, flash.fnt_desc_ptr,
+                              flash.fnt_graph_ptr);
     }
 
     // Only a package of several fonts has a pointer table.
@@ -47,30 +48,27 @@ public:
 
     void font_built(flash_typ& flash, const package_font& font, uint32_t start, const std::string& /*path*/,
                     const options_typ& opt) override {
-        if (opt.quiet) return;
-        print_size(font.height * font.byte_width * 256 + int(FNT_DESCR_AVR_SIZE), int(start), int(flash.fnt_graph_ptr),
-                   int(flash.fnt_graph_ptr - start + FNT_DESCR_AVR_SIZE), "Graphik", opt.small_output);
+        print_size(console_of(opt), font.height * font.byte_width * 256 + int(FNT_DESCR_AVR_SIZE), int(start),
+                   int(flash.fnt_graph_ptr), int(flash.fnt_graph_ptr - start + FNT_DESCR_AVR_SIZE), "Graphik");
     }
 
     void text_built(flash_typ& flash, uint32_t start, const options_typ& opt) override {
-        if (opt.quiet) return;
         const int size = int(flash.fnt_graph_ptr - start + AVR_TEXT_ENTRY_SIZE);
-        print_size(size, int(start), int(flash.fnt_graph_ptr), size, "   Text", opt.small_output);
+        print_size(console_of(opt), size, int(start), int(flash.fnt_graph_ptr), size, "   Text");
     }
 
     uint32_t zk_pointer(const flash_typ& flash) const override { return flash.flash_start_ptr + ZK_POINTER_SLOT; }
 
-    void print_zk_heading(const std::string& zk) const override {
-        std::puts("  ZK-String:");
-        std::puts("  ----------");
-        std::printf("  schreibe ZK-Nummer-String: \"%s\"\n", zk.c_str());
+    void print_zk_heading(const console_page& page, const std::string& zk) const override {
+        page.print(console_line::progress, "  ZK-String:\n  ----------\n  schreibe ZK-Nummer-String: \"%s\"\n",
+                   zk.c_str());
     }
 
-    void report(const flash_typ& flash) const override {
+    void report(const console_page& page, const flash_typ& flash) const override {
         const uint32_t used = flash.fnt_graph_ptr - flash.flash_start_ptr;
         const uint32_t size = flash.flash_end_ptr - flash.flash_start_ptr;
-        std::printf("\nSpeicherbedarf Flash-Graphik: %i von %i Bytes (%2.1f%% belegt)\n\n", int(used), int(size),
-                    100.0 * double(used) / double(size));
+        page.print(console_line::statistics, "\nSpeicherbedarf Flash-Graphik: %i von %i Bytes (%2.1f%% belegt)\n\n",
+                   int(used), int(size), 100.0 * double(used) / double(size));
     }
 };
 

@@ -168,8 +168,8 @@ bool identifiers_are_distinct(const std::vector<std::string>& fonts, const std::
     }
     for (const std::string& text : texts) names.push_back({c_identifier(base_name(text)), text});
     auto same = [](const named& a, const named& b) {
-        report_page_message("Fehler: '%s' und '%s' ergeben denselben C-Namen '%s'\n", a.input.c_str(), b.input.c_str(),
-                            a.identifier.c_str());
+        report_page_message(console_page(), console_line::error, "Fehler: '%s' und '%s' ergeben denselben C-Namen '%s'\n",
+                            a.input.c_str(), b.input.c_str(), a.identifier.c_str());
         return false;
     };
     auto glyph_array = [&](const std::string& identifier) -> const named* {
@@ -188,7 +188,8 @@ bool identifiers_are_distinct(const std::vector<std::string>& fonts, const std::
     for (size_t i = 0; i < names.size(); ++i) {
         for (const char* reserved : own) {
             if (names[i].identifier == reserved) {
-                report_page_message("Fehler: '%s' ergibt den C-Namen '%s', den das Paket selbst benutzt\n",
+                report_page_message(console_page(), console_line::error,
+                                    "Fehler: '%s' ergibt den C-Namen '%s', den das Paket selbst benutzt\n",
                                     names[i].input.c_str(), reserved);
                 return false;
             }
@@ -204,18 +205,15 @@ bool identifiers_are_distinct(const std::vector<std::string>& fonts, const std::
 }
 
 void warn_skipped_font(const options_typ& opt) {
-    if (!opt.quiet && !opt.small_output) {
-        report_page_message("    Warnung: Option MULTIPLE_FONTS nicht gesetzt, nur der erste Font wird uebersetzt\n");
-    }
+    report_page_message(console_of(opt), console_line::full_report,
+                        "    Warnung: Option MULTIPLE_FONTS nicht gesetzt, nur der erste Font wird uebersetzt\n");
 }
 
 void warn_zk_without_multiple_fonts(const options_typ& opt, const layout_steps& steps) {
-    if (!opt.quiet) {
-        if (steps.wording().names_apart) std::putchar('\n');
-        std::puts("  ZK-String:");
-        std::puts("  ----------");
-        report_page_message("  Warnung: Die Option -G darf nicht zusammen mit NO_MULTIPLE_FONTS benutzt werden!\n");
-    }
+    const console_page page = console_of(opt);
+    page.print(console_line::progress, "%s  ZK-String:\n  ----------\n", steps.wording().names_apart ? "\n" : "");
+    report_page_message(page, console_line::warning,
+                        "  Warnung: Die Option -G darf nicht zusammen mit NO_MULTIPLE_FONTS benutzt werden!\n");
 }
 
 // The ZK number string: its C part, its bytes where the data area stands and
@@ -231,7 +229,7 @@ void place_zk(layout_steps& steps, flash_typ& flash, const std::string* zk, c_pa
         put_pointer(flash, pointer, 0, steps.wide());
         return;
     }
-    if (!opt.quiet) steps.print_zk_heading(*zk);
+    steps.print_zk_heading(console_of(opt), *zk);
     const uint32_t start = flash.fnt_graph_ptr;
     put_pointer(flash, pointer, start, steps.wide());
     for (char ch : *zk) put_byte(flash, flash.fnt_graph_ptr++, uint8_t(ch));
@@ -240,15 +238,13 @@ void place_zk(layout_steps& steps, flash_typ& flash, const std::string* zk, c_pa
 }
 
 // The console line naming an input.
-void print_input_name(const layout_steps& steps, const std::string& path) {
-    std::printf(steps.wording().names_apart ? "\n  %s:\n" : "  %s:\n", path.c_str());
+void print_input_name(const console_page& page, const layout_steps& steps, const std::string& path) {
+    page.print(console_line::progress, steps.wording().names_apart ? "\n  %s:\n" : "  %s:\n", path.c_str());
 }
 
 // A heading and its rule, a blank line under it unless names stand apart.
-void print_heading(const layout_steps& steps, const char* heading, const char* rule) {
-    std::puts(heading);
-    std::puts(rule);
-    if (!steps.wording().names_apart) std::putchar('\n');
+void print_heading(const console_page& page, const layout_steps& steps, const char* heading, const char* rule) {
+    page.print(console_line::progress, "%s\n%s\n%s", heading, rule, steps.wording().names_apart ? "" : "\n");
 }
 
 }  // namespace
@@ -262,7 +258,8 @@ outcome build_package(const avr_controller& controller, const std::vector<std::s
     const int font_count = int(font_paths.size()), text_count = int(text_paths.size());
     const driver_banner banner = steps->banner();
     const std::string revision = keyword_revision(banner.revision_keyword);
-    std::printf("Converter %s %s-r%s\n\n", banner.title, banner.version, revision.c_str());
+    const console_page page = console_of(opt);
+    page.print(console_line::version, "Converter %s %s-r%s\n\n", banner.title, banner.version, revision.c_str());
 
     if (!opt.no_c && !identifiers_are_distinct(font_paths, text_paths, opt)) return outcome::refused_inputs;
     package_outputs outputs;
@@ -277,7 +274,7 @@ outcome build_package(const avr_controller& controller, const std::vector<std::s
     if (opt.multiple_fonts) {
         appendf(c.font_array, "fnt_typ *fnt_ptr_array[%i+1] __attribute__ ((section (\".FNT_PTR\")))= {\n", FONT_ANZ);
     }
-    if (!opt.quiet) print_heading(*steps, "\n\n  Fonts:", "  ------");
+    print_heading(page, *steps, "\n\n  Fonts:", "  ------");
 
     auto font = std::make_unique<package_font>();
     for (int i = 0; i < font_count; ++i) {
@@ -294,7 +291,7 @@ outcome build_package(const avr_controller& controller, const std::vector<std::s
             appendf(c.font_array, "  &%s,%s\n", name.c_str(), number.c_str());
         }
         steps->list_font(flash, opt);
-        if (!opt.quiet) print_input_name(*steps, path);
+        print_input_name(page, *steps, path);
         const uint32_t start = steps->font_start(flash);
         if (const outcome result = build_font(path, *font, opt, flash, c, steps->form()); result != outcome::done) {
             return result;
@@ -305,11 +302,11 @@ outcome build_package(const avr_controller& controller, const std::vector<std::s
     if (opt.multiple_fonts) c.font_array += "  0\n};\n\n\n";
     c.source += "\n\n";
 
-    if (!opt.quiet) print_heading(*steps, "\n\n  Texte und Graphiken:", "  --------------------");
+    print_heading(page, *steps, "\n\n  Texte und Graphiken:", "  --------------------");
     steps->begin_texts(flash);
     for (const std::string& path : text_paths) {
         const std::string name = c_identifier(base_name(path));
-        if (!opt.quiet) print_input_name(*steps, path);
+        print_input_name(page, *steps, path);
         const uint32_t start = flash.fnt_graph_ptr;
         if (const outcome result = build_text(path, name, flash, c, steps->form()); result != outcome::done) return result;
         steps->text_built(flash, start, opt);
@@ -317,7 +314,7 @@ outcome build_package(const avr_controller& controller, const std::vector<std::s
     if (!steps->zk_first()) place_zk(*steps, flash, zk, c, opt);
     c.source += "makro_typ text_descr_array[] __attribute__ ((section (\".TEXT_PTR\"))) = {\n";
 
-    if (!opt.quiet) steps->report(flash);
+    steps->report(page, flash);
     return finish_package(outputs, c, steps->zk_first(), opt, flash);
 }
 

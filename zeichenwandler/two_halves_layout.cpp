@@ -27,29 +27,31 @@ uint32_t pointer_of(const flash_typ& flash, block_kind kind) {
 }
 
 // Statistics of one block before its move.
-void print_size_with_data(int brutto, int start, int data, int end, int netto, const char* s, int small_output) {
-    if (print_small_size(netto, small_output)) return;
-    std::printf("    Brutto-Size   %s-Start   %s-Data   %s-End   Netto-Size   Netto in %% Brutto\n", s, s, s);
-    std::printf("    -----------------------------------------------------------------------------------------\n");
-    std::printf("       %8d          %6X         %6X        %6X     %8d             %6.2f%%\n", brutto, unsigned(start),
-                unsigned(data), unsigned(end), netto, netto_share(netto, brutto));
+void print_size_with_data(const console_page& page, int brutto, int start, int data, int end, int netto,
+                          const char* s) {
+    if (print_small_size(page, netto)) return;
+    page.print(console_line::statistics,
+               "    Brutto-Size   %s-Start   %s-Data   %s-End   Netto-Size   Netto in %% Brutto\n"
+               "    -----------------------------------------------------------------------------------------\n"
+               "       %8d          %6X         %6X        %6X     %8d             %6.2f%%\n",
+               s, s, s, brutto, unsigned(start), unsigned(data), unsigned(end), netto, netto_share(netto, brutto));
 }
 
-// Report of one move.
-void print_move(int start, int data, int end, int freeMem, int small_output) {
-    if (small_output != 0) {
-        std::printf("    Optimiere Flash Speicher an: : %6X\n", unsigned(start));
+// Report of one move: a result of the run, on every page.
+void print_move(const console_page& page, int start, int data, int end, int freeMem) {
+    if (page.small_output()) {
+        page.print(console_line::result, "    Optimiere Flash Speicher an: : %6X\n", unsigned(start));
     } else {
-        std::printf("    optimize             %6X         %6X        %6X     %8d free               \n", unsigned(start),
-                    unsigned(data), unsigned(end), freeMem);
+        page.print(console_line::result, "    optimize             %6X         %6X        %6X     %8d free               \n",
+                   unsigned(start), unsigned(data), unsigned(end), freeMem);
     }
 }
 
 // Moves the block just built into the lower half when it fits (first fit in
 // build order) and gives its upper-half space back; a font's character
 // entries are rewritten for the new addresses. length is the block's true
-// length. Prints the move line, also under QUIET.
-void move_to_low_memory(flash_typ& flash, block_kind kind, uint32_t length, int small_output) {
+// length. Prints the move line.
+void move_to_low_memory(const console_page& page, flash_typ& flash, block_kind kind, uint32_t length) {
     const uint32_t pointer = pointer_of(flash, kind);
     const uint32_t src = get_pointer(flash, pointer, true);
     const uint32_t dst = flash.flash_LoMem_ptr;
@@ -80,18 +82,18 @@ void move_to_low_memory(flash_typ& flash, block_kind kind, uint32_t length, int 
     }
 
     const uint32_t start = get_pointer(flash, pointer, true);
-    print_move(int(start), int(kind == block_kind::font ? start + FNT_DESCR_AVR_SIZE : start),
-                        int(start + length), int(UPPER_HALF_START - flash.flash_LoMem_ptr), small_output);
+    print_move(page, int(start), int(kind == block_kind::font ? start + FNT_DESCR_AVR_SIZE : start), int(start + length),
+               int(UPPER_HALF_START - flash.flash_LoMem_ptr));
 }
 
 // The 32-bit pointers of a list from at up to its zero, each as " %06x, ".
-void print_list(const flash_typ& flash, uint32_t at, uint32_t entry_size) {
+void print_list(const console_page& page, const flash_typ& flash, uint32_t at, uint32_t entry_size) {
     for (; at < FLASH_MEM_SIZE; at += entry_size) {
         const uint32_t entry = get_pointer(flash, at, true);
         if (entry == 0) break;
-        std::printf(" %06x, ", entry);
+        page.print(console_line::statistics, " %06x, ", entry);
     }
-    std::printf("\n");
+    page.print(console_line::statistics, "\n");
 }
 
 class two_halves_steps final : public layout_steps {
@@ -121,9 +123,10 @@ public:
         flash.fnt_graph_ptr = UPPER_HALF_START + FNT_DESCR_AVR_SIZE;
     }
 
-    void announce(const flash_typ& flash, uint32_t /*zk_address*/, const options_typ& /*opt*/) const override {
-        std::printf("  FLASH 0x%05X ... 0x%05X size(0x%x, %d) \n", flash.flash_start_ptr, flash.flash_end_ptr,
-                    flash.flash_end_ptr - flash.flash_start_ptr, int(flash.flash_end_ptr - flash.flash_start_ptr));
+    void announce(const flash_typ& flash, uint32_t /*zk_address*/, const options_typ& opt) const override {
+        console_of(opt).print(console_line::result, "  FLASH 0x%05X ... 0x%05X size(0x%x, %d) \n", flash.flash_start_ptr,
+                              flash.flash_end_ptr, flash.flash_end_ptr - flash.flash_start_ptr,
+                              int(flash.flash_end_ptr - flash.flash_start_ptr));
     }
 
     // The converted font is listed also in a single-font package, so the
@@ -144,13 +147,11 @@ public:
         // The true length: a block beyond 65535 bytes is never moved on a truncated packedSize.
         const uint32_t length = flash.fnt_graph_ptr - start;
         const uint32_t entry = flash.fnt_ptr_ptr - FLASH_FONT_PTR_ARR_bSIZE;
-        if (!opt.quiet) {
-            const uint32_t listed = get_pointer(flash, entry, true);
-            print_size_with_data(font.height * font.byte_width * 256 + int(FNT_DESCR_AVR_SIZE), int(listed),
-                          int(listed + FNT_DESCR_AVR_SIZE), int(flash.fnt_graph_ptr), font.packedSize, "Graphik",
-                          opt.small_output);
-        }
-        move_to_low_memory(flash, block_kind::font, length, opt.small_output);
+        const console_page page = console_of(opt);
+        const uint32_t listed = get_pointer(flash, entry, true);
+        print_size_with_data(page, font.height * font.byte_width * 256 + int(FNT_DESCR_AVR_SIZE), int(listed),
+                             int(listed + FNT_DESCR_AVR_SIZE), int(flash.fnt_graph_ptr), font.packedSize, "Graphik");
+        move_to_low_memory(page, flash, block_kind::font, length);
         flash.fnt_graph_ptr = flash.fnt_desc_ptr + FNT_DESCR_AVR_SIZE;
         // The C source places a font with 16-bit pointers: one that stays in the upper half
         // cannot be placed like the image, whatever the linker makes of it.
@@ -169,54 +170,54 @@ public:
 
     void text_built(flash_typ& flash, uint32_t start, const options_typ& opt) override {
         const uint32_t length = flash.fnt_graph_ptr - start;
-        if (!opt.quiet) {
-            print_size_with_data(int(length), int(start), int(start), int(flash.fnt_graph_ptr), int(length) + 6, "   Text",
-                          opt.small_output);
-        }
-        move_to_low_memory(flash, block_kind::text, length, opt.small_output);
+        const console_page page = console_of(opt);
+        print_size_with_data(page, int(length), int(start), int(start), int(flash.fnt_graph_ptr), int(length) + 6,
+                             "   Text");
+        move_to_low_memory(page, flash, block_kind::text, length);
     }
 
     uint32_t zk_pointer(const flash_typ& flash) const override { return flash.flash_start_ptr + FLASH_ZKNR_INDEX; }
 
-    void print_zk_heading(const std::string& zk) const override {
-        std::printf("\n  ZK-Nummer: schreibe Nummer-String: \"%s\"\n", zk.c_str());
-        std::puts("  ---------");
-        std::printf("  schreibe ZK-Nummer-String: \"%s\"\n", zk.c_str());
+    void print_zk_heading(const console_page& page, const std::string& zk) const override {
+        page.print(console_line::progress,
+                   "\n  ZK-Nummer: schreibe Nummer-String: \"%s\"\n  ---------\n  schreibe ZK-Nummer-String: \"%s\"\n",
+                   zk.c_str(), zk.c_str());
     }
 
     void zk_built(flash_typ& flash, uint32_t start, const std::string& zk, const options_typ& opt) override {
         const uint32_t length = flash.fnt_graph_ptr - start;
-        if (!opt.quiet) {
-            print_size_with_data(int(zk.size()), int(start), int(start), int(flash.fnt_graph_ptr), int(length), "   ZKNr",
-                          opt.small_output);
-        }
-        move_to_low_memory(flash, block_kind::zk, length, opt.small_output);
+        const console_page page = console_of(opt);
+        print_size_with_data(page, int(zk.size()), int(start), int(start), int(flash.fnt_graph_ptr), int(length),
+                             "   ZKNr");
+        move_to_low_memory(page, flash, block_kind::zk, length);
     }
 
     // How much of each half the package takes, the header and the lists.
-    void report(const flash_typ& flash) const override {
+    void report(const console_page& page, const flash_typ& flash) const override {
         const uint32_t start = flash.flash_start_ptr;
         const int usedL = int(flash.flash_LoMem_ptr - start);
         const int allL = int(UPPER_HALF_START - start);
         const int usedH = int(flash.fnt_graph_ptr) - int(UPPER_HALF_START);
         const int allH = int(flash.flash_end_ptr - UPPER_HALF_START);
         auto percent = [](int used, int all) { return double(used) * 100.0 / double(all); };
-        std::printf("\nSpeicherbedarf Flash: %6d von %6d Bytes (%5.1f%% belegt)\n", usedL + usedH, allL + allH,
-                    percent(usedL + usedH, allL + allH));
-        std::printf("                 low: %6d von %6d Bytes (%5.1f%% belegt)\n", usedL, allL, percent(usedL, allL));
-        std::printf("               heigh: %6d von %6d Bytes (%5.1f%% belegt)\n\n", usedH, allH, percent(usedH, allH));
-        std::printf("\n  FLASH 0x%05X ... 0x%05X size(0x%x, %d)\n", start, flash.flash_end_ptr,
-                    flash.flash_end_ptr - start, int(flash.flash_end_ptr - start));
+        const console_line kind = console_line::statistics;
+        page.print(kind, "\nSpeicherbedarf Flash: %6d von %6d Bytes (%5.1f%% belegt)\n", usedL + usedH, allL + allH,
+                   percent(usedL + usedH, allL + allH));
+        page.print(kind, "                 low: %6d von %6d Bytes (%5.1f%% belegt)\n", usedL, allL, percent(usedL, allL));
+        page.print(kind, "               heigh: %6d von %6d Bytes (%5.1f%% belegt)\n\n", usedH, allH,
+                   percent(usedH, allH));
+        page.print(kind, "\n  FLASH 0x%05X ... 0x%05X size(0x%x, %d)\n", start, flash.flash_end_ptr,
+                   flash.flash_end_ptr - start, int(flash.flash_end_ptr - start));
         const std::vector<uint8_t> bytes = flash.mem.bytes(start, start + AVR_HEADER_SIZE);
         const avr_package_header header = read_avr_package_header(bytes.data());
-        std::printf("  HEAD  NULL:%08X,  ZKNR:%08X,  *FONT:%08X,  *TEXT:%08X \n", header.free_word, header.zk,
-                    header.font_list, header.text_list);
-        std::printf("  Font*");
-        print_list(flash, header.font_list, FLASH_FONT_PTR_ARR_bSIZE);
-        std::printf("  Text*");
-        print_list(flash, header.text_list, FLASH_TEXT_PTR_ARR_bSIZE);
-        std::printf("  gaps  low:%8d, high:%8d \n", int(UPPER_HALF_START - flash.flash_LoMem_ptr),
-                    int(flash.flash_end_ptr) - int(flash.fnt_graph_ptr));
+        page.print(kind, "  HEAD  NULL:%08X,  ZKNR:%08X,  *FONT:%08X,  *TEXT:%08X \n", header.free_word, header.zk,
+                   header.font_list, header.text_list);
+        page.print(kind, "  Font*");
+        print_list(page, flash, header.font_list, FLASH_FONT_PTR_ARR_bSIZE);
+        page.print(kind, "  Text*");
+        print_list(page, flash, header.text_list, FLASH_TEXT_PTR_ARR_bSIZE);
+        page.print(kind, "  gaps  low:%8d, high:%8d \n", int(UPPER_HALF_START - flash.flash_LoMem_ptr),
+                   int(flash.flash_end_ptr) - int(flash.fnt_graph_ptr));
     }
 
 private:
