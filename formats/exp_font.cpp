@@ -160,15 +160,18 @@ void set_underline_bytes(exp_font_block& block, int position, int style_and_thic
     block.header[EXP_FNT_UNDERLINE_STYLE] = uint8_t(style_and_thickness);
 }
 
-underline_rows printer_underline_rows(const exp_font_block& block) {
+underline_rows row_below_baseline(const exp_font_block& block) {
     const uint8_t baseline = uint8_t(block.baseline());
+    return {uint8_t(baseline + 1), uint8_t(baseline + 2)};
+}
+
+underline_rows printer_underline_rows(const exp_font_block& block) {
     const exp_underline u = read_underline(block);
     if (u.plain && u.position != 0) {
-        const uint8_t start = uint8_t(baseline + u.position + 1);
+        const uint8_t start = uint8_t(block.baseline() + u.position + 1);
         return {start, uint8_t(start + u.thickness)};
     }
-    // The default: one row right below the baseline, whatever the height.
-    return {uint8_t(baseline + 1), uint8_t(baseline + 2)};
+    return row_below_baseline(block);
 }
 
 bool bdf_underline(const exp_font_block& block, int& position, int& thickness) {

@@ -71,12 +71,16 @@ void write_underline(exp_font_block& block, int position, int thickness);
 // Sets the underline bytes as they stand: position (byte 5) and style and thickness (byte 6).
 void set_underline_bytes(exp_font_block& block, int position, int style_and_thickness);
 
-// The rows the printers underline with (first row, and the row behind the
-// last, counted from the top in 8-bit sums): a plain, positioned underline
-// where the header places it, else the one row right below the baseline.
+// The rows a printer underlines with (first row, and the row behind the
+// last, counted from the top in 8-bit sums).
 struct underline_rows {
     uint8_t start, end;
 };
+// The one row right below the baseline, whatever the height: the 8-bit
+// printers' underline.
+underline_rows row_below_baseline(const exp_font_block& block);
+// The 32-bit printers' underline: a plain, positioned underline where the
+// header places it, else the row below the baseline.
 underline_rows printer_underline_rows(const exp_font_block& block);
 
 // A plain underline in BDF terms (UNDERLINE_POSITION, UNDERLINE_THICKNESS:

@@ -103,8 +103,9 @@ outcome read_font(const std::string& datname, const std::string& fontname, packa
                                   datname);
     }
     f.byte_width = uint8_t(head.byte_width());
-    f.underline_start = uint8_t(head.baseline() + 1);
-    f.underline_end = uint8_t(head.baseline() + 2);
+    const underline_rows underline = row_below_baseline(head);
+    f.underline_start = underline.start;
+    f.underline_end = underline.end;
     f.height = uint8_t(head.height());
     f.first_code = 0;
     f.last_code = 255;
