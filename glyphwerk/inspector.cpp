@@ -37,14 +37,17 @@ void dump_rows(std::string& result, const uint8_t* mem, uint32_t start, uint32_t
 
 namespace {
 
+// The inspector's report is its result: every line stands whatever the flags say.
+constexpr console_line REPORT = console_line::result;
+
 // Prints a file name field at position p and returns the position behind its fill.
 uint32_t print_file_name(const char* label, const std::string& name, uint32_t p, uint32_t length) {
-    console_print(console_line::result, "%08x : %s=", p, label);
+    console_print(REPORT, "%08x : %s=", p, label);
     std::string shown;
     for (char c : name) shown += printChar(c);
-    console_print(console_line::result, "%s", shown.c_str());
+    console_print(REPORT, "%s", shown.c_str());
     const uint32_t fill = word_fill(p + length);
-    console_print(console_line::result, " size=%d, wAlign=%d \n", int(length), int(fill));
+    console_print(REPORT, " size=%d, wAlign=%d \n", int(length), int(fill));
     return p + length + fill;
 }
 
@@ -58,7 +61,7 @@ void print_section_dump(const le_bytes& in, uint32_t f, uint32_t g, const char* 
     std::string dump;
     dump_rows(dump, window, f % 16, 16, available);
     dump.pop_back();
-    console_print(console_line::result, "%08x (%08x) : %s \n%s\n", f, g, title, dump.c_str());
+    console_print(REPORT, "%08x (%08x) : %s \n%s\n", f, g, title, dump.c_str());
 }
 
 }  // namespace
@@ -73,43 +76,46 @@ void hexDumpStr(std::string& hexStr, std::string& ascStr, const uint8_t* mem, ui
 void inspect_addon_bytes(const std::string& addon_fileName, const std::vector<uint8_t>& file) {
     const le_bytes in{file.data(), file.size()};
     const addon_header h = read_addon_header(file.data(), file.size());
-    console_print(console_line::result, "\nFont.AddOn Inspection\n");
-    console_print(console_line::result, "FILE=%s\n", addon_fileName.c_str());
-    console_print(console_line::result, "           FlashAddOnHeaderType\n");
+    console_print(REPORT, "\nFont.AddOn Inspection\n");
+    console_print(REPORT, "FILE=%s\n", addon_fileName.c_str());
+    console_print(REPORT, "           FlashAddOnHeaderType\n");
 
-    console_print(console_line::result, "%08x : CRC_CM3=0x%08X (%d)\n", ADDON_CRC_CM3, h.crc, int32_t(h.crc));
+    console_print(REPORT, "%08x : CRC_CM3=0x%08X (%d)\n", ADDON_CRC_CM3, h.crc, int32_t(h.crc));
     const uint32_t computed = addon_crc(file.data(), file.size());
     if (file.size() >= 4 && computed != h.crc) {
         // A mismatch is the inspection's finding: it stands on the page whatever the flags say.
-        report_page_message(console_page(), console_line::warning, "Warnung: die gespeicherte CRC 0x%08X passt nicht zum Inhalt der Datei (berechnet 0x%08X)\n",
+        report_page_message(console_page(), console_line::warning,
+                            "Warnung: die gespeicherte CRC 0x%08X passt nicht zum Inhalt der Datei (berechnet 0x%08X)\n",
                             h.crc, computed);
     }
-    console_print(console_line::result, "%08x : bDateFileMater=%s \n", ADDON_DATE_FILE_MATER, h.date_mater.c_str());
-    console_print(console_line::result, "%08x : bSizeFilenameMater=0x%02X (%d) \n", ADDON_SIZE_FILENAME_MATER, h.name_size_mater,
-                int(h.name_size_mater));
-    console_print(console_line::result, "%08x : wSizeFileMater=0x%08X (%d)\n", ADDON_SIZE_FILE_MATER, h.size_mater, int32_t(h.size_mater));
-    console_print(console_line::result, "%08x : bDateFileAddOn=%s \n", ADDON_DATE_FILE_ADDON, h.date_addon.c_str());
-    console_print(console_line::result, "%08x : bSizeFilenameAddOn=0x%02X (%d) \n", ADDON_SIZE_FILENAME_ADDON, h.name_size_addon,
-                int(h.name_size_addon));
+    console_print(REPORT, "%08x : bDateFileMater=%s \n", ADDON_DATE_FILE_MATER, h.date_mater.c_str());
+    console_print(REPORT, "%08x : bSizeFilenameMater=0x%02X (%d) \n", ADDON_SIZE_FILENAME_MATER, h.name_size_mater,
+                  int(h.name_size_mater));
+    console_print(REPORT, "%08x : wSizeFileMater=0x%08X (%d)\n", ADDON_SIZE_FILE_MATER, h.size_mater,
+                  int32_t(h.size_mater));
+    console_print(REPORT, "%08x : bDateFileAddOn=%s \n", ADDON_DATE_FILE_ADDON, h.date_addon.c_str());
+    console_print(REPORT, "%08x : bSizeFilenameAddOn=0x%02X (%d) \n", ADDON_SIZE_FILENAME_ADDON, h.name_size_addon,
+                  int(h.name_size_addon));
     const uint32_t S = h.payload_size;
-    console_print(console_line::result, "%08x : wSizePayloadAddOn=0x%08X (%d)\n", ADDON_SIZE_PAYLOAD, S, int32_t(S));
-    console_print(console_line::result, "          FlashAddOnHeaderType.FlashAddOnIdType\n");
-    console_print(console_line::result, "%08x : sSubsubclass=0x%04X (%d)\n", ADDON_SUBSUBCLASS, h.subsubclass, int(h.subsubclass));
-    console_print(console_line::result, "%08x : bSubclass=0x%02X (%d) \n", ADDON_SUBCLASS, h.subclass, int(h.subclass));
-    console_print(console_line::result, "%08x : FlashAddOnClassType.bClass=0x%02X (%d) \n", ADDON_CLASS, h.addon_class, int(h.addon_class));
-    console_print(console_line::result, "           FlashAddOnHeaderType.FileNames\n");
+    console_print(REPORT, "%08x : wSizePayloadAddOn=0x%08X (%d)\n", ADDON_SIZE_PAYLOAD, S, int32_t(S));
+    console_print(REPORT, "          FlashAddOnHeaderType.FlashAddOnIdType\n");
+    console_print(REPORT, "%08x : sSubsubclass=0x%04X (%d)\n", ADDON_SUBSUBCLASS, h.subsubclass, int(h.subsubclass));
+    console_print(REPORT, "%08x : bSubclass=0x%02X (%d) \n", ADDON_SUBCLASS, h.subclass, int(h.subclass));
+    console_print(REPORT, "%08x : FlashAddOnClassType.bClass=0x%02X (%d) \n", ADDON_CLASS, h.addon_class,
+                  int(h.addon_class));
+    console_print(REPORT, "           FlashAddOnHeaderType.FileNames\n");
     print_file_name("fileNameMater", h.name_mater, ADDON_FIXED_HEADER_SIZE, h.name_size_mater);
     print_file_name("fileNameAddOn", h.name_addon, h.name_addon_at(), h.name_size_addon);
     const uint32_t H = h.payload_at();
-    console_print(console_line::result, "END AddOn.header  size=%04X (%d) \n\n", H, int(H));
-    console_print(console_line::result, "\n         Font Binary: offset=0x%08X \n", H);
+    console_print(REPORT, "END AddOn.header  size=%04X (%d) \n\n", H, int(H));
+    console_print(REPORT, "\n         Font Binary: offset=0x%08X \n", H);
 
     const uint8_t* image = file.data() + std::min<size_t>(H, file.size());
     const renderer_font_descr d = read_renderer_font_descr(image, file.size() - std::min<size_t>(H, file.size()));
     const std::string name(reinterpret_cast<const char*>(d.name), strnlen(reinterpret_cast<const char*>(d.name), sizeof d.name));
-    console_print(console_line::result, "%08x (%08x) : bName=%s \n", H, 0u, name.c_str());
-    console_print(console_line::result, "%08x (%08x) : NUMBEROFCHARS=%d (0x%02X) \n", H + RENDERER_DESCR_CHAR_IDX_MAX, RENDERER_DESCR_CHAR_IDX_MAX,
-                int(d.characters()), d.characters());
+    console_print(REPORT, "%08x (%08x) : bName=%s \n", H, 0u, name.c_str());
+    console_print(REPORT, "%08x (%08x) : NUMBEROFCHARS=%d (0x%02X) \n", H + RENDERER_DESCR_CHAR_IDX_MAX,
+                  RENDERER_DESCR_CHAR_IDX_MAX, int(d.characters()), d.characters());
     struct field { uint32_t offset, value; const char* format; };
     const field fields[] = {
         {RENDERER_DESCR_CHAR_IDX_SUBSTITUTE, d.char_idx_substitute, "%08x (%08x) : sCharIdxSubstitute=%d (0x%02X) \n"},
@@ -127,7 +133,7 @@ void inspect_addon_bytes(const std::string& addon_fileName, const std::vector<ui
         {RENDERER_DESCR_IDX_CHAR_DESCR, d.idx_char_descr, "%08x (%08x) : wIdxPotpourriCharDescr=%d (0x%02X) \n"},
         {RENDERER_DESCR_IDX_DOT_DATA, d.idx_dot_data, "%08x (%08x) : wIdxPotpourriDotData=%d (0x%02X) \n"},
     };
-    for (const field& fd : fields) console_print(console_line::result, fd.format, H + fd.offset, fd.offset, int(fd.value), fd.value);
+    for (const field& fd : fields) console_print(REPORT, fd.format, H + fd.offset, fd.offset, int(fd.value), fd.value);
     const uint32_t indexes[3] = {d.idx_scope, d.idx_char_descr, d.idx_dot_data};
 
     // The margin table: always one row of 16 bytes.
@@ -137,8 +143,8 @@ void inspect_addon_bytes(const std::string& addon_fileName, const std::vector<ui
     std::string dump;
     dump_rows(dump, first_margins, 0, 16, file.size() > margins ? file.size() - margins : 0);
     dump.pop_back();
-    console_print(console_line::result, "%08x (%08x) : %s \n%s\n", margins, RENDERER_FONT_DESCR_SIZE, "DUMP: RendererCharMarginsType",
-                dump.c_str());
+    console_print(REPORT, "%08x (%08x) : %s \n%s\n", margins, RENDERER_FONT_DESCR_SIZE, "DUMP: RendererCharMarginsType",
+                  dump.c_str());
 
     static const char* const titles[3] = {
         "DUMP: RendererFontScopeSpecCascadeDescriptorType (.wIdxPotpourriScope)",
@@ -151,8 +157,8 @@ void inspect_addon_bytes(const std::string& addon_fileName, const std::vector<ui
     }
     const uint32_t g = S - 16;
     print_section_dump(in, H + g, g, "DUMP: EOF");
-    console_print(console_line::result, "%08x : EOF \n", H + S);
-    console_print(console_line::result, "end Font.AddOn Inspection: %s\n", addon_fileName.c_str());
+    console_print(REPORT, "%08x : EOF \n", H + S);
+    console_print(REPORT, "end Font.AddOn Inspection: %s\n", addon_fileName.c_str());
 }
 
 void warn_unless_whole_addon_file(const std::string& addon_fileName, const std::vector<uint8_t>& file) {
