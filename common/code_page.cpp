@@ -1,9 +1,17 @@
 #include "code_page.h"
 
+#include <cctype>
 #include <map>
 
 #include "code_page_maps.h"
 
+
+std::string code_page_name_key(const std::string& name) {
+    std::string key;
+    for (char c : name)
+        if (c != '-' && c != '_') key += char(std::toupper(static_cast<unsigned char>(c)));
+    return key;
+}
 
 bool code_page::open(const std::string& name, std::string& error) {
     // A run asks for the same code page in several places (the sources, the

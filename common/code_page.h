@@ -16,6 +16,10 @@ inline constexpr uint32_t NO_CHARACTER = 0xFFFFFFFF;
 // font's pictures of them are never taken, and a text needs none for them.
 inline bool is_unicode_control(uint32_t code) { return code < 0x20 || (code >= 0x7F && code <= 0x9F); }
 
+// A code page's name as names are compared: upper case, without '-' and '_'
+// ("iso-8859-1" and "ISO8859_1" are one name).
+std::string code_page_name_key(const std::string& name);
+
 class code_page {
 public:
     // The code page iconv knows as name; false with iconv's message otherwise.

@@ -73,17 +73,10 @@ const known_page PAGES[] = {
     {"CP950 BIG5", 950, extra_codes::none},
 };
 
-std::string normalized(const std::string& name) {
-    std::string out;
-    for (char c : name)
-        if (c != '-' && c != '_') out += char(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
-
 // The page a name gives: one of the table's names, else CPnnnn or
 // WINDOWSnnnn for any code page the system has.
 bool find_page(const std::string& name, known_page& found) {
-    const std::string key = normalized(name);
+    const std::string key = code_page_name_key(name);
     for (const known_page& p : PAGES) {
         const char* at = p.names;
         while (*at != '\0') {

@@ -41,6 +41,12 @@ private:
     bool small_output_ = false;
 };
 
+// The console page a run's options make: their quiet (QUIET) and small_output (SMALL_OUTPUT).
+template <typename Options>
+console_page console_of(const Options& options) {
+    return console_page(options.quiet != 0, options.small_output != 0);
+}
+
 // Prints a line of a kind every page shows (version, result, error), where no
 // run's page is at hand: help tables, the add-on inspector, the exit code.
 void console_print(console_line kind, const char* format, ...) PRINTF_FORMAT(2, 3);

@@ -151,6 +151,13 @@ std::string formatf(const char* format, ...) {
     return out;
 }
 
+std::string hex_code_list(const std::vector<uint32_t>& codes, size_t limit) {
+    std::string out;
+    for (size_t i = 0; i < codes.size() && i < limit; ++i) appendf(out, "%s0x%02X", i != 0 ? ", " : "", codes[i]);
+    if (codes.size() > limit) out += ", ...";
+    return out;
+}
+
 std::string c_string_text(const std::string& text) {
     std::string out;
     out.reserve(text.size());

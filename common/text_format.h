@@ -197,6 +197,9 @@ void appendf(text_stream& out, const char* format, ...) PRINTF_FORMAT(2, 3);
 // The printf formatting of format and its arguments.
 std::string formatf(const char* format, ...) PRINTF_FORMAT(1, 2);
 
+// Codes for a message: "0x41, 0x42", at most limit of them, then ", ..." for the rest.
+std::string hex_code_list(const std::vector<uint32_t>& codes, size_t limit = SIZE_MAX);
+
 // A file base name as a C identifier: every character other than A-Z, a-z,
 // 0-9 and _ becomes _, a leading digit gets a _ before it, a C keyword one
 // after it; a name that is a valid identifier stays as it is.

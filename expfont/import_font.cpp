@@ -515,11 +515,8 @@ bool run_import(const import_options& given) {
     }
     for (const source_font& s : sources) {
         if (s.unreadable.empty()) continue;
-        std::string list;
-        for (size_t i = 0; i < s.unreadable.size() && i < 10; ++i) list += formatf("%s0x%02X", i ? ", " : "", s.unreadable[i]);
-        if (s.unreadable.size() > 10) list += ", ...";
         std::fprintf(stderr, "Warnung: '%s': %zu Zeichen sind nicht lesbar (%s) und fehlen: %s\n", s.path.c_str(),
-                     s.unreadable.size(), s.unreadable_reason.c_str(), list.c_str());
+                     s.unreadable.size(), s.unreadable_reason.c_str(), hex_code_list(s.unreadable, 10).c_str());
     }
     for (const source_font& s : sources)
         for (const std::string& note : s.notes) std::fprintf(stderr, "Hinweis: '%s': %s\n", s.path.c_str(), note.c_str());

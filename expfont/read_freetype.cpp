@@ -86,16 +86,6 @@ std::optional<std::string> windows_code_page(FT_Face face) {
     return std::nullopt;
 }
 
-bool same_charset_name(const std::string& a, const std::string& b) {
-    auto key = [](const std::string& s) {
-        std::string k;
-        for (char c : s)
-            if (c != '-' && c != '_') k += char(std::toupper(static_cast<unsigned char>(c)));
-        return k;
-    };
-    return key(a) == key(b);
-}
-
 // A face of a Windows font file: its pixel height (the FNT header's, which
 // is the EXP cell's height) and the code page of its character set.
 struct windows_face {
@@ -147,7 +137,7 @@ bool choose_windows_face(FT_Library library, byte_view data, const read_options&
     std::string charsets;
     for (const windows_face* f : sized) {
         charsets += (charsets.empty() ? "" : ", ") + (f->charset.empty() ? std::string("ohne Zeichensatz") : f->charset);
-        if (options.face_charset && same_charset_name(*options.face_charset, f->charset)) {
+        if (options.face_charset && code_page_name_key(*options.face_charset) == code_page_name_key(f->charset)) {
             chosen = f->index;
             return true;
         }

@@ -78,6 +78,11 @@ struct source_format {
 bool read_by_freetype(byte_view d, const read_options& o, source_font& f, std::string& e) {
     return read_freetype(d, o, freetype_source::single_face, f, e);
 }
+// A BDF font this program exported and an editor saved again gets its codes back first.
+bool read_bdf(byte_view d, const read_options& o, source_font& f, std::string& e) {
+    std::vector<uint8_t> encoded;
+    return read_by_freetype(restore_bdf_encodings(d, encoded) ? byte_view(encoded) : d, o, f, e);
+}
 bool read_windows_font(byte_view d, const read_options& o, source_font& f, std::string& e) {
     return read_freetype(d, o, freetype_source::windows_faces, f, e);
 }
@@ -85,7 +90,7 @@ bool read_windows_font(byte_view d, const read_options& o, source_font& f, std::
 // In the order they are told apart: an EXP font's first bytes are free to be anything, so its blocks filling
 // the file tell it before a Windows font's magic, and yaff (text) comes last.
 const source_format SOURCE_FORMATS[] = {
-    {"BDF", [](byte_view d) { return starts_with(d, "STARTFONT", 9); }, read_by_freetype, false},
+    {"BDF", [](byte_view d) { return starts_with(d, "STARTFONT", 9); }, read_bdf, false},
     {"PCF", [](byte_view d) { return starts_with(d, "\1fcp", 4); }, read_by_freetype, false},
     {"PSF1", [](byte_view d) { return starts_with(d, "\x36\x04", 2); },
      [](byte_view d, const read_options&, source_font& f, std::string& e) { return read_psf(d, f, e); }, true},
@@ -146,9 +151,6 @@ bool read_source_bytes(byte_view raw, const std::string& path, const read_option
                                  : "kein Fontformat, das expfont liest (BDF, PCF, PSF, Unifont-Hex, TrueType, OpenType, "
                                    "WOFF, Windows-FON/FNT, yaff, EXP); als EXP-Font gelesen: " + as_exp);
     }
-    // A BDF font this program exported and an editor saved again gets its codes back first.
-    std::vector<uint8_t> encoded;
-    if (std::strcmp(format->name, "BDF") == 0 && restore_bdf_encodings(data, encoded)) data = encoded;
     font.format = format->name;
     if (!format->read(data, options, font, why)) return fail(std::string(format->name) + ": " + why);
     if (format->family_from_file_name) font.family = file_stem(path);

@@ -26,11 +26,6 @@ struct options_typ {
     uint8_t testAddOn;              // print the new add-on file after a conversion
 };
 
-// The console page a run's QUIET and SMALL_OUTPUT make.
-inline console_page console_of(const options_typ& options) {
-    return console_page(options.quiet != 0, options.small_output != 0);
-}
-
 // Address map of the 32-bit printers' font region.
 inline constexpr uint32_t FLASH_END_ADRESS_VELA = 0xB0000;
 

@@ -6,10 +6,14 @@
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
 windows=$(cd "${1:-$top/build-windows}" && pwd)
-zip=$(ls "$windows"/font-toolchain-*-windows-x64.zip)
-name=$(basename "$zip" .zip)
-version=${name#font-toolchain-}
-version=${version%-windows-x64}
+# The ZIP of this build's version (a build folder may still hold one of an earlier version).
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:[A-Z]*=//p' "$windows/CMakeCache.txt")
+name=font-toolchain-$version-windows-x64
+zip="$windows/$name.zip"
+if [ -z "$version" ] || [ ! -f "$zip" ]; then
+  echo "build-msi: no Windows ZIP of this build in $windows (run scripts/build-windows.sh --package)" >&2
+  exit 1
+fi
 
 stage="$windows/msi-stage"
 rm -rf "$stage"

@@ -69,8 +69,7 @@ uint64_t fit_rows(const std::vector<uint8_t>& cell, uint32_t cell_bytes, uint32_
 // An 8-bit printer's font is one block: the blocks behind the first are named, and left out of the package.
 void report_blocks_left_out(const std::string& datname, const std::vector<uint8_t>& code_pages) {
     if (code_pages.size() < 2) return;
-    std::string pages;
-    for (size_t i = 1; i < code_pages.size(); ++i) pages += formatf("%s0x%02X", i > 1 ? ", " : "", code_pages[i]);
+    const std::string pages = hex_code_list(std::vector<uint32_t>(code_pages.begin() + 1, code_pages.end()));
     report_stderr_warning("das Fontfile '%s' hat %zu Bloecke; das Paket nimmt nur den ersten (Code-Page 0x%02X), die "
                           "Bloecke der Code-Pages %s fehlen darin (ein 8-Bit-Font: expfont import --charset NAME)",
                           datname.c_str(), code_pages.size(), code_pages[0], pages.c_str());

@@ -35,11 +35,6 @@ struct options_typ {
     uint8_t no_bpk = 0;                 // do not keep the boot package file
 };
 
-// The console page a run's QUIET and SMALL_OUTPUT make.
-inline console_page console_of(const options_typ& options) {
-    return console_page(options.quiet != 0, options.small_output != 0);
-}
-
 // Addresses the image keeps: a run that writes beyond them overflows its region anyway.
 inline constexpr uint32_t FLASH_MEM_SIZE = 1u << 20;
 
