@@ -52,6 +52,11 @@ check binutils-avr avr-objcopy
 check avr-libc /usr/lib/avr/include/stdint.h
 check gcc-arm-none-eabi arm-none-eabi-gcc
 check binutils-arm-none-eabi arm-none-eabi-objcopy
+# The C library of the ARM firmware, which links with --specs=nano.specs.
+check libnewlib-arm-none-eabi /usr/lib/arm-none-eabi/newlib/nano.specs
+# The firmware projects' builds under both generators, their program runs counted.
+check ninja-build ninja
+check strace strace
 # The emulated controllers that run firmware reading the generated fonts.
 check qemu-system-arm qemu-system-arm
 check simavr simavr

@@ -11,6 +11,7 @@ plant_host_headers("${prefix}")
 build_example_firmware("${prefix}" "${WORK_DIR}")
 build_readme_block("${prefix}" "${WORK_DIR}")
 build_avr_project("${prefix}" "${WORK_DIR}")
+check_reproducible("${prefix}" "${WORK_DIR}")
 
 # Words the steps do not know stop the configure, named with the known ones.
 set(bad "${WORK_DIR}/bad")

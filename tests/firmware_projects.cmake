@@ -21,6 +21,8 @@ function(build_example_firmware prefix work)
   run("${CMAKE_COMMAND}" -S "${source}" -B "${example}" "-DCMAKE_PREFIX_PATH=${prefix}"
       "-DCMAKE_TOOLCHAIN_FILE=${toolchain}")
   run("${CMAKE_COMMAND}" --build "${example}")
+  check_each_step_runs_once(example "${source}" "${work}" "Glyphwerk=3;Zeichenwandler=1;sumseal=1;expfont=2"
+                            "-DCMAKE_PREFIX_PATH=${prefix}" "-DCMAKE_TOOLCHAIN_FILE=${toolchain}")
 
   foreach(file fonts/Musterschrift.font fonts/Musterschrift.addon fonts/Etikett.exp fonts/Etikett.addon avr/paket.c
                avr/paket.bpk firmware.bin my_crc.ld source_only/Musterschrift.font)
@@ -91,6 +93,8 @@ function(build_readme_block prefix work)
   run("${CMAKE_COMMAND}" -S "${snippet}" -B "${snippet}/build" "-DCMAKE_PREFIX_PATH=${prefix}"
       "-DCMAKE_TOOLCHAIN_FILE=${toolchain}")
   run("${CMAKE_COMMAND}" --build "${snippet}/build")
+  check_each_step_runs_once(readme "${snippet}" "${work}" "Glyphwerk=1;Zeichenwandler=1;sumseal=1;expfont=2"
+                            "-DCMAKE_PREFIX_PATH=${prefix}" "-DCMAKE_TOOLCHAIN_FILE=${toolchain}")
   foreach(file fonts/Schrift.font fonts/Schrift.addon avr/paket.c avr/paket.bpk my_crc.ld fonts/Etikett.exp texts/gruss.prn
                libfonts.a)
     if(NOT EXISTS "${snippet}/build/${file}")
@@ -110,6 +114,8 @@ function(build_avr_project prefix work)
   run("${CMAKE_COMMAND}" -S "${source}/avr" -B "${avr}" "-DCMAKE_PREFIX_PATH=${prefix}"
       "-DCMAKE_TOOLCHAIN_FILE=${source}/avr/avr-atmega64.cmake")
   run("${CMAKE_COMMAND}" --build "${avr}")
+  check_each_step_runs_once(avr "${source}/avr" "${work}" "Zeichenwandler=1;expfont=1"
+                            "-DCMAKE_PREFIX_PATH=${prefix}" "-DCMAKE_TOOLCHAIN_FILE=${source}/avr/avr-atmega64.cmake")
   foreach(file libpackage.a firmware)
     run(avr-objdump -f "${avr}/${file}")
     if(NOT output MATCHES "architecture: avr:5")
@@ -126,4 +132,93 @@ function(build_avr_project prefix work)
     message(FATAL_ERROR "the AVR example's paket.bpk has ${bpk_size} bytes, not the 32533 of an ATmega64 package")
   endif()
   message(STATUS "examples/firmware/avr compiles its package and its firmware for the ATmega64")
+endfunction()
+
+# Builds the project in <source> from clean with the Makefile and the Ninja generator, 16 jobs at a time, under
+# strace, and checks that every step ran its program exactly once (no two runs with the same arguments) and that
+# a second build runs none. <expected> lists how many runs of each program the build makes: "Glyphwerk=2;...".
+function(check_each_step_runs_once name source work expected)
+  foreach(generator "Unix Makefiles" Ninja)
+    string(MAKE_C_IDENTIFIER "${generator}" tag)
+    set(build "${work}/${name}_${tag}")
+    file(REMOVE_RECURSE "${build}")
+    run("${CMAKE_COMMAND}" -S "${source}" -B "${build}" -G "${generator}" ${ARGN})
+    foreach(round first second)
+      set(log "${build}/execve_${round}.log")
+      run(strace -f -qq -s 4096 -e trace=execve -o "${log}" "${CMAKE_COMMAND}" --build "${build}" -j 16)
+      # Program starts: execve("<path>/<program>", [<arguments>], ...), its result on the line ("= 0") or, when
+      # another process's line came between, on a "resumed" line of its own; a failed one ends "= -1 ...".
+      file(STRINGS "${log}" starts REGEX "execve\\(\"[^\"]*/(Glyphwerk|Zeichenwandler|sumseal|expfont)\", ")
+      list(FILTER starts EXCLUDE REGEX " = -1 ")
+      set(runs "")
+      foreach(start IN LISTS starts)
+        string(REGEX REPLACE "^[0-9]+ +execve\\(\"[^\"]*/([A-Za-z]+)\", \\[(.*)\\], 0x[0-9a-f]+.*$" "\\1 \\2" run_line
+               "${start}")
+        list(APPEND runs "${run_line}")
+      endforeach()
+      if(round STREQUAL "second")
+        if(runs)
+          message(FATAL_ERROR "${name} (${generator}): a second build ran the programs again:\n${runs}")
+        endif()
+        continue()
+      endif()
+      set(distinct ${runs})
+      list(REMOVE_DUPLICATES distinct)
+      list(LENGTH runs run_count)
+      list(LENGTH distinct distinct_count)
+      if(NOT run_count EQUAL distinct_count)
+        string(REPLACE ";" "\n" runs_text "${runs}")
+        message(FATAL_ERROR "${name} (${generator}): a step ran twice with the same arguments:\n${runs_text}")
+      endif()
+      foreach(program_count IN LISTS expected)
+        string(REPLACE "=" ";" program_count "${program_count}")
+        list(GET program_count 0 program)
+        list(GET program_count 1 want)
+        list(FILTER distinct INCLUDE REGEX "^${program} ")
+        list(LENGTH distinct got)
+        set(distinct ${runs})
+        if(NOT got EQUAL want)
+          message(FATAL_ERROR "${name} (${generator}): ${got} runs of ${program}, not ${want}:\n${runs}")
+        endif()
+      endforeach()
+    endforeach()
+  endforeach()
+  message(STATUS "${name}: each step ran once under make -j16 and Ninja, and none on a second build")
+endfunction()
+
+# Two copies of examples/firmware whose files carry different times, built a few seconds apart, give the same
+# bytes in every output of the steps and in the firmware image.
+function(check_reproducible prefix work)
+  set(outputs fonts/Musterschrift.font fonts/Musterschrift.addon fonts/Etikett.exp fonts/Etikett.font
+              fonts/Etikett.addon source_only/Musterschrift.font texts/hinweis.prn avr/paket.c avr/paket.bpk
+              firmware.bin my_crc.ld)
+  foreach(copy a b)
+    file(REMOVE_RECURSE "${work}/same_${copy}")
+    file(COPY "${SOURCE_DIR}/examples/firmware/" DESTINATION "${work}/same_${copy}/source")
+  endforeach()
+  file(GLOB_RECURSE files "${work}/same_b/source/*")
+  run(touch -d "2011-06-17 12:00:00 UTC" ${files})
+  foreach(copy a b)
+    set(source "${work}/same_${copy}/source")
+    run("${CMAKE_COMMAND}" -S "${source}" -B "${work}/same_${copy}/build" "-DCMAKE_PREFIX_PATH=${prefix}"
+        "-DCMAKE_TOOLCHAIN_FILE=${source}/arm-none-eabi-cortex-m3.cmake")
+    run("${CMAKE_COMMAND}" --build "${work}/same_${copy}/build")
+    execute_process(COMMAND "${CMAKE_COMMAND}" -E sleep 2)
+  endforeach()
+  foreach(file IN LISTS outputs)
+    file(SHA256 "${work}/same_a/build/${file}" a)
+    file(SHA256 "${work}/same_b/build/${file}" b)
+    if(NOT a STREQUAL b)
+      message(FATAL_ERROR "two builds of the same sources made different ${file}")
+    endif()
+  endforeach()
+  # The add-on files hold the fixed time of the steps, 1980-01-01 00:00:00 UTC, in both date fields.
+  file(READ "${work}/same_a/build/fonts/Musterschrift.addon" header LIMIT 39 HEX)
+  string(SUBSTRING "${header}" 8 30 date_font)
+  string(SUBSTRING "${header}" 48 30 date_addon)
+  set(date "313938303031303130303030303030")  # "198001010000000"
+  if(NOT date_font STREQUAL date OR NOT date_addon STREQUAL date)
+    message(FATAL_ERROR "the add-on file's dates are ${date_font} and ${date_addon} (hex), not 1980-01-01")
+  endif()
+  message(STATUS "two builds from copies with other file times give the same bytes")
 endfunction()
