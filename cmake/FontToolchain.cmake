@@ -1,7 +1,8 @@
 # Build steps of the printer firmware tool chain for firmware projects.
 #
 #   glyphwerk_font(<target> EXP <font.exp> [OUTPUT_DIR <dir>] [CODING 8|16] [FLAGS <flag>...])
-#       <dir>/<font>.font and <dir>/<font>.addon; sets <target>_FONT and <target>_ADDON.
+#       <dir>/<font>.font and <dir>/<font>.addon; sets <target>_FONT and <target>_ADDON. Beside the
+#       .font, <dir>/<font>_font.h declares its arrays for the firmware's other files (<target>_HEADER).
 #   zeichenwandler_package(<target> OUTPUT <base> [FONTS <exp>...] [TEXTS <prn>...]
 #                          [CONTROLLER ATMEGA_32|ATMEGA_64|ATMEGA_128] [ZK <string>] [FLAGS <flag>...])
 #       <base>.c and <base>.bpk; sets <target>_C and <target>_BPK.
@@ -49,6 +50,7 @@ if(CMAKE_VERSION VERSION_LESS 3.19)
   message(FATAL_ERROR "FontToolchain needs CMake 3.19 or newer (this is ${CMAKE_VERSION})")
 endif()
 
+set(_FONT_TOOLCHAIN_DIR "${CMAKE_CURRENT_LIST_DIR}")
 set(_FONT_TOOLCHAIN_DEFAULT_EPOCH 315532800)
 # A package holds at most this many fonts and texts (Zeichenwandler's limits).
 set(_FONT_TOOLCHAIN_MAX_FONTS 14)
@@ -108,12 +110,17 @@ function(_font_toolchain_epoch out)
   set(${out} "${epoch}" PARENT_SCOPE)
 endfunction()
 
-# One step: the custom command that runs PROGRAM with ARGUMENTS, makes the
-# folders of its OUTPUTS and stamps its run, and the target that owns it.
+# One step: the custom command that runs PROGRAM with ARGUMENTS (and then the
+# command THEN, if given), makes the folders of its OUTPUTS and stamps its run,
+# and the target that owns it.
 # INPUTS are the files it reads, each described by its argument in
 # INPUT_ARGUMENTS (for the messages of the end-of-configure check).
 function(_font_toolchain_step step target)
-  cmake_parse_arguments(STEP "" "PROGRAM;COMMENT" "OUTPUTS;INPUTS;INPUT_ARGUMENTS;ARGUMENTS" ${ARGN})
+  cmake_parse_arguments(STEP "" "PROGRAM;COMMENT" "OUTPUTS;INPUTS;INPUT_ARGUMENTS;ARGUMENTS;THEN" ${ARGN})
+  set(then "")
+  if(STEP_THEN)
+    set(then COMMAND ${STEP_THEN})
+  endif()
   set(stamp "${CMAKE_CURRENT_BINARY_DIR}/font_toolchain_steps/${target}.done")
   set(folders "${CMAKE_CURRENT_BINARY_DIR}/font_toolchain_steps")
   foreach(output IN LISTS STEP_OUTPUTS)
@@ -128,6 +135,7 @@ function(_font_toolchain_step step target)
     COMMAND "${CMAKE_COMMAND}" -E make_directory ${folders}
     COMMAND "${CMAKE_COMMAND}" -E env "SOURCE_DATE_EPOCH=${epoch}"
             "$<TARGET_FILE:FontToolchain::${STEP_PROGRAM}>" ${STEP_ARGUMENTS}
+    ${then}
     COMMAND "${CMAKE_COMMAND}" -E touch "${stamp}"
     DEPENDS ${STEP_INPUTS} FontToolchain::${STEP_PROGRAM}
     COMMENT "${STEP_COMMENT}"
@@ -437,20 +445,24 @@ function(glyphwerk_font target)
   if(ARG_CODING)
     set(coding "-${ARG_CODING}")
   endif()
-  # Only the outputs the flags keep.
+  # Only the outputs the flags keep; beside the C source, the header that declares its arrays.
   set(outputs "")
+  set(header "")
   if(NOT "NO_FONT" IN_LIST ARG_FLAGS)
-    list(APPEND outputs "${dir}/${base}.font")
+    list(APPEND outputs "${dir}/${base}.font" "${dir}/${base}_font.h")
+    set(header "${CMAKE_COMMAND}" "-DFONT=${dir}/${base}.font" "-DHEADER=${dir}/${base}_font.h"
+               -P "${_FONT_TOOLCHAIN_DIR}/renderer_font_header.cmake")
   endif()
   if(NOT "NO_ADDON" IN_LIST ARG_FLAGS)
     list(APPEND outputs "${dir}/${base}.addon")
   endif()
   _font_toolchain_step(glyphwerk_font ${target} PROGRAM Glyphwerk OUTPUTS ${outputs}
     INPUTS "${exp}" INPUT_ARGUMENTS EXP
-    ARGUMENTS -I "${exp}" -O "${dir}" ${coding} -F QUIET ${ARG_FLAGS}
+    ARGUMENTS -I "${exp}" -O "${dir}" ${coding} -F QUIET ${ARG_FLAGS} THEN ${header}
     COMMENT "Glyphwerk: ${base}.font and ${base}.addon")
   set(${target}_FONT "${dir}/${base}.font" PARENT_SCOPE)
   set(${target}_ADDON "${dir}/${base}.addon" PARENT_SCOPE)
+  set(${target}_HEADER "${dir}/${base}_font.h" PARENT_SCOPE)
 endfunction()
 
 function(zeichenwandler_package target)

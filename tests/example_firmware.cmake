@@ -10,6 +10,7 @@ run("${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${prefix}")
 plant_host_headers("${prefix}")
 build_example_firmware("${prefix}" "${WORK_DIR}")
 build_readme_block("${prefix}" "${WORK_DIR}")
+compile_guide_blocks("${prefix}" "${WORK_DIR}")
 build_avr_project("${prefix}" "${WORK_DIR}")
 check_reproducible("${prefix}" "${WORK_DIR}")
 

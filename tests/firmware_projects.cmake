@@ -222,3 +222,33 @@ function(check_reproducible prefix work)
   endif()
   message(STATUS "two builds from copies with other file times give the same bytes")
 endfunction()
+
+# Every C block of docs/firmware-build.md, as it stands, compiles for its family: a block that reads a package
+# with avr-gcc for the ATmega64, the others with arm-none-eabi-gcc for the Cortex-M3, against the installed
+# headers and the fonts of the README's block (build_readme_block first).
+function(compile_guide_blocks prefix work)
+  file(READ "${SOURCE_DIR}/docs/firmware-build.md" guide)
+  string(REPLACE ";" "<semicolon>" guide "${guide}")  # the blocks' semicolons, kept out of CMake's lists
+  string(REGEX MATCHALL "\n *```c\n[^`]*```" blocks "${guide}")
+  set(headers "${prefix}/share/font-toolchain/include")
+  set(number 0)
+  foreach(block IN LISTS blocks)
+    math(EXPR number "${number} + 1")
+    string(REGEX REPLACE "^\n *```c\n" "" block "${block}")
+    string(REGEX REPLACE "```$" "" block "${block}")
+    string(REGEX REPLACE "(^|\n)  " "\\1" block "${block}")
+    string(REPLACE "<semicolon>" ";" block "${block}")
+    set(file "${work}/guide_block_${number}.c")
+    file(WRITE "${file}" "${block}")
+    if(block MATCHES "avr_package_reader")
+      run(avr-gcc -mmcu=atmega64 -std=c99 -Os -Wall -Wextra -Werror -I "${headers}" -c "${file}" -o "${file}.o")
+    else()
+      run(arm-none-eabi-gcc -mcpu=cortex-m3 -mthumb -std=c99 -O2 -Wall -Wextra -Werror -I "${headers}"
+          -I "${work}/snippet/build/fonts" -c "${file}" -o "${file}.o")
+    endif()
+  endforeach()
+  if(number LESS 2)
+    message(FATAL_ERROR "docs/firmware-build.md has ${number} C blocks, not the two readers' examples")
+  endif()
+  message(STATUS "the ${number} C blocks of docs/firmware-build.md compile")
+endfunction()

@@ -50,6 +50,13 @@ renderer_font_view renderer_font_from_arrays(const RendererFontDescrType* descr,
                                              const RendererCharMarginsType* margins, const void* scope,
                                              const void* char_descr, const uint8_t* dot_data);
 
+/* The font of a linked <font>.font by the font's name, its arrays declared
+ * (the build step's <font>_font.h declares them): RENDERER_FONT_OF(Schrift). */
+#define RENDERER_FONT_OF(font)                                                                            \
+    renderer_font_from_arrays(&xRendererSysFont_##font, xRendererSysFont_##font##_PotpourriMargins,     \
+                              &xRendererSysFont_##font##_FontScopeDescriptor,                            \
+                              xRendererSysFont_##font##_PotpourriCharDescr, bRendererSysFont_##font##_font_grafik)
+
 /* The font of a renderer font image of size bytes (an add-on file's payload,
  * 4-byte aligned); 0 when the image is too short for what its descriptor
  * says, 1 otherwise. */
