@@ -334,6 +334,9 @@ outcome convert(const std::string& font_path, const std::string& output_dir, con
     // The dot data must end within the 32-bit printers' font region.
     if (sections.graphic.bytes.size() > FLASH_END_ADRESS_VELA) {
         report_flash_overflow(52);
+        report_stderr_error("die Punktdaten brauchen %zu Bytes, der Font-Bereich hat 0x%X (%u): %zu Bytes zu viel",
+                            sections.graphic.bytes.size(), unsigned(FLASH_END_ADRESS_VELA),
+                            unsigned(FLASH_END_ADRESS_VELA), sections.graphic.bytes.size() - FLASH_END_ADRESS_VELA);
         return outcome::flash_overflow;
     }
     return outcome::done;

@@ -495,6 +495,10 @@ TEST(GlyphwerkConversion, FlashOverflowKeepsTheOutputs) {
               std::string::npos);
     EXPECT_FALSE(c.font.empty());
     EXPECT_FALSE(c.addon.empty());
+    // 90 * 256 glyphs less block 0's 32 control codes, each 16 rows of 2 bytes: 736256 bytes of dots, 15360
+    // more than the region's 0xB0000.
+    EXPECT_EQ(c.run.err, "Fehler: die Punktdaten brauchen 736256 Bytes, der Font-Bereich hat 0xB0000 (720896): 15360 "
+                         "Bytes zu viel\n");
 }
 
 TEST(GlyphwerkConversion, ParallelRunsInOneDirectoryGiveTheSameOutputs) {

@@ -162,17 +162,19 @@ TEST(ZeichenwandlerCommandLine, Lists) {
 TEST(ZeichenwandlerProgram, ListOverflowsEndTheRunAtOnce) {
     TempDir dir;
     std::vector<std::string> args = {"-F", "QUIET", "-I"};
-    for (int i = 0; i < 15; ++i) args.push_back("f" + std::to_string(i) + ".exp");
+    for (int i = 0; i < 20; ++i) args.push_back("f" + std::to_string(i) + ".exp");
     args.insert(args.end(), {"-O", "out"});
     auto run = run_program(ZEICHENWANDLER_EXE, args, dir.path());
     EXPECT_EQ(run.exit_code, 1);
     EXPECT_EQ(run.out, HEAD + "Fehler: Maximale Fontanzahl ueberschritten\n");
+    EXPECT_EQ(run.err, "Fehler: 20 Fonts (.exp) angegeben, ein Paket fasst hoechstens 14\n");
 
     args = {"-I"};
     for (int i = 0; i < 256; ++i) args.push_back("t" + std::to_string(i) + ".prn");
     run = run_program(ZEICHENWANDLER_EXE, args, dir.path());
     EXPECT_EQ(run.exit_code, 1);
     EXPECT_EQ(run.out, HEAD + "Fehler: Maximale Textkonservenanzahl ueberschritten\n");
+    EXPECT_EQ(run.err, "Fehler: 256 Texte (.prn) angegeben, ein Paket fasst hoechstens 255\n");
     EXPECT_FALSE(file_exists(dir.file("out.bpk")));
 }
 
@@ -397,11 +399,16 @@ TEST(ZeichenwandlerPackage, FlashLimitAndFailures) {
               std::string::npos);
     EXPECT_EQ(p.bpk.size(), 12181u);
     EXPECT_FALSE(p.c.empty());
+    // Beside the banner, the numbers: 0x6F81 - 0x4000 bytes used of the region's 0x2F80; the ATmega64's region
+    // of 0xDF00 - 0x6000 bytes has the same layout and holds them.
+    EXPECT_EQ(p.run.err, "Fehler: das Paket braucht 12161 Bytes, die Region des ATmega32 (ATMEGA_32) hat 12160: 1 Bytes "
+                         "zu viel; es passt in die Region von ATMEGA_64\n");
 
     // Data beyond the 1 MiB image is never written; the run is an overflow.
     write_file(dir.file("huge.prn"), std::string(1100000, 'y'));
     p = build(dir, {"-I", "huge.prn", "-O", "big", "-F", "QUIET"});
     EXPECT_EQ(p.run.exit_code, 2);
+    EXPECT_NE(p.run.err.find("keine Controller-Region fasst es"), std::string::npos) << p.run.err;
 
     // A text or font that cannot be opened, among others: code 1, no outputs, and a line on standard
     // error naming it.

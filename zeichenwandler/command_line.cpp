@@ -121,6 +121,23 @@ void help() {
     }
 }
 
+namespace {
+
+// How many inputs of an extension the whole command line names (after -I, up to the next switch other than -I).
+size_t inputs_named(const std::vector<std::string>& argv, const char* extension) {
+    size_t count = 0;
+    bool input = false;
+    for (size_t i = 1; i < argv.size(); ++i) {
+        const std::string& arg = argv[i];
+        if (arg == "-I") input = true;
+        else if (arg == "-O" || arg == "-G" || arg == "-F") input = false;
+        else if (input && names_extension(arg, extension)) ++count;
+    }
+    return count;
+}
+
+}  // namespace
+
 command_line parse_command_line(const std::vector<std::string>& argv, options_typ& options) {
     command_line cl;
     ARG_TYPEN state = ARG_UNDEF;
@@ -143,6 +160,8 @@ command_line parse_command_line(const std::vector<std::string>& argv, options_ty
                     if (names_extension(arg, ".exp")) {
                         if (cl.fonts.size() >= size_t(FONT_ANZ)) {
                             cl.overflow = "Fehler: Maximale Fontanzahl ueberschritten";
+                            cl.overflow_numbers = formatf("%zu Fonts (.exp) angegeben, ein Paket fasst hoechstens %d",
+                                                          inputs_named(argv, ".exp"), FONT_ANZ);
                             return cl;
                         }
                         cl.fonts.push_back(arg);
@@ -150,6 +169,8 @@ command_line parse_command_line(const std::vector<std::string>& argv, options_ty
                     if (names_extension(arg, ".prn")) {
                         if (cl.texts.size() >= size_t(TEXT_ANZ)) {
                             cl.overflow = "Fehler: Maximale Textkonservenanzahl ueberschritten";
+                            cl.overflow_numbers = formatf("%zu Texte (.prn) angegeben, ein Paket fasst hoechstens %d",
+                                                          inputs_named(argv, ".prn"), TEXT_ANZ);
                             return cl;
                         }
                         cl.texts.push_back(arg);
@@ -199,6 +220,7 @@ int run_zeichenwandler(const std::vector<std::string>& argv, options_typ& option
         report_stderr_warning("kein Font (.exp) und kein Text (.prn) angegeben; das Paket bleibt leer");
     if (!cl.overflow.empty()) {
         report_page_message(console_page(), console_line::error, "%s\n", cl.overflow.c_str());
+        report_stderr_error("%s", cl.overflow_numbers.c_str());
         pause_before_exit(options.halt_on_exit);
         std::fflush(stdout);
         return exit_code_of(outcome::refused_inputs);

@@ -21,6 +21,7 @@ struct command_line {
     bool no_output = true;                  // no -O name seen
     std::optional<std::string> zk_string;   // -G
     std::string overflow;                   // message of a list that ran over, if any
+    std::string overflow_numbers;           // how many of its kind came, and the limit
 };
 
 // Parses the whole argument vector (the program name included). Stops at a

@@ -127,10 +127,28 @@ outcome build_text(const std::string& path, const std::string& name, flash_typ& 
     return result;
 }
 
+// The numbers of a package that overflows its region, on standard error beside the banner: its bytes, the
+// region's, the bytes too many, and the controllers of the same layout whose region would hold it.
+void report_package_overflow(const avr_controller& controller, const flash_typ& flash) {
+    const uint32_t used = flash.fnt_graph_ptr - flash.flash_start_ptr;
+    std::string holders;
+    for (const avr_controller& other : AVR_CONTROLLERS) {
+        if (other.layout == controller.layout && other.region_size() >= used) {
+            holders += holders.empty() ? "" : ", ";
+            holders += other.flag;
+        }
+    }
+    report_stderr_error("das Paket braucht %u Bytes, die Region des %s (%s) hat %u: %u Bytes zu viel; %s%s",
+                        unsigned(used), controller.name, controller.flag, unsigned(flash.flash_end_ptr - flash.flash_start_ptr),
+                        unsigned(flash.fnt_graph_ptr - flash.flash_end_ptr),
+                        holders.empty() ? "keine Controller-Region fasst es" : "es passt in die Region von ",
+                        holders.c_str());
+}
+
 // Joins the C source (ZK part before or after the font pointer array), writes
 // the kept outputs and checks the region.
 outcome finish_package(package_outputs& outputs, c_parts& c, bool zk_first, const options_typ& opt,
-                       const flash_typ& flash) {
+                       const flash_typ& flash, const avr_controller& controller) {
     c.makro_array += "  {0, 0}\n};\n\n\n";
     const auto c_source = [&c, zk_first](text_stream& out) {
         out += c.source;
@@ -146,6 +164,7 @@ outcome finish_package(package_outputs& outputs, c_parts& c, bool zk_first, cons
     }
     if (flash.fnt_graph_ptr > flash.flash_end_ptr) {
         report_flash_overflow(50);
+        report_package_overflow(controller, flash);
         return outcome::flash_overflow;
     }
     return outcome::done;
@@ -315,7 +334,7 @@ outcome build_package(const avr_controller& controller, const std::vector<std::s
     c.source += "makro_typ text_descr_array[] __attribute__ ((section (\".TEXT_PTR\"))) = {\n";
 
     steps->report(page, flash);
-    return finish_package(outputs, c, steps->zk_first(), opt, flash);
+    return finish_package(outputs, c, steps->zk_first(), opt, flash, controller);
 }
 
 }  // namespace zeichenwandler
