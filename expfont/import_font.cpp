@@ -73,10 +73,15 @@ const std::vector<bool>* kept_texts::codes_for(const target& t, std::string& err
     const std::string key = std::to_string(int(t.what)) + (t.sixteen_bit ? "16 " : "8 ") + t.page.name();
     if (const auto it = codes_.find(key); it != codes_.end()) return &it->second;
     if (!read(error)) return nullptr;
+    // Control codes are no characters of a font: a text's line ends and tabs ask for no glyph. An 8-bit text's
+    // byte is a control code by its code page, or below 0x20 when the font's codes name no code page.
+    const auto control_byte = [&t](uint8_t c) {
+        return t.what == target::kind::charset ? is_unicode_control(t.page.to_unicode(c)) : c < 0x20;
+    };
     std::vector<bool> keep(65536, false);
     for (const text& x : texts_) {
         if (!t.sixteen_bit) {
-            for (uint8_t c : x.bytes) keep[c] = true;
+            for (uint8_t c : x.bytes) keep[c] = keep[c] || !control_byte(c);
             utf8_detector utf8;
             utf8.feed(x.bytes.data(), x.bytes.size());
             if (utf8.looks_like_utf8()) {
@@ -95,6 +100,7 @@ const std::vector<bool>* kept_texts::codes_for(const target& t, std::string& err
                 return nullptr;
             }
             i += n;
+            if (is_unicode_control(u)) continue;
             const uint32_t code = t.what == target::kind::charset ? t.page.from_unicode(u) : u;
             if (code < 65536) keep[code] = true;
         }

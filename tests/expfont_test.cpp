@@ -316,8 +316,9 @@ TEST(ExpfontImport, KeepTextRangesAndMissingCharacters) {
     EXPECT_EQ(r.exit_code, 1);
     EXPECT_FALSE(file_exists(dir.file("s.exp")));
 
-    // 8-bit: the text's bytes are codes of the code page (CP850: 0x81 is u-umlaut).
-    write_file(dir.file("t.prn"), std::string("\x81" "ber", 4));
+    // 8-bit: the text's bytes are codes of the code page (CP850: 0x81 is u-umlaut); its line end and tab are
+    // control codes, which no font draws and none misses.
+    write_file(dir.file("t.prn"), std::string("\x81" "ber\t\r\n", 7));
     r = expfont(dir, {"import", MISC + "6x13.pcf.gz", "-o", "c.exp", "--charset", "CP850", "--keep-text", "t.prn"});
     ASSERT_EQ(r.exit_code, 0) << r.err;
     const exp_font c = read_exp(dir.file("c.exp"));

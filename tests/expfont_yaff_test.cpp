@@ -176,12 +176,13 @@ TEST(ExpfontYaff, MalformedYaffIsRefusedWithItsLine) {
     }
 }
 
-// The README's two lines make git show an EXP font's change as the yaff rows that changed.
+// The README's lines make git show an EXP font's change as the yaff rows that changed, under the glyph's label.
 TEST(ExpfontYaff, GitDiffShowsTheChangedRowsOnly) {
     TempDir dir;
     const std::string git = "git -c user.name=t -c user.email=t@example.com -c init.defaultBranch=main ";
     ASSERT_EQ(shell(dir, git + "init -q . && printf '*.exp diff=expfont\\n' > .gitattributes && " + git +
-                             "config diff.expfont.textconv '" EXPFONT_EXE " export --format yaff -o -'")
+                             "config diff.expfont.textconv '" EXPFONT_EXE " export --format yaff -o -' && " + git +
+                             "config diff.expfont.xfuncname '^[^[:space:]#][^:]*:[[:space:]]*$'")
                   .exit_code, 0);
     exp_block b;
     for (int code : {'A', 'B', 'C'}) {
@@ -206,6 +207,8 @@ TEST(ExpfontYaff, GitDiffShowsTheChangedRowsOnly) {
         at = end == std::string::npos ? diff.out.size() : end + 1;
     }
     EXPECT_EQ(changed, std::vector<std::string>({"-    .@@@@...", "+    @@@@@..."})) << diff.out;
+    // The hunk header names the glyph the rows belong to.
+    EXPECT_NE(diff.out.find(" @@ 0x42:\n"), std::string::npos) << diff.out;
 
     // Bytes behind the last block, which the converters accept, never abort git diff: the glyphs show, and a
     // line names the bytes.
