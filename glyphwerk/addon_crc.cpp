@@ -4,12 +4,13 @@
 #include <cstdio>
 
 #include "little_endian.h"
+#include "readable_file.h"
 #include "word_crc.h"
 
 namespace glyphwerk {
 
 crc_field readCRC_CM3(const std::string& addon_fileName, uint32_t* pcrc) {
-    std::FILE* f = std::fopen(addon_fileName.c_str(), "rb");
+    std::FILE* f = open_readable(addon_fileName);  // a directory fails here, as one, on every platform
     if (f == nullptr) return crc_field::unreadable;
     uint8_t field[4];
     const size_t got = std::fread(field, 1, sizeof field, f);

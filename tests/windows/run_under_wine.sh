@@ -96,6 +96,9 @@ for side in native windows; do mkdir -p "$work/$side/folder.bin"; done
 run dir_input sumseal/sumseal -input folder.bin -output dir.ld
 same_text dir_input.err
 same_bytes dir_input.rc
+run dir_crc glyphwerk/Glyphwerk -CRC folder.bin
+same_text dir_crc.err
+same_bytes dir_crc.rc
 
 run sumseal sumseal/sumseal -input firmware.bin -output crc.ld -v
 same_bytes crc.ld
@@ -249,17 +252,24 @@ if [ "$(system_path)" = "$path_before;C:\\Program Files\\FontToolchain\\bin" ]; 
 path_program() { timeout 300 "$wine" cmd /c "$@" || true; }
 samples_with "program on the PATH" "$work/installed" path_program
 # CMake on Windows searches Program Files (its system prefixes) for <name>*/lib/cmake/<name>*/: the
-# package is found there with no CMAKE_PREFIX_PATH.
+# package is found there with no CMAKE_PREFIX_PATH. The probe's system prefixes are Program Files alone,
+# and it looks nowhere else (not the PATH's prefixes, not the package registries), so that a tool chain
+# installed on this Linux machine (/usr/lib/cmake/FontToolchain of the Debian package) is not found instead.
 mkdir -p "$work/cmake_find"
 cat >"$work/cmake_find/CMakeLists.txt" <<'CMAKE'
 cmake_minimum_required(VERSION 3.16)
 project(find_installed NONE)
+set(CMAKE_SYSTEM_PREFIX_PATH "${PROGRAM_FILES}")
+set(CMAKE_FIND_USE_SYSTEM_ENVIRONMENT_PATH OFF)
+set(CMAKE_FIND_USE_CMAKE_ENVIRONMENT_PATH OFF)
+set(CMAKE_FIND_USE_PACKAGE_REGISTRY OFF)
+set(CMAKE_FIND_USE_SYSTEM_PACKAGE_REGISTRY OFF)
 find_package(FontToolchain 1.0 REQUIRED)
 get_target_property(glyphwerk FontToolchain::Glyphwerk IMPORTED_LOCATION_RELEASE)
 file(WRITE "${CMAKE_BINARY_DIR}/found.txt" "${FontToolchain_DIR}\n${glyphwerk}\n")
 CMAKE
-cmake -S "$work/cmake_find" -B "$work/cmake_find/build" -DCMAKE_SYSTEM_PREFIX_PATH="$WINEPREFIX/drive_c/Program Files" \
-  -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF >/dev/null 2>&1 || true
+cmake -S "$work/cmake_find" -B "$work/cmake_find/build" -DPROGRAM_FILES="$WINEPREFIX/drive_c/Program Files" \
+  >/dev/null 2>&1 || true
 if [ "$(cat "$work/cmake_find/build/found.txt" 2>/dev/null)" = "$(printf '%s\n%s' "$installed/lib/cmake/FontToolchain" "$installed/bin/Glyphwerk.exe")" ]; then
   echo "ok    find_package finds the installed CMake package in Program Files"; else
   echo "FAIL  find_package of the installed package"; failures=$((failures + 1)); fi
