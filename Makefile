@@ -7,6 +7,10 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
 .PHONY: all deps build test sample bench package clean
 
+# The build's own lines only: no "Entering directory" from the makes that CMake's build runs below this one
+# (make passes its flags on to them through the environment).
+MAKEFLAGS += --no-print-directory
+
 all: build
 
 deps:
