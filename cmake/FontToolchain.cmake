@@ -84,12 +84,19 @@ endfunction()
 # A relative input is taken from the current source folder when it is there,
 # else from the current build folder (where the steps before it write).
 function(_font_toolchain_input out path)
-  if(IS_ABSOLUTE "${path}")
-    set(full "${path}")
-  elseif(EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${path}")
-    set(full "${CMAKE_CURRENT_SOURCE_DIR}/${path}")
+  _font_toolchain_named_file(full "${path}" "${CMAKE_CURRENT_SOURCE_DIR}" "${CMAKE_CURRENT_BINARY_DIR}")
+  set(${out} "${full}" PARENT_SCOPE)
+endfunction()
+
+# A file named relative to a source folder and its build folder, as an absolute
+# path: the source folder's when it is there, else the build folder's.
+function(_font_toolchain_named_file out name source_dir binary_dir)
+  if(IS_ABSOLUTE "${name}")
+    set(full "${name}")
+  elseif(EXISTS "${source_dir}/${name}")
+    set(full "${source_dir}/${name}")
   else()
-    set(full "${CMAKE_CURRENT_BINARY_DIR}/${path}")
+    set(full "${binary_dir}/${name}")
   endif()
   get_filename_component(full "${full}" ABSOLUTE)
   set(${out} "${full}" PARENT_SCOPE)
@@ -175,21 +182,6 @@ function(_font_toolchain_folders out dir)
     list(APPEND folders ${below})
   endforeach()
   set(${out} "${folders}" PARENT_SCOPE)
-endfunction()
-
-# A file a target names (a source, an OBJECT_DEPENDS or LINK_DEPENDS entry),
-# as an absolute path: relative names are the target's source folder's, or its
-# build folder's when they are not there.
-function(_font_toolchain_named_file out name source_dir binary_dir)
-  if(IS_ABSOLUTE "${name}")
-    set(full "${name}")
-  elseif(EXISTS "${source_dir}/${name}")
-    set(full "${source_dir}/${name}")
-  else()
-    set(full "${binary_dir}/${name}")
-  endif()
-  get_filename_component(full "${full}" ABSOLUTE)
-  set(${out} "${full}" PARENT_SCOPE)
 endfunction()
 
 # Run once when the project's configure ends: each step depends on the steps
