@@ -191,34 +191,80 @@ std::string c_identifier(const std::string& name) {
     return id;
 }
 
-size_t decode_utf8(const uint8_t* p, const uint8_t* end, uint32_t& code) {
-    const uint8_t c = *p;
-    const size_t n = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
-    if (n == 0 || size_t(end - p) < n) return 0;
-    code = n == 1 ? c : c & (0x7Fu >> n);
+utf8_character read_utf8_character(const uint8_t* p, const uint8_t* end) {
+    utf8_character r;
+    const uint8_t lead = *p;
+    if (lead < 0x80) {
+        r.length = 1;
+        r.code = lead;
+        return r;
+    }
+    // The sequence's length by its lead byte, as the old 5- and 6-byte forms count it too, so that a refused
+    // sequence is one problem with all its bytes.
+    const size_t n = lead < 0xC0 ? 0 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : lead < 0xF8 ? 4 : lead < 0xFC ? 5
+                   : lead < 0xFE ? 6 : 0;
+    if (n == 0) {
+        r.length = 1;
+        r.problem = lead < 0xC0 ? "ein Folgebyte ohne Anfangsbyte" : "ein Byte, das UTF-8 nicht kennt";
+        return r;
+    }
+    uint32_t code = lead & (0x7Fu >> n);
     for (size_t i = 1; i < n; ++i) {
-        if ((p[i] & 0xC0) != 0x80) return 0;
+        if (p + i >= end || (p[i] & 0xC0) != 0x80) {
+            r.length = i;
+            r.cut = p + i >= end;
+            r.problem = r.cut ? "eine am Ende abgeschnittene Folge" : "eine abgebrochene Folge";
+            return r;
+        }
         code = code << 6 | (p[i] & 0x3F);
     }
-    return n;
+    r.length = n;
+    // The least code point each length may carry: a shorter form would do, so a longer one is overlong.
+    static const uint32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (n > 4) r.problem = "eine 5- oder 6-Byte-Form, die UTF-8 nicht kennt";
+    else if (code < smallest[n]) r.problem = "eine zu lange Form";
+    else if (code > 0x10FFFF) r.problem = "ein Zeichen ueber U+10FFFF";
+    else if (code >= 0xD800 && code <= 0xDFFF) r.problem = "ein Surrogat, das UTF-8 nicht kennt";
+    else r.code = code;
+    return r;
+}
+
+bool first_utf8_fault(const uint8_t* p, size_t n, utf8_fault& fault) {
+    fault = utf8_fault{};
+    for (const uint8_t* const end = p + n; p < end;) {
+        const utf8_character c = read_utf8_character(p, end);
+        if (c.problem != nullptr) {
+            fault.problem = c.problem;
+            return true;
+        }
+        p += c.length;
+        if (c.code == '\n') {
+            ++fault.line;
+            fault.column = 1;
+        } else {
+            ++fault.column;
+        }
+    }
+    return false;
+}
+
+size_t decode_utf8(const uint8_t* p, const uint8_t* end, uint32_t& code) {
+    const utf8_character c = read_utf8_character(p, end);
+    if (c.problem != nullptr) return 0;
+    code = c.code;
+    return c.length;
 }
 
 void utf8_detector::feed(const uint8_t* p, size_t n) {
     for (size_t i = 0; i < n && !broken_; ++i) {
-        const uint8_t c = p[i];
-        if (pending_ > 0) {
-            if ((c & 0xC0) != 0x80) {
-                broken_ = true;
-                break;
-            }
-            code_ = code_ << 6 | (c & 0x3F);
-            if (--pending_ == 0) broken_ = code_ < smallest_ || code_ > 0x10FFFF || (code_ >= 0xD800 && code_ < 0xE000);
-        } else if (c >= 0x80) {
-            multibyte_ = true;
-            if ((c & 0xE0) == 0xC0) pending_ = 1, code_ = c & 0x1Fu, smallest_ = 0x80;
-            else if ((c & 0xF0) == 0xE0) pending_ = 2, code_ = c & 0x0Fu, smallest_ = 0x800;
-            else if ((c & 0xF8) == 0xF0) pending_ = 3, code_ = c & 0x07u, smallest_ = 0x10000;
-            else broken_ = true;
-        }
+        if (held_ == 0 && p[i] < 0x80) continue;
+        multibyte_ = true;
+        sequence_[held_++] = p[i];
+        // Judged by the one rule of read_utf8_character once complete or broken; a sequence cut short by the
+        // end of the piece waits for the next.
+        const utf8_character c = read_utf8_character(sequence_, sequence_ + held_);
+        if (c.cut) continue;
+        broken_ = c.problem != nullptr;
+        held_ = 0;
     }
 }

@@ -209,21 +209,44 @@ std::string c_identifier(const std::string& name);
 // and bytes below 0x20 become three-digit octal escapes, all else stays.
 std::string c_string_text(const std::string& text);
 
+// One character of UTF-8 at p (before end), by the one rule every reader of
+// UTF-8 follows: well-formed sequences only. Overlong forms, surrogates, code
+// points above U+10FFFF, continuation bytes without a lead byte, a sequence
+// cut short or broken off, and 5- and 6-byte forms are refused: problem then
+// says what the bytes are (in the messages' words), and length is how many
+// bytes belong to the refused sequence.
+struct utf8_character {
+    size_t length = 0;
+    uint32_t code = 0;
+    const char* problem = nullptr;
+    bool cut = false;  // well-formed so far, but end came before the sequence's last byte
+};
+utf8_character read_utf8_character(const uint8_t* p, const uint8_t* end);
+
+// The first place in n bytes where they are no well-formed UTF-8: false when
+// there is none, else true with its line and column (both from 1, a column
+// a character) and what the bytes there are.
+struct utf8_fault {
+    int line = 1, column = 1;
+    const char* problem = nullptr;
+};
+bool first_utf8_fault(const uint8_t* p, size_t n, utf8_fault& fault);
+
 // Decodes one UTF-8 character at p (before end) into code: the bytes it
-// takes, 0 when the bytes there are not one.
+// takes, 0 when the bytes there are not one well-formed character.
 size_t decode_utf8(const uint8_t* p, const uint8_t* end, uint32_t& code);
 
 // Tells, over bytes fed to it in pieces, whether they look like UTF-8 text:
-// some bytes above 0x7F, and all of them in well-formed UTF-8 sequences (no
-// stray continuation bytes, no overlong forms, none cut off at the end). A
-// text in a single-byte code page ("Gr\xFC\xDF" "e") almost never does.
+// some bytes above 0x7F, and all of them well-formed UTF-8 by the rule of
+// read_utf8_character, none cut off at the end. A text in a single-byte code
+// page ("Gr\xFC\xDF" "e") almost never does.
 class utf8_detector {
 public:
     void feed(const uint8_t* p, size_t n);
-    bool looks_like_utf8() const { return multibyte_ && !broken_ && pending_ == 0; }
+    bool looks_like_utf8() const { return multibyte_ && !broken_ && held_ == 0; }  // nothing left cut off
 
 private:
-    uint32_t code_ = 0, smallest_ = 0;  // the sequence so far, and its least valid value
-    int pending_ = 0;                   // continuation bytes still to come
+    uint8_t sequence_[4] = {};  // the bytes of the sequence so far
+    size_t held_ = 0;
     bool multibyte_ = false, broken_ = false;
 };

@@ -92,14 +92,14 @@ const std::vector<bool>* kept_texts::codes_for(const target& t, std::string& err
             }
             continue;
         }
+        if (utf8_fault fault; first_utf8_fault(x.bytes.data(), x.bytes.size(), fault)) {
+            error = formatf("'%s', Zeile %d, Spalte %d: kein UTF-8 (%s)", x.path.c_str(), fault.line, fault.column,
+                            fault.problem);
+            return nullptr;
+        }
         for (size_t i = 0; i < x.bytes.size();) {
             uint32_t u = 0;
-            const size_t n = decode_utf8(x.bytes.data() + i, x.bytes.data() + x.bytes.size(), u);
-            if (n == 0) {
-                error = "'" + x.path + "': kein UTF-8 bei Byte " + std::to_string(i);
-                return nullptr;
-            }
-            i += n;
+            i += decode_utf8(x.bytes.data() + i, x.bytes.data() + x.bytes.size(), u);
             if (is_unicode_control(u)) continue;
             const uint32_t code = t.what == target::kind::charset ? t.page.from_unicode(u) : u;
             if (code < 65536) keep[code] = true;

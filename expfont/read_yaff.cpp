@@ -372,6 +372,11 @@ bool looks_like_yaff(byte_view data) {
 }
 
 bool read_yaff(byte_view data, source_font& font, std::string& error) {
+    // A yaff file is UTF-8 text: a byte that is none would make a label name another character.
+    if (utf8_fault fault; first_utf8_fault(data.data(), data.size(), fault)) {
+        error = formatf("Zeile %d, Spalte %d: kein UTF-8 (%s)", fault.line, fault.column, fault.problem);
+        return false;
+    }
     yaff_parser parser;
     parser.lines = split_lines(data);
     if (!parser.parse()) {

@@ -29,6 +29,13 @@ bool drawn(const std::vector<const exp_font*>& fonts, uint32_t code) {
 
 constexpr size_t MAX_PROBLEMS_SHOWN = 20;
 
+// "C0 AF": bytes as the messages name them.
+std::string hex_bytes(const uint8_t* p, size_t n) {
+    std::string text;
+    for (size_t i = 0; i < n; ++i) text += formatf(i == 0 ? "%02X" : " %02X", p[i]);
+    return text;
+}
+
 }  // namespace
 
 std::string text_in_code_page(const std::string& utf8, const code_page& page, const std::vector<const exp_font*>& fonts,
@@ -40,15 +47,17 @@ std::string text_in_code_page(const std::string& utf8, const code_page& page, co
     out.reserve(utf8.size());
     int line = 1, column = 1;
     while (p < end) {
-        uint32_t unicode = 0;
-        const size_t n = decode_utf8(p, end, unicode);
-        if (n == 0) {
-            problems.push_back(formatf("Zeile %d, Spalte %d: Byte 0x%02X ist kein UTF-8", line, column, *p));
-            ++p;
+        const utf8_character c = read_utf8_character(p, end);
+        if (c.problem != nullptr) {
+            problems.push_back(formatf("Zeile %d, Spalte %d: %s %s %s kein UTF-8 (%s)", line, column,
+                                       c.length == 1 ? "Byte" : "Bytes", hex_bytes(p, c.length).c_str(),
+                                       c.length == 1 ? "ist" : "sind", c.problem));
+            p += c.length;
             ++column;
             continue;
         }
-        p += n;
+        const uint32_t unicode = c.code;
+        p += c.length;
         const uint32_t code = page.from_unicode(unicode);
         if (code == NO_CHARACTER) {
             problems.push_back(formatf("Zeile %d, Spalte %d: U+%04X hat in %s keinen Code", line, column, unicode,

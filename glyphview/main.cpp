@@ -218,7 +218,12 @@ outcome run(int argc, char** argv) {
             std::fprintf(stderr, "Fehler: %s\n", error.c_str());
             return outcome::refused_request;
         }
-        for (uint32_t unicode : glyphview::code_points(a.text)) {
+        std::vector<uint32_t> text;
+        if (!glyphview::code_points(a.text, text, error)) {
+            std::fprintf(stderr, "Fehler: --text: %s\n", error.c_str());
+            return outcome::refused_request;
+        }
+        for (uint32_t unicode : text) {
             const uint32_t code = font.sixteen_bit ? unicode : page.from_unicode(unicode);
             if (code == NO_CHARACTER || (!font.sixteen_bit && code > 0xFF)) {
                 if (std::find(unmapped.begin(), unmapped.end(), unicode) == unmapped.end()) unmapped.push_back(unicode);

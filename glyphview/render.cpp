@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "label_font.h"
+#include "text_format.h"
 
 namespace glyphview {
 
@@ -185,26 +186,20 @@ std::string text_as_art(const decoded_font& font, const std::vector<uint32_t>& c
     return art;
 }
 
-std::vector<uint32_t> code_points(const std::string& utf8) {
-    std::vector<uint32_t> codes;
-    for (size_t i = 0; i < utf8.size();) {
-        const unsigned char c = static_cast<unsigned char>(utf8[i]);
-        int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
-        uint32_t code = extra == 3 ? c & 7 : extra == 2 ? c & 15 : extra == 1 ? c & 31 : c;
-        bool valid = c < 0x80 || (c >= 0xC0 && i + size_t(extra) < utf8.size());
-        for (int k = 1; valid && k <= extra; ++k) {
-            const unsigned char next = static_cast<unsigned char>(utf8[i + size_t(k)]);
-            valid = (next & 0xC0) == 0x80;
-            code = code << 6 | (next & 0x3F);
+bool code_points(const std::string& utf8, std::vector<uint32_t>& codes, std::string& error) {
+    codes.clear();
+    const uint8_t* const begin = reinterpret_cast<const uint8_t*>(utf8.data());
+    const uint8_t* const end = begin + utf8.size();
+    for (const uint8_t* p = begin; p < end;) {
+        const utf8_character c = read_utf8_character(p, end);
+        if (c.problem != nullptr) {
+            error = formatf("Byte %zu ist kein UTF-8 (%s)", size_t(p - begin) + 1, c.problem);
+            return false;
         }
-        if (!valid) {
-            code = c;
-            extra = 0;
-        }
-        codes.push_back(code);
-        i += size_t(extra) + 1;
+        codes.push_back(c.code);
+        p += c.length;
     }
-    return codes;
+    return true;
 }
 
 }  // namespace glyphview

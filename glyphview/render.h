@@ -46,7 +46,7 @@ picture render_text(const decoded_font& font, const std::vector<uint32_t>& codes
 // The same line as console art: '#' for a dot, '.' for none.
 std::string text_as_art(const decoded_font& font, const std::vector<uint32_t>& codes);
 
-// The code points of UTF-8 text (bytes that are not UTF-8 stand for themselves).
-std::vector<uint32_t> code_points(const std::string& utf8);
+// The code points of UTF-8 text; false, with what is wrong and where, when it is not well-formed UTF-8.
+bool code_points(const std::string& utf8, std::vector<uint32_t>& codes, std::string& error);
 
 }  // namespace glyphview

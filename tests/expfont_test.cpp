@@ -181,6 +181,31 @@ TEST(ExpfontImport, PsfFontsAgreeWithTheirUnicodeTables) {
     }
 }
 
+// A PSF 2 table's entry that is only a sequence (e and a combining acute: FE 65 CC 81 FF) names no code point
+// of its own: its glyph never lands on plain U+0065. Broken UTF-8 in the table refuses the font.
+TEST(ExpfontImport, PsfSequencesNameNoCodePoint) {
+    auto psf2 = [](const std::string& table) {
+        std::string f("\x72\xB5\x4A\x86", 4);
+        for (uint32_t v : {0u, 32u, 1u, 2u, 8u, 8u, 8u}) f += std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)};
+        f += std::string(8, '\x80') + std::string(8, '\xC0');  // glyph 0: one dot a row, glyph 1: two
+        return f + table;
+    };
+    TempDir dir;
+    write_file(dir.file("s.psf"), psf2(std::string("A\xFF\xFE" "e\xCC\x81\xFF", 7)));
+    ProcessResult r = expfont(dir, {"import", "s.psf", "-o", "s.exp", "--unicode"});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    const exp_font font = read_exp(dir.file("s.exp"));
+    EXPECT_EQ(exp_glyph(font, 'A').dots.size(), 8u);
+    EXPECT_EQ(exp_glyph(font, 'e').advance, 0);
+    EXPECT_EQ(exp_glyph(font, 'e').dots.size(), 0u);
+
+    write_file(dir.file("b.psf"), psf2(std::string("\xC1\x81\xFF\xFF", 4)));  // an overlong 'A'
+    r = expfont(dir, {"import", "b.psf", "-o", "b.exp", "--unicode"});
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_NE(r.err.find("kein UTF-8 in der Unicode-Tabelle bei Zeichen 0"), std::string::npos) << r.err;
+    EXPECT_FALSE(file_exists(dir.file("b.exp")));
+}
+
 TEST(ExpfontImport, GlyphsArePlacedAgainstThePenAndTheBaseline) {
     // Ascent 5, descent 2: 'A' hangs one row below the baseline and starts one
     // column right of the pen; 'B' pokes out left of the pen and above the cell.
@@ -687,10 +712,45 @@ TEST(ExpfontText, Utf8TextsBecomeTheCodePagesBytes) {
     write_file(dir.file("bad.txt"), std::string("ab\n\xFC" "c\n"));
     r = expfont(dir, {"text", "bad.txt", "-o", "bad.prn"});
     EXPECT_EQ(r.exit_code, 1);
-    EXPECT_EQ(r.err, "Fehler: 'bad.txt', Zeile 2, Spalte 1: Byte 0xFC ist kein UTF-8\n");
+    EXPECT_EQ(r.err, "Fehler: 'bad.txt', Zeile 2, Spalte 1: Byte FC ist kein UTF-8 (eine abgebrochene Folge)\n");
+    EXPECT_FALSE(file_exists(dir.file("bad.prn")));
     r = expfont(dir, {"text", "in.txt", "-o", "x.prn", "--charset", "NO-SUCH"});
     EXPECT_EQ(r.exit_code, 1);
     EXPECT_FALSE(file_exists(dir.file("x.prn")));
+}
+
+// Bytes that are no well-formed UTF-8 never become a character: each is refused with its line and column, the
+// run fails and writes nothing. An overlong form would slip "/" past a filter that looks for 2F.
+TEST(ExpfontText, MalformedUtf8IsRefused) {
+    struct Case {
+        const char* bytes;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"a\xC0\xAF" "b", "Spalte 2: Bytes C0 AF sind kein UTF-8 (eine zu lange Form)"},
+        {"a\xE0\x80\xAF" "b", "Spalte 2: Bytes E0 80 AF sind kein UTF-8 (eine zu lange Form)"},
+        {"a\xF0\x80\x80\xAF", "Spalte 2: Bytes F0 80 80 AF sind kein UTF-8 (eine zu lange Form)"},
+        {"\xED\xA0\x80", "Spalte 1: Bytes ED A0 80 sind kein UTF-8 (ein Surrogat, das UTF-8 nicht kennt)"},
+        {"\xF4\x90\x80\x80", "Spalte 1: Bytes F4 90 80 80 sind kein UTF-8 (ein Zeichen ueber U+10FFFF)"},
+        {"x\x80", "Spalte 2: Byte 80 ist kein UTF-8 (ein Folgebyte ohne Anfangsbyte)"},
+        {"\xE2\x82", "Spalte 1: Bytes E2 82 sind kein UTF-8 (eine am Ende abgeschnittene Folge)"},
+        {"\xE2\x82" "A", "Spalte 1: Bytes E2 82 sind kein UTF-8 (eine abgebrochene Folge)"},
+        {"\xF8\x88\x80\x80\x80", "Spalte 1: Bytes F8 88 80 80 80 sind kein UTF-8 (eine 5- oder 6-Byte-Form, die UTF-8 nicht kennt)"},
+        {"\xFC\x84\x80\x80\x80\x80", "Spalte 1: Bytes FC 84 80 80 80 80 sind kein UTF-8 (eine 5- oder 6-Byte-Form, die UTF-8 nicht kennt)"},
+        {"\xFF", "Spalte 1: Byte FF ist kein UTF-8 (ein Byte, das UTF-8 nicht kennt)"},
+    };
+    TempDir dir;
+    for (const Case& c : cases) {
+        write_file(dir.file("t.txt"), c.bytes);
+        const ProcessResult r = expfont(dir, {"text", "t.txt", "-o", "t.prn"});
+        EXPECT_EQ(r.exit_code, 1) << c.message;
+        EXPECT_EQ(r.err, std::string("Fehler: 't.txt', Zeile 1, ") + c.message + "\n");
+        EXPECT_FALSE(file_exists(dir.file("t.prn"))) << c.message;
+    }
+    // The largest and the smallest of each length are characters.
+    write_file(dir.file("t.txt"), "\x7F\xC2\x80\xDF\xBF\xE0\xA0\x80\xEF\xBF\xBD\xF0\x90\x80\x80\xF4\x8F\xBF\xBF");
+    const ProcessResult r = expfont(dir, {"text", "t.txt", "-o", "t.prn"});
+    EXPECT_EQ(r.err.find("kein UTF-8"), std::string::npos) << r.err;
 }
 
 // A source's ascent and descent describe its line: where glyphs draw above or below them, the cell grows

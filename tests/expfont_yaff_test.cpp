@@ -166,6 +166,8 @@ TEST(ExpfontYaff, MalformedYaffIsRefusedWithItsLine) {
         {"label without glyph", "name: X\n0x41:\n0x42:\n    @\n0x43:\n", "Zeile 5: ein Label ohne Zeichen"},
         {"label before a property", "0x41:\nname: X\n", "Zeile 1: ein Label ohne Zeichen"},
         {"rows of other indents", "0x41:\n    @@\n   @@\n", "Zeile 3: die Zeilen des Zeichens sind verschieden eingerueckt"},
+        {"an overlong slash as a label", "name: X\n'\xC0\xAF':\n    @\n", "Zeile 2, Spalte 2: kein UTF-8 (eine zu lange Form)"},
+        {"a surrogate as a label", "'\xED\xA0\x80':\n    @\n", "Zeile 1, Spalte 2: kein UTF-8 (ein Surrogat, das UTF-8 nicht kennt)"},
     };
     for (const Case& c : cases) {
         write_file(dir.file("bad.yaff"), c.text);
@@ -251,6 +253,9 @@ TEST(ExpfontYaff, YaffAsTheFontToolsWriteIt) {
         {"windows-1252", "encoding: windows-1252\n\n0x80:\n" + yaff_glyph(1), {"--unicode"}, {{0x20AC, 1}}, ""},
         {"windows-ansi-2.0", "encoding: windows-ansi-2.0\n\n0xC4:\n" + yaff_glyph(2), {"--unicode"}, {{0xC4, 2}}, ""},
         {"mac-roman", "encoding: mac-roman\n\n0x8A:\n" + yaff_glyph(4), {"--unicode"}, {{0xE4, 4}}, ""},
+        // latin-1 is ISO 8859-1, not Windows' CP1252: its 0x80 is a control code, no euro sign.
+        {"latin-1 is no CP1252", "encoding: latin-1\n\n0x80:\n" + yaff_glyph(1) + "\n0x41:\n" + yaff_glyph(2),
+         {"--unicode"}, {{0x20AC, 0}, {0x80, 0}, {0x41, 2}}, ""},
         // A character label names the glyph's character ahead of the encoding (CP437's 0x15 is a control code).
         {"character label first", "encoding: cp437\n\n0x15:\nu+00A7:\n" + yaff_glyph(3) + "\n0x41:\n" + yaff_glyph(1),
          {"--charset", "CP1252"}, {{0xA7, 3}, {0x41, 1}}, ""},

@@ -433,8 +433,15 @@ TEST(GlyphviewRender, LabelsGrowWithTheScaleAndPackagesShowTheirTexts) {
 }
 
 TEST(GlyphviewRender, CodePointsOfUtf8) {
-    EXPECT_EQ(glyphview::code_points("A\xC3\xA4\xE2\x82\xAC"), std::vector<uint32_t>({0x41, 0xE4, 0x20AC}));
-    EXPECT_EQ(glyphview::code_points("\xE4x"), std::vector<uint32_t>({0xE4, 'x'}));  // ISO 8859-1 byte
+    std::vector<uint32_t> codes;
+    std::string error;
+    ASSERT_TRUE(glyphview::code_points("A\xC3\xA4\xE2\x82\xAC", codes, error));
+    EXPECT_EQ(codes, std::vector<uint32_t>({0x41, 0xE4, 0x20AC}));
+    // An ISO 8859-1 byte and an overlong slash are no UTF-8: refused, with the byte's place.
+    EXPECT_FALSE(glyphview::code_points("\xE4x", codes, error));
+    EXPECT_EQ(error, "Byte 1 ist kein UTF-8 (eine abgebrochene Folge)");
+    EXPECT_FALSE(glyphview::code_points("a\xC0\xAF", codes, error));
+    EXPECT_EQ(error, "Byte 2 ist kein UTF-8 (eine zu lange Form)");
 }
 
 }  // namespace

@@ -172,6 +172,9 @@ TEST(Utf8Detector, TellsUtf8FromSingleByteCodePages) {
         {"\xF0\x9F\x98\x80", true},                 // beyond the BMP
         {"k\x85\xF2", false},                       // "kůň" in CP852
         {"\xC0\x80", false},                        // an overlong zero
+        {"a\xE0\x80\xAF" "b", false},               // an overlong slash of three bytes
+        {"\xF4\x90\x80\x80", false},                // above U+10FFFF
+        {"\xF8\x88\x80\x80\x80", false},            // a 5-byte form
         {"\xED\xA0\x80", false},                    // a surrogate
         {"\xC3", false},                            // cut off at the end
         {"\x80 stray", false},                      // a continuation byte alone
