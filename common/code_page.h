@@ -1,7 +1,8 @@
 // A code page's mapping between its codes and Unicode, built once per run
-// through the C library's iconv: 256 single bytes, or for a double-byte code
-// page (EUC-JP, EUC-KR, GB2312, BIG5) every one- and two-byte code, with the
-// high byte of a two-byte code as its EXP block.
+// from the C library's iconv (on Windows from the table a Linux build wrote
+// from its iconv): 256 single bytes, or for a double-byte code page (EUC-JP,
+// EUC-KR, GB2312, BIG5, ...) every one- and two-byte code, with the high byte
+// of a two-byte code as its EXP block.
 #pragma once
 
 #include <cstdint>

@@ -6,11 +6,14 @@
 // word and a native word.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "code_page_maps.h"
+#include "code_page_table.h"
 #include "test_support.h"
 
 namespace {
@@ -117,6 +120,45 @@ TEST_P(CodePageTable, EveryByteReachesItsCharacterBothWays) {
         run_program(EXPFONT_EXE, {"text", "in.txt", "-o", "out.prn", "--charset", c.name}, dir.path());
     ASSERT_EQ(converted.exit_code, 0) << c.name << "\n" << converted.err;
     EXPECT_EQ(read_file(dir.file("out.prn")), bytes) << c.name;
+}
+
+// The table the Windows build carries gives, for every name of every page, the codes this machine's iconv
+// gives: byte for byte, single and double-byte pages alike. The list beside the table names each page's names
+// as iconv spells them.
+TEST(CodePageTableOfTheWindowsBuild, EveryNameGivesIconvsCodes) {
+    std::ifstream list(CODE_PAGE_LIST);
+    ASSERT_TRUE(list) << CODE_PAGE_LIST;
+    std::string line;
+    size_t pages = 0, names = 0, double_byte = 0;
+    while (std::getline(list, line)) {
+        std::istringstream words(line);
+        std::string name;
+        words >> name;  // the page's own name, then every name of it
+        const code_page_table_page* page = code_page_table_find(name);
+        ASSERT_NE(page, nullptr) << name;
+        ++pages;
+        double_byte += page->two_byte;
+        code_page::maps table;
+        code_page_table_maps(*page, table);
+        while (words >> name) {
+            ++names;
+            EXPECT_EQ(code_page_table_find(name), page) << name;
+            code_page::maps iconv;
+            std::string error;
+            ASSERT_TRUE(build_code_page_maps(name, iconv, error)) << error;
+            EXPECT_EQ(table.two_byte, iconv.two_byte) << name;
+            EXPECT_TRUE(table.unicode == iconv.unicode) << name;
+        }
+    }
+    EXPECT_EQ(pages, CODE_PAGE_TABLE_SIZE);
+    // The pages people ask for, among them those Windows itself lacks or maps otherwise.
+    for (const char* name : {"CP437", "CP858", "CP864", "CP1125", "CP1255", "ISO-8859-7", "ISO-8859-10", "ISO-8859-16",
+                             "KOI8-RU", "MAC-CYRILLIC", "TCVN5712-1", "ARMSCII-8", "GEORGIAN-PS", "PT154", "VISCII",
+                             "GB2312", "CP949", "EUC-JP", "BIG5", "CP932", "RUSCII", "MIK"})
+        EXPECT_NE(code_page_table_find(name), nullptr) << name;
+    EXPECT_EQ(code_page_table_find("NO-SUCH"), nullptr);
+    EXPECT_GT(names, 1000u);
+    EXPECT_GE(double_byte, 8u);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -122,29 +122,50 @@ run import_ttf expfont/expfont import /usr/share/fonts/truetype/dejavu/DejaVuSan
 same_bytes ttf.exp
 run import_unicode expfont/expfont import /usr/share/unifont/unifont.hex --unicode --range U+0000-U+33FF -o unicode.exp
 same_bytes unicode.exp
-# Every code page Windows offers gives the codes iconv gives on Linux; others are refused alike.
-for charset in ISO-8859-1 ISO-8859-2 ISO-8859-3 ISO-8859-4 ISO-8859-5 ISO-8859-9 ISO-8859-13 ISO-8859-15 \
-  CP437 CP850 CP852 CP855 CP857 CP860 CP861 CP862 CP863 CP865 CP866 CP1250 CP1251 CP1252 CP1253 CP1254 CP1257 \
-  KOI8-R EUC-JP EUC-KR NO-SUCH; do
+# Every page of the code page table the Windows programs carry (every name of the build machine's iconv, one
+# name a page) gives the Linux build's bytes: Unifont imported in that page, and a text of every character of
+# the page. A name neither knows is refused alike. One line for the pages, one for each that differs.
+tables="$windows/host/common"
+/usr/bin/python3 "$top/tests/tools/code_page_texts.py" "$tables/code_page_tables.cpp" "$tables/code_page_names.txt" \
+  "$work/page_texts" >"$work/page_names.txt"
+pages=0; page_failures=0
+for charset in $(cat "$work/page_names.txt") NO-SUCH; do
+  pages=$((pages + 1)); before=$failures
+  for side in native windows; do
+    [ -e "$work/page_texts/$charset.txt" ] && cp "$work/page_texts/$charset.txt" "$work/$side/page_$charset.txt"
+  done
   run "hex_$charset" expfont/expfont import /usr/share/unifont/unifont.hex --charset "$charset" -o "hex_$charset.exp"
-  same_bytes "hex_$charset.rc"
-  [ -e "$work/native/hex_$charset.exp" ] && same_bytes "hex_$charset.exp"
-  same_text "hex_$charset.err"
+  run "text_$charset" expfont/expfont text "page_$charset.txt" -o "text_$charset.prn" --charset "$charset"
+  for file in "hex_$charset.rc" "text_$charset.rc" "hex_$charset.exp" "text_$charset.prn"; do
+    [ -e "$work/native/$file" ] || [ -e "$work/windows/$file" ] || continue
+    cmp -s "$work/native/$file" "$work/windows/$file" || { echo "FAIL  code page $charset: $file differs"; failures=$((failures + 1)); }
+  done
+  for file in "hex_$charset.err" "text_$charset.err"; do
+    tr -d '\r' <"$work/windows/$file" | cmp -s "$work/native/$file" - ||
+      { echo "FAIL  code page $charset: $file differs"; failures=$((failures + 1)); }
+  done
+  [ "$failures" -eq "$before" ] || page_failures=$((page_failures + 1))
 done
-# Every byte of a code page reaches its character: the text of each character of Python's table becomes
-# the table's bytes. (Windows' own tables of ISO-8859-7, KOI8-U and MACINTOSH differ from the standard ones
-# in a few codes, and Windows has no TCVN5712-1.)
-for page in CP437:cp437 CP850:cp850 CP852:cp852 CP866:cp866 CP874:cp874 CP932:cp932 CP1250:cp1250 \
-  CP1251:cp1251 CP1252:cp1252 CP1253:cp1253 CP1254:cp1254 CP1255:cp1255 CP1256:cp1256 CP1257:cp1257 \
-  CP1258:cp1258 ISO-8859-1:iso8859_1 ISO-8859-2:iso8859_2 ISO-8859-5:iso8859_5 ISO-8859-15:iso8859_15 \
-  KOI8-R:koi8_r; do
-  name=${page%%:*}
-  /usr/bin/python3 "$top/tests/tools/code_page_table.py" "${page#*:}" "$work/windows/table_$name.txt" "$work/table_$name.prn"
-  (cd "$work/windows" && timeout 300 "$wine" "$windows/expfont/expfont.exe" text "table_$name.txt" \
-     -o "table_$name.prn" --charset "$name" </dev/null >/dev/null 2>"table_$name.err") || true
-  if cmp -s "$work/table_$name.prn" "$work/windows/table_$name.prn"; then echo "ok    code page $name, every byte"; else
-    echo "FAIL  code page $name: $(cat "$work/windows/table_$name.err")"; failures=$((failures + 1)); fi
+if [ "$page_failures" -eq 0 ]; then echo "ok    $pages code pages: the same fonts and texts as on Linux"; fi
+# Every face of every Windows bitmap font of fonts-wine, imported with --unicode through its character set's
+# code page: the Linux build's bytes. A font of several sizes names them when asked without --size.
+faces=0; face_failures=0
+for fon in /usr/share/wine/fonts/*.fon; do
+  font=$(basename "$fon" .fon)
+  run "fon_$font" expfont/expfont import "$fon" --unicode -o "fon_$font.exp"
+  sizes=$(sed -n 's/.*mehrere Groessen (\([0-9, ]*\)).*/\1/p' "$work/native/fon_$font.err" | tr -d ',')
+  for size in ${sizes:-one}; do
+    faces=$((faces + 1)); before=$failures
+    label="fon_$font"
+    if [ "$size" != one ]; then label="fon_${font}_$size"; run "$label" expfont/expfont import "$fon" --unicode --size "$size" -o "$label.exp"; fi
+    for file in "$label.rc" "$label.exp"; do
+      [ -e "$work/native/$file" ] || [ -e "$work/windows/$file" ] || continue
+      cmp -s "$work/native/$file" "$work/windows/$file" || { echo "FAIL  $file differs"; failures=$((failures + 1)); }
+    done
+    [ "$failures" -eq "$before" ] || face_failures=$((face_failures + 1))
+  done
 done
+if [ "$face_failures" -eq 0 ]; then echo "ok    $faces faces of fonts-wine: the same EXP fonts as on Linux"; fi
 run export expfont/expfont export bdf.exp -o back.bdf --unicode
 same_bytes back.bdf
 printf 'Gr\303\274\303\237e aus Br\303\274nn\r\n' >"$work/native/gruss.txt"
