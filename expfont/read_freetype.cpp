@@ -15,6 +15,7 @@
 
 #include "code_page.h"
 #include "exp_layout_properties.h"
+#include "encoding_names.h"
 #include "readers.h"
 #include "text_format.h"
 
@@ -302,7 +303,7 @@ bool read_freetype(byte_view data, const read_options& options, freetype_source 
             font.keys = key_kind::native;
         } else {
             std::string ignored;
-            through_page = page.open(reg + "-" + enc, ignored);
+            through_page = page.open(code_page_of_registry(reg, enc), ignored);
             font.keys = through_page ? key_kind::unicode : key_kind::native;
         }
         if (face->charmap == nullptr && face->num_charmaps > 0) FT_Set_Charmap(face.get(), face->charmaps[0]);

@@ -75,6 +75,19 @@ struct source_format {
     bool family_from_file_name;  // the format names no family
 };
 
+// A BDF font: STARTFONT, after COMMENT lines and blank lines if any (some fonts have their comments first).
+bool starts_bdf(byte_view d) {
+    size_t at = 0;
+    while (at < d.size()) {
+        const byte_view rest(d.data() + at, d.size() - at);
+        if (starts_with(rest, "STARTFONT", 9)) return true;
+        if (!starts_with(rest, "COMMENT", 7) && d[at] != '\n' && d[at] != '\r') return false;
+        while (at < d.size() && d[at] != '\n') ++at;
+        ++at;
+    }
+    return false;
+}
+
 bool read_by_freetype(byte_view d, const read_options& o, source_font& f, std::string& e) {
     return read_freetype(d, o, freetype_source::single_face, f, e);
 }
@@ -90,7 +103,7 @@ bool read_windows_font(byte_view d, const read_options& o, source_font& f, std::
 // In the order they are told apart: an EXP font's first bytes are free to be anything, so its blocks filling
 // the file tell it before a Windows font's magic, and yaff (text) comes last.
 const source_format SOURCE_FORMATS[] = {
-    {"BDF", [](byte_view d) { return starts_with(d, "STARTFONT", 9); }, read_bdf, false},
+    {"BDF", starts_bdf, read_bdf, false},
     {"PCF", [](byte_view d) { return starts_with(d, "\1fcp", 4); }, read_by_freetype, false},
     {"PSF1", [](byte_view d) { return starts_with(d, "\x36\x04", 2); },
      [](byte_view d, const read_options&, source_font& f, std::string& e) { return read_psf(d, f, e); }, true},

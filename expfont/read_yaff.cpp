@@ -12,6 +12,7 @@
 
 #include "code_page.h"
 #include "exp_layout_properties.h"
+#include "encoding_names.h"
 #include "readers.h"
 #include "text_format.h"
 
@@ -320,42 +321,6 @@ std::optional<int> int_property(const std::map<std::string, std::string>& p, con
     return v;
 }
 
-// The code page a yaff encoding names in the yaff tools' words ("latin-1", "ibm-437", "oem-437",
-// "windows-1252", "windows-ansi-2.0", "mac-roman", ...), as iconv names it; else the name as it stands.
-std::string encoding_code_page(const std::string& encoding) {
-    std::string key;
-    for (char c : encoding)
-        if (std::isalnum(static_cast<unsigned char>(c))) key += char(std::tolower(static_cast<unsigned char>(c)));
-    static const struct {
-        const char* key;
-        const char* page;
-    } NAMES[] = {
-        {"latin1", "ISO-8859-1"},   {"latin2", "ISO-8859-2"},   {"latin3", "ISO-8859-3"},
-        {"latin4", "ISO-8859-4"},   {"latin5", "ISO-8859-9"},   {"latin6", "ISO-8859-10"},
-        {"latin7", "ISO-8859-13"},  {"latin8", "ISO-8859-14"},  {"latin9", "ISO-8859-15"},
-        {"latin10", "ISO-8859-16"}, {"macroman", "MACINTOSH"},  {"mac", "MACINTOSH"},
-        {"macintosh", "MACINTOSH"}, {"maccyrillic", "MAC-CYRILLIC"}, {"macukrainian", "MAC-UK"},
-        {"maccentraleurope", "MAC-CENTRALEUROPE"}, {"macgreek", "MAC-GREEK"}, {"macturkish", "MAC-TURKISH"},
-        {"maciceland", "MAC-IS"},   {"ascii", "ASCII"},         {"usascii", "ASCII"},
-        {"koi8r", "KOI8-R"},        {"koi8u", "KOI8-U"},        {"shiftjis", "SHIFT_JIS"},
-    };
-    for (const auto& n : NAMES)
-        if (key == n.key) return n.page;
-    // Windows' ANSI page of any version is CP1252.
-    if (key.rfind("windowsansi", 0) == 0) return "CP1252";
-    const auto number_after = [&key](const char* prefix, std::string& digits) {
-        const size_t n = std::strlen(prefix);
-        if (key.size() <= n || key.compare(0, n, prefix) != 0) return false;
-        digits = key.substr(n);
-        return digits.find_first_not_of("0123456789") == std::string::npos;
-    };
-    std::string digits;
-    if (number_after("iso8859", digits)) return "ISO-8859-" + digits;
-    for (const char* prefix : {"ibm", "oem", "cp", "dos", "msdos", "windows", "win", "ms"})
-        if (number_after(prefix, digits)) return "CP" + digits;
-    return encoding;
-}
-
 }  // namespace
 
 bool looks_like_yaff(byte_view data) {
@@ -408,7 +373,7 @@ bool read_yaff(byte_view data, source_font& font, std::string& error) {
         const std::string& encoding = p.at("encoding");
         code_page page;
         std::string ignored;
-        if (page.open(encoding_code_page(encoding), ignored) || page.open(encoding, ignored)) {
+        if (page.open(code_page_of_encoding(encoding), ignored) || page.open(encoding, ignored)) {
             font.native_charset = page.name();
         } else {
             font.notes.push_back("die Codierung '" + encoding +

@@ -14,6 +14,7 @@
 
 #include "code_page_maps.h"
 #include "code_page_table.h"
+#include "exp_glyphs.h"
 #include "test_support.h"
 
 namespace {
@@ -120,6 +121,50 @@ TEST_P(CodePageTable, EveryByteReachesItsCharacterBothWays) {
         run_program(EXPFONT_EXE, {"text", "in.txt", "-o", "out.prn", "--charset", c.name}, dir.path());
     ASSERT_EQ(converted.exit_code, 0) << c.name << "\n" << converted.err;
     EXPECT_EQ(read_file(dir.file("out.prn")), bytes) << c.name;
+}
+
+// A BDF or PCF font's registry and encoding name its code page in X11's words, as XLFD and fontconfig write
+// them: each font's one glyph lands on the character the independent table gives its byte.
+TEST(X11Registries, NameTheirCodePages) {
+    struct registry_case {
+        const char* registry;
+        const char* encoding;
+        const char* codec;
+        int byte;
+    };
+    const std::string charmaps = "charmap:/usr/share/i18n/charmaps/";
+    const registry_case cases[] = {
+        {"IBM", "CP437", "cp437", 0x84},
+        {"IBM", "CP850", "cp850", 0x9B},
+        {"Microsoft", "CP1251", "cp1251", 0xC0},
+        {"Paratype", "PT154", "ptcp154", 0x80},
+        {"ISO646.1991", "IRV", "ascii", 0x41},
+        {"Ukrainian", "ruscii", "cp1125", 0xF2},
+        {"Bulgarian", "MIK", "charmap:/usr/share/i18n/charmaps/MIK.gz", 0x80},
+        {"VISCII1.1", "1", "charmap:/usr/share/i18n/charmaps/VISCII.gz", 0x80},
+        {"GOST19768.74", "1", "charmap:/usr/share/i18n/charmaps/GOST_19768-74.gz", 0xB0},
+        {"TIS620.2529", "0", "tis_620", 0xA1},
+        {"ISO8859", "5", "iso8859_5", 0xB0},
+    };
+    for (const registry_case& c : cases) {
+        const std::map<int, uint32_t> table = independent_table(page_case{c.registry, c.codec, ""});
+        ASSERT_TRUE(table.count(c.byte)) << c.registry << "-" << c.encoding;
+        const uint32_t unicode = table.at(c.byte);
+        TempDir dir;
+        write_file(dir.file("f.bdf"),
+                   std::string("STARTFONT 2.1\nFONT -x-T-Medium-R-Normal--4-40-75-75-C-40-") + c.registry + "-" +
+                       c.encoding + "\nSIZE 4 75 75\nFONTBOUNDINGBOX 4 4 0 0\nSTARTPROPERTIES 4\nFONT_ASCENT 4\n"
+                       "FONT_DESCENT 0\nCHARSET_REGISTRY \"" + c.registry + "\"\nCHARSET_ENCODING \"" + c.encoding +
+                       "\"\nENDPROPERTIES\nCHARS 1\nSTARTCHAR x\nENCODING " + std::to_string(c.byte) +
+                       "\nSWIDTH 1000 0\nDWIDTH 4 0\nBBX 4 4 0 0\nBITMAP\nF0\n90\n90\nF0\nENDCHAR\nENDFONT\n");
+        ASSERT_EQ(run_program("/usr/bin/bdftopcf", {"-o", "f.pcf", "f.bdf"}, dir.path()).exit_code, 0);
+        for (const char* source : {"f.bdf", "f.pcf"}) {
+            const ProcessResult r = run_program(EXPFONT_EXE, {"import", source, "-o", "f.exp", "--unicode"}, dir.path());
+            ASSERT_EQ(r.exit_code, 0) << source << " " << c.registry << "-" << c.encoding << ": " << r.err;
+            EXPECT_EQ(test_support::exp_glyph(test_support::read_exp(dir.file("f.exp")), unicode).dots.size(), 12u)
+                << source << " " << c.registry << "-" << c.encoding << ": U+" << std::hex << unicode;
+        }
+    }
 }
 
 // The table the Windows build carries gives, for every name of every page, the codes this machine's iconv

@@ -206,6 +206,19 @@ TEST(ExpfontImport, PsfSequencesNameNoCodePoint) {
     EXPECT_FALSE(file_exists(dir.file("b.exp")));
 }
 
+// A BDF whose comments come before STARTFONT (console-cyrillic's vga.bdf) is a BDF: the same EXP font as
+// without them.
+TEST(ExpfontImport, CommentsBeforeStartfontAreABdf) {
+    TempDir dir;
+    ASSERT_EQ(shell(dir, "pcf2bdf -o plain.bdf " + MISC + "6x13-ISO8859-1.pcf.gz").exit_code, 0);
+    write_file(dir.file("commented.bdf"), "COMMENT made for the VGA\n\nCOMMENT second line\n" + read_file(dir.file("plain.bdf")));
+    for (const char* name : {"plain", "commented"}) {
+        const ProcessResult r = expfont(dir, {"import", std::string(name) + ".bdf", "-o", std::string(name) + ".exp"});
+        ASSERT_EQ(r.exit_code, 0) << name << ": " << r.err;
+    }
+    EXPECT_TRUE(read_file(dir.file("plain.exp")) == read_file(dir.file("commented.exp")));
+}
+
 TEST(ExpfontImport, GlyphsArePlacedAgainstThePenAndTheBaseline) {
     // Ascent 5, descent 2: 'A' hangs one row below the baseline and starts one
     // column right of the pen; 'B' pokes out left of the pen and above the cell.

@@ -138,7 +138,8 @@ for charset in $(cat "$work/page_names.txt") NO-SUCH; do
   run "text_$charset" expfont/expfont text "page_$charset.txt" -o "text_$charset.prn" --charset "$charset"
   for file in "hex_$charset.rc" "text_$charset.rc" "hex_$charset.exp" "text_$charset.prn"; do
     [ -e "$work/native/$file" ] || [ -e "$work/windows/$file" ] || continue
-    cmp -s "$work/native/$file" "$work/windows/$file" || { echo "FAIL  code page $charset: $file differs"; failures=$((failures + 1)); }
+    cmp -s "$work/native/$file" "$work/windows/$file" ||
+      { echo "FAIL  code page $charset: $file differs: $(tr '\n' ' ' <"$work/windows/${file%.*}.err")"; failures=$((failures + 1)); }
   done
   for file in "hex_$charset.err" "text_$charset.err"; do
     tr -d '\r' <"$work/windows/$file" | cmp -s "$work/native/$file" - ||
@@ -160,7 +161,8 @@ for fon in /usr/share/wine/fonts/*.fon; do
     if [ "$size" != one ]; then label="fon_${font}_$size"; run "$label" expfont/expfont import "$fon" --unicode --size "$size" -o "$label.exp"; fi
     for file in "$label.rc" "$label.exp"; do
       [ -e "$work/native/$file" ] || [ -e "$work/windows/$file" ] || continue
-      cmp -s "$work/native/$file" "$work/windows/$file" || { echo "FAIL  $file differs"; failures=$((failures + 1)); }
+      cmp -s "$work/native/$file" "$work/windows/$file" ||
+        { echo "FAIL  $file differs: $(cat "$work/windows/$label.rc" "$work/windows/$label.err" | tr '\n' ' ')"; failures=$((failures + 1)); }
     done
     [ "$failures" -eq "$before" ] || face_failures=$((face_failures + 1))
   done
