@@ -64,6 +64,13 @@ std::string code_page_of_encoding(const std::string& encoding) {
     return encoding;
 }
 
+bool encoding_is_unicode(const std::string& encoding) {
+    const std::string key = name_key(encoding);
+    for (const char* unicode : {"unicode", "ucs", "ucs2", "ucs4", "utf8", "utf16", "utf32", "iso10646", "iso106461"})
+        if (key == unicode) return true;
+    return false;
+}
+
 std::string code_page_of_registry(const std::string& registry, const std::string& encoding) {
     return code_page_of_encoding(registry + "-" + encoding);
 }

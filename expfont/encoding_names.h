@@ -11,5 +11,9 @@
 // The code page name for an encoding name; the name as it stands when the table has none.
 std::string code_page_of_encoding(const std::string& encoding);
 
+// Whether an encoding name means Unicode itself ("unicode", "ucs", "iso10646-1", "utf-8", ...): the
+// font's codes are code points.
+bool encoding_is_unicode(const std::string& encoding);
+
 // The same for an X11 registry and encoding (CHARSET_REGISTRY, CHARSET_ENCODING).
 std::string code_page_of_registry(const std::string& registry, const std::string& encoding);

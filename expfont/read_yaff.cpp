@@ -213,12 +213,16 @@ struct yaff_parser {
             }
             if (t != "-") g.rows.push_back(t);
         }
-        // Per-glyph properties: after a blank line, at the glyph's indent; a key with no value on its line
-        // has the more deeply indented lines after it as its value (a kerning table).
-        size_t look = at;
-        while (look < lines.size() && lines[look].blank()) ++look;
-        if (look > at && look < lines.size() && lines[look].indented() && lines[look].indent() == indent &&
-            !glyph_row(lines[look].text)) {
+        // Per-glyph properties: after a blank line, at the glyph's indent, in one block or in several with
+        // blank lines between them; a key with no value on its line has the more deeply indented lines after
+        // it as its value (a kerning table).
+        for (;;) {
+            size_t look = at;
+            while (look < lines.size() && lines[look].blank()) ++look;
+            if (look == lines.size() || !lines[look].indented() || lines[look].indent() != indent ||
+                glyph_row(lines[look].text)) {
+                break;
+            }
             at = look;
             const std::vector<const yaff_line*> block = indented_block();
             for (size_t i = 0; i < block.size(); ++i) {
@@ -361,12 +365,14 @@ bool read_yaff(byte_view data, source_font& font, std::string& error) {
     const int left = int_property(p, "left-bearing").value_or(0);
     const int right = int_property(p, "right-bearing").value_or(int_property(p, "tracking").value_or(0));
     const int shift = int_property(p, "shift-up").value_or(0);
-    // Code page labels, through the encoding when the font names one; else Unicode labels.
-    const bool codes = font.layout.has_value() ||
+    // Code page labels, through the encoding when the font names one; else Unicode labels. A font whose
+    // encoding is Unicode itself has code points for codepoint labels.
+    const bool unicode_codes = !font.layout && p.count("encoding") && encoding_is_unicode(p.at("encoding"));
+    const bool codes = !unicode_codes && (font.layout.has_value() ||
                        std::any_of(parser.glyphs.begin(), parser.glyphs.end(), [](const parsed_glyph& g) {
                            return std::any_of(g.labels.begin(), g.labels.end(),
                                               [](const label& l) { return l.kind == label_kind::codepoint; });
-                       });
+                       }));
     font.keys = codes ? key_kind::native : key_kind::unicode;
     if (codes && !font.layout && p.count("encoding")) {
         // A name no code page matches is no refusal: the character labels still name the characters.
@@ -412,7 +418,9 @@ bool read_yaff(byte_view data, source_font& font, std::string& error) {
         });
         bool coded = false;
         for (const label& l : g.labels) {
-            if (!l.usable || (codes ? l.kind != label_kind::codepoint : l.kind != label_kind::character)) continue;
+            const bool keyed = codes ? l.kind == label_kind::codepoint
+                                     : l.kind == label_kind::character || (unicode_codes && l.kind == label_kind::codepoint);
+            if (!l.usable || !keyed) continue;
             font.glyphs.add(l.value, s);
             coded = true;
             if (codes && character != g.labels.end()) font.named_characters.emplace_back(l.value, character->value);

@@ -272,6 +272,13 @@ TEST(ExpfontYaff, YaffAsTheFontToolsWriteIt) {
          "\n    right-kerning:\n        u+0056 -1\n        0x57 -0.55\n    tracking: 1\n\nu+0056:\n" + yaff_glyph(1),
          {"--unicode"}, {{0x41, 2}, {0x56, 1}},
          "Hinweis: 'f.yaff': die Unterschneidungen (Kerning) haben im EXP-Font keinen Platz und fehlen\n"},
+        // A glyph's properties in blocks with blank lines between them, multi-line values on the deeper lines
+        // after their keys; an encoding that is Unicode itself makes codepoint labels code points.
+        {"properties apart", "encoding: unicode\n\n0x30:\n" + yaff_glyph(1) + "\n    right-bearing: -1\n\n0x33:\n" +
+         yaff_glyph(2) + "\n    left-kerning:\n        0x32 -5\n\n    right-kerning:\n        0x34 -5\n\n"
+         "    shift-up: 0\n\n0x34:\n" + yaff_glyph(3),
+         {"--unicode"}, {{0x30, 1}, {0x33, 2}, {0x34, 3}},
+         "Hinweis: 'f.yaff': die Unterschneidungen (Kerning) haben im EXP-Font keinen Platz und fehlen\n"},
         // Quoted labels: the comma, and a colon.
         {"quoted labels", "',':\n" + yaff_glyph(1) + "\n':':\n" + yaff_glyph(2) + "\n'A', 'B':\n" + yaff_glyph(3),
          {"--charset", "ISO-8859-1"}, {{0x2C, 1}, {0x3A, 2}, {0x41, 0}}, ""},
