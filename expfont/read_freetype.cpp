@@ -23,10 +23,45 @@ namespace expfont {
 
 namespace {
 
+// What FreeType's error means, in this program's words, with FreeType's number.
 std::string freetype_error(FT_Error e) {
-    const char* text = FT_Error_String(e);
+    static const struct {
+        FT_Error code;
+        const char* text;
+    } WORDS[] = {
+        {0x01, "die Datei laesst sich nicht oeffnen"},
+        {0x02, "kein Schriftformat, das FreeType kennt"},
+        {0x03, "die Datei ist fehlerhaft fuer ihr Format"},
+        {0x04, "eine Version des Formats, die FreeType nicht kennt"},
+        {0x07, "eine Eigenschaft des Formats, die FreeType nicht liest"},
+        {0x08, "eine Tabelle der Datei ist fehlerhaft"},
+        {0x09, "ein Verweis der Datei zeigt ausserhalb"},
+        {0x0A, "eine Tabelle ist zu gross"},
+        {0x10, "ein Zeichen, das der Font nicht hat"},
+        {0x12, "ein Zeichen in einem Format, das FreeType nicht kennt"},
+        {0x13, "ein Zeichen, das FreeType nicht zeichnen kann"},
+        {0x14, "ein fehlerhafter Umriss"},
+        {0x17, "eine Groesse, die der Font nicht hat"},
+        {0x40, "zu wenig Speicher"},
+        {0x55, "ein Syntaxfehler in der Datei"},
+        // The BDF driver's own: the line a BDF font lacks or has wrong.
+        {0xB0, "der BDF-Datei fehlt STARTFONT"},
+        {0xB1, "der BDF-Datei fehlt FONT"},
+        {0xB2, "der BDF-Datei fehlt SIZE"},
+        {0xB3, "der BDF-Datei fehlt FONTBOUNDINGBOX"},
+        {0xB4, "der BDF-Datei fehlt CHARS"},
+        {0xB5, "einem Zeichen der BDF-Datei fehlt STARTCHAR"},
+        {0xB6, "einem Zeichen der BDF-Datei fehlt ENCODING"},
+        {0xB7, "einem Zeichen der BDF-Datei fehlt BBX"},
+        {0xB8, "ein BBX der BDF-Datei ist groesser als FONTBOUNDINGBOX erlaubt"},
+        {0xB9, "der Kopf der BDF-Datei ist fehlerhaft"},
+        {0xBA, "die Zeichen der BDF-Datei sind fehlerhaft"},
+    };
     char number[32];
     std::snprintf(number, sizeof number, "FreeType-Fehler 0x%02X", unsigned(e));
+    for (const auto& w : WORDS)
+        if (w.code == e) return std::string(w.text) + " (" + number + ")";
+    const char* text = FT_Error_String(e);
     return text != nullptr ? std::string(text) + " (" + number + ")" : std::string(number);
 }
 

@@ -91,10 +91,19 @@ bool starts_bdf(byte_view d) {
 bool read_by_freetype(byte_view d, const read_options& o, source_font& f, std::string& e) {
     return read_freetype(d, o, freetype_source::single_face, f, e);
 }
-// A BDF font this program exported and an editor saved again gets its codes back first.
+// A BDF font this program exported and an editor saved again gets its codes back first; a font with vertical
+// metrics is read by its horizontal ones.
 bool read_bdf(byte_view d, const read_options& o, source_font& f, std::string& e) {
-    std::vector<uint8_t> encoded;
-    return read_by_freetype(restore_bdf_encodings(d, encoded) ? byte_view(encoded) : d, o, f, e);
+    std::vector<uint8_t> encoded, horizontal;
+    byte_view text = restore_bdf_encodings(d, encoded) ? byte_view(encoded) : d;
+    std::string problem;
+    if (bdf_without_vertical_metrics(text, horizontal, problem)) {
+        text = byte_view(horizontal);
+    } else if (!problem.empty()) {
+        e = problem;
+        return false;
+    }
+    return read_by_freetype(text, o, f, e);
 }
 bool read_windows_font(byte_view d, const read_options& o, source_font& f, std::string& e) {
     return read_freetype(d, o, freetype_source::windows_faces, f, e);

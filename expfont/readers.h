@@ -58,6 +58,12 @@ bool read_freetype(byte_view data, const read_options& options, freetype_source 
 // no such export or lacks no encoding.
 bool restore_bdf_encodings(byte_view bdf, std::vector<uint8_t>& restored);
 
+// A BDF font with vertical metrics (METRICSSET 1 or 2, and a character's SWIDTH1, DWIDTH1 and VVECTOR), which
+// FreeType's driver refuses, as the same font with its horizontal metrics only: false when it has none.
+// A font of vertical metrics alone (METRICSSET 1) whose character lacks its DWIDTH is refused with problem
+// naming it.
+bool bdf_without_vertical_metrics(byte_view bdf, std::vector<uint8_t>& horizontal, std::string& problem);
+
 // The kind of font the bytes hold, from their content: "BDF", "PCF", "PSF1",
 // "PSF2", "Unifont-Hex", "TrueType", "OpenType", "WOFF", "WOFF2", "EXP", or ""
 // when none fits.

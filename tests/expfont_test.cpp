@@ -219,6 +219,38 @@ TEST(ExpfontImport, CommentsBeforeStartfontAreABdf) {
     EXPECT_TRUE(read_file(dir.file("plain.exp")) == read_file(dir.file("commented.exp")));
 }
 
+// A BDF with vertical metrics (METRICSSET 2; a character's SWIDTH1, DWIDTH1, VVECTOR), which FreeType's driver
+// refuses, imports by its horizontal metrics: the same EXP font as the font without the vertical lines. A font
+// of vertical metrics alone is refused with its character named; a broken BDF says what it lacks.
+TEST(ExpfontImport, BdfWithVerticalMetricsImportsByItsHorizontalOnes) {
+    const std::string head = "STARTFONT 2.1\nFONT -x-Tall-Medium-R-Normal--8-80-72-72-C-80-ISO10646-1\nSIZE 8 72 72\n"
+                             "FONTBOUNDINGBOX 8 8 0 -1\n";
+    const std::string properties = "STARTPROPERTIES 2\nCHARSET_REGISTRY \"ISO10646\"\nCHARSET_ENCODING \"1\"\n"
+                                   "ENDPROPERTIES\nCHARS 1\nSTARTCHAR A\nENCODING 65\nSWIDTH 1000 0\n";
+    const std::string bitmap = "BITMAP \n18\n24\n42\n7E\n42\n42\n00\n00\nENDCHAR\nENDFONT\n";
+    const std::string vertical = "SWIDTH1 0 -1000\nDWIDTH1 0 -8\nVVECTOR 4 7\n";
+    TempDir plain, tall;
+    write_file(plain.file("f.bdf"), head + properties + "DWIDTH 8 0\nBBX 8 8 0 -1\n" + bitmap);
+    write_file(tall.file("f.bdf"), head + "METRICSSET 2\n" + properties + "DWIDTH 8 0\nBBX 8 8 0 -1\n" + vertical + bitmap);
+    for (TempDir* dir : {&plain, &tall}) {
+        const ProcessResult r = expfont(*dir, {"import", "f.bdf", "-o", "f.exp", "--range", "U+0041"});
+        ASSERT_EQ(r.exit_code, 0) << r.err;
+    }
+    EXPECT_TRUE(read_file(plain.file("f.exp")) == read_file(tall.file("f.exp")));
+    EXPECT_EQ(exp_glyph(read_exp(tall.file("f.exp")), 'A').dots.size(), 16u);  // 2+2+2+6+2+2
+
+    write_file(tall.file("v.bdf"), head + "METRICSSET 1\n" + properties + "BBX 8 8 0 -1\n" + vertical + bitmap);
+    ProcessResult r = expfont(tall, {"import", "v.bdf", "-o", "v.exp"});
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_EQ(r.err, "Fehler: 'v.bdf': BDF: Zeile 11: das Zeichen 'A' hat nur senkrechte Metriken (METRICSSET 1, kein "
+                     "DWIDTH); ein EXP-Font braucht die waagrechten\n");
+    write_file(tall.file("b.bdf"), "STARTFONT 2.1\nFONT x\nSIZE 8 72 72\nCHARS 1\nSTARTCHAR A\nENDFONT\n");
+    r = expfont(tall, {"import", "b.bdf", "-o", "b.exp"});
+    EXPECT_EQ(r.exit_code, 1);
+    EXPECT_EQ(r.err, "Fehler: 'b.bdf': BDF: FreeType liest die Datei nicht: der BDF-Datei fehlt FONTBOUNDINGBOX "
+                     "(FreeType-Fehler 0xB3)\n");
+}
+
 TEST(ExpfontImport, GlyphsArePlacedAgainstThePenAndTheBaseline) {
     // Ascent 5, descent 2: 'A' hangs one row below the baseline and starts one
     // column right of the pen; 'B' pokes out left of the pen and above the cell.
