@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+#include "aligned_buffer.h"
 #include "readable_file.h"
 #include "sumseal.h"
 #include "word_crc.h"
@@ -141,8 +142,8 @@ private:
     const command_line& cl_;
     uint16_t state_word_ = 0;
     file_handle image_, script_;
-    std::unique_ptr<char[]> read_buffer_;
-    std::unique_ptr<uint8_t[]> block_ = std::make_unique<uint8_t[]>(BLOCK_SIZE);  // zeros: a short block reads as zeros
+    std::unique_ptr<aligned_buffer> read_buffer_;
+    aligned_buffer block_{BLOCK_SIZE};  // zeros: a short block reads as zeros
     uint32_t crc_ = word_crc::CRC_START_CM3;
     int64_t total_bytes_ = 0;  // 64 bits: images beyond 2 GiB are counted correctly
     bool console_ok_ = true;
@@ -174,8 +175,8 @@ stamp_run::step stamp_run::open_files() {
         image_.reset(open_readable(cl_.image));
         const int open_error = errno;
         if (image_) {
-            read_buffer_ = std::make_unique<char[]>(READ_BUFFER_SIZE);
-            std::setvbuf(image_.get(), read_buffer_.get(), _IOFBF, READ_BUFFER_SIZE);
+            read_buffer_ = std::make_unique<aligned_buffer>(READ_BUFFER_SIZE);
+            std::setvbuf(image_.get(), read_buffer_->chars(), _IOFBF, READ_BUFFER_SIZE);
             set_state(ERR_NOERR, STATE_OPENINFILE);
         } else {
             if (!line() || !line("Cannot open file : " + cl_.image)) return step::failed;
@@ -207,7 +208,7 @@ stamp_run::step stamp_run::open_files() {
 // One block: its bytes, the header word of the first, the CRC of its words.
 stamp_run::step stamp_run::read_block(bool& first_block) {
     std::FILE* in = image_.get();
-    const size_t got = std::fread(block_.get(), 1, BLOCK_SIZE, in);
+    const size_t got = std::fread(block_.data(), 1, BLOCK_SIZE, in);
     if (std::ferror(in)) return read_failed();
     total_bytes_ += int64_t(got);
     if (cl_.verbose && !line("Read Bytes: " + std::to_string(got))) return step::failed;
@@ -237,7 +238,7 @@ stamp_run::step stamp_run::read_block(bool& first_block) {
 
     size_t first_word = 0;
     if (first_block) {
-        const uint8_t* b = block_.get();
+        const uint8_t* b = block_.data();
         if (b[0] != 0xFF || b[1] != 0xFF || b[2] != 0xFF || b[3] != 0xFF) {
             if (!line("-- Error: Header mismatch in input file !!")) return step::failed;
             name_failure(cl_.image, "das erste Wort ist nicht FF FF FF FF");
@@ -256,7 +257,7 @@ stamp_run::step stamp_run::read_block(bool& first_block) {
         name_failure(cl_.image, "die Laenge ist kein Vielfaches von 4 Bytes");
         set_state(ERR_MODULO4, flow_byte());
     }
-    if (words > first_word) crc_ = word_crc::feed_words(crc_, block_.get() + 4 * first_word, words - first_word);
+    if (words > first_word) crc_ = word_crc::feed_words(crc_, block_.data() + 4 * first_word, words - first_word);
     return step::go_on;
 }
 
