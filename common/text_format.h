@@ -246,7 +246,7 @@ public:
     bool looks_like_utf8() const { return multibyte_ && !broken_ && held_ == 0; }  // nothing left cut off
 
 private:
-    uint8_t sequence_[4] = {};  // the bytes of the sequence so far
+    uint8_t sequence_[6] = {};  // the bytes of the sequence so far (5- and 6-byte forms are refused whole)
     size_t held_ = 0;
     bool multibyte_ = false, broken_ = false;
 };

@@ -145,7 +145,9 @@ function(check_each_step_runs_once name source work expected)
     run("${CMAKE_COMMAND}" -S "${source}" -B "${build}" -G "${generator}" ${ARGN})
     foreach(round first second)
       set(log "${build}/execve_${round}.log")
-      run(strace -f -qq -s 4096 -e trace=execve -o "${log}" "${CMAKE_COMMAND}" --build "${build}" -j 16)
+      # LeakSanitizer cannot work under ptrace: a sanitized tool chain checks its leaks in the other tests.
+      run("${CMAKE_COMMAND}" -E env "ASAN_OPTIONS=$ENV{ASAN_OPTIONS}:detect_leaks=0"
+          strace -f -qq -s 4096 -e trace=execve -o "${log}" "${CMAKE_COMMAND}" --build "${build}" -j 16)
       # Program starts: execve("<path>/<program>", [<arguments>], ...), its result on the line ("= 0") or, when
       # another process's line came between, on a "resumed" line of its own; a failed one ends "= -1 ...".
       file(STRINGS "${log}" starts REGEX "execve\\(\"[^\"]*/(Glyphwerk|Zeichenwandler|sumseal|expfont)\", ")
