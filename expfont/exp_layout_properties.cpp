@@ -65,7 +65,7 @@ bool read_exp_layout(const property_lookup& lookup, const std::function<std::str
         return false;
     }
     exp_layout layout;
-    layout.codes = lookup("exp-codes").value_or("EXP");
+    layout.codes = lookup("exp-codes").value_or(EXP_CODES_NATIVE);
     for (size_t i = 0; i < pages.size(); ++i) {
         // The block's header: under its code page's key, else under an older key of the format.
         const auto header_of = [&](const std::optional<std::string>& text, exp_font_block& block) {

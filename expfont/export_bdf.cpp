@@ -57,8 +57,8 @@ std::string bdf_text(const exp_font& font, const export_options& options, const 
     int first_width = -1;
     for (const exp_font_block& block : font.blocks) {
         for (int code = 0; code < 256; ++code) {
-            if (block.widths[code] == 0 && !block.has_dots(code)) continue;
-            const uint32_t exp_code = uint32_t(block.code_page()) * 256 + uint32_t(code);
+            if (!block.holds_anything(code)) continue;
+            const uint32_t exp_code = block.code_of(code);
             uint32_t encoding = exp_code;
             if (page != nullptr) {
                 encoding = page->to_unicode(exp_code);
@@ -80,9 +80,9 @@ std::string bdf_text(const exp_font& font, const export_options& options, const 
     std::sort(chars.begin(), chars.end(), [](const character& a, const character& b) { return a.encoding < b.encoding; });
     const char* spacing = chars.empty() || !same_width ? "P" : cells_are_widths ? "C" : "M";
     const int average = chars.empty() ? 0 : (10 * sum_width + int(chars.size()) / 2) / int(chars.size());
-    const char* registry = options.unicode || options.charset ? "ISO10646" : "EXP";
+    const char* registry = options.unicode || options.charset ? "ISO10646" : EXP_CODES_NATIVE;
     const char* encoding = options.unicode || options.charset ? "1" : "CODE";
-    const std::string codes = options.unicode ? "UNICODE" : options.charset ? *options.charset : "EXP";
+    const std::string codes = options.unicode ? EXP_CODES_UNICODE : options.charset ? *options.charset : EXP_CODES_NATIVE;
     const std::string family = first.name();
 
     std::vector<std::string> properties;

@@ -42,13 +42,13 @@ std::string yaff_text(const exp_font& font, const export_options& options, const
         out += formatf("underline-thickness: %d\n", thickness);
     }
     if (options.charset) out += "encoding: " + *options.charset + "\n";
-    const std::string codes = options.unicode ? "UNICODE" : options.charset ? *options.charset : "EXP";
+    const std::string codes = options.unicode ? EXP_CODES_UNICODE : options.charset ? *options.charset : EXP_CODES_NATIVE;
     for (const layout_property& p : exp_layout_properties(font, codes)) out += p.key + ": " + p.value + "\n";
     for (const exp_font_block& block : font.blocks) {
         const int B = block.byte_width(), H = block.height(), cell_width = 8 * B;
         for (int code = 0; code < 256; ++code) {
-            if (block.widths[code] == 0 && !block.has_dots(code)) continue;
-            const uint32_t exp_code = uint32_t(block.code_page()) * 256 + uint32_t(code);
+            if (!block.holds_anything(code)) continue;
+            const uint32_t exp_code = block.code_of(code);
             out += formatf(sixteen_bit ? "\n0x%04X:\n" : "\n0x%02X:\n", exp_code);
             const uint32_t unicode =
                 options.unicode ? exp_code : page != nullptr ? page->to_unicode(exp_code) : NO_CHARACTER;

@@ -203,7 +203,7 @@ bool restore_layout(const source_font& source, bool list_placed, exp_font& font,
                     std::string& error) {
     const exp_layout& layout = *source.layout;
     code_page page;
-    const bool through_page = layout.codes != "EXP" && layout.codes != "UNICODE";
+    const bool through_page = layout.codes != EXP_CODES_NATIVE && layout.codes != EXP_CODES_UNICODE;
     if (through_page && !page.open(layout.codes, error)) return false;
     const int baseline = layout.blocks.front().baseline();
     report.supplied.assign(1, 0);
@@ -211,12 +211,12 @@ bool restore_layout(const source_font& source, bool list_placed, exp_font& font,
         exp_font_block block = head;
         block.set_cell(head.byte_width(), head.height());
         for (int c = 0; c < 256; ++c) {
-            const uint32_t code = uint32_t(block.code_page()) * 256 + uint32_t(c);
+            const uint32_t code = block.code_of(c);
             const uint32_t key = through_page ? page.to_unicode(code) : code;
             const source_glyph* g = key == NO_CHARACTER ? nullptr : source.find(key);
             if (g == nullptr) continue;
             block.widths[c] = uint8_t(std::clamp(g->advance, 0, 255));
-            if (block.widths[c] >= 128) report.wide.push_back(code);
+            if (block.widths[c] > EXP_PRINTER_MAX_WIDTH) report.wide.push_back(code);
             const int dots = place_glyph(source, *g, block, c, baseline);
             if (dots != 0) report.clipped.push_back({code, key, dots});
             if (list_placed) report.placed.push_back({code, key, 0, block.widths[c], dots});
@@ -486,7 +486,7 @@ bool build_exp(const import_options& options, const std::vector<source_font>& so
             const int code = int(c.code & 0xFF);
             const glyph_fit& fit = fits[at];
             block.widths[code] = uint8_t(fit.width);
-            if (block.widths[code] >= 128) report.wide.push_back(c.code);
+            if (block.widths[code] > EXP_PRINTER_MAX_WIDTH) report.wide.push_back(c.code);
             const int dots = place_glyph(*c.source, *c.glyph, block, code, baseline, fit.shift);
             if (dots != 0) report.clipped.push_back({c.code, c.key, dots});
             if (list_placed) {
@@ -584,7 +584,7 @@ bool run_import(const import_options& given) {
         std::fprintf(stderr, "Warnung: %zu Zeichen (erstes 0x%04X) sind 128 Punkte oder breiter; Zeichenwandler nimmt solche Fonts nicht\n",
                      report.wide.size(), report.wide.front());
     }
-    if (report.widest_cell > 127) {
+    if (report.widest_cell > EXP_PRINTER_MAX_WIDTH) {
         std::fprintf(stderr, "Warnung: Zellen bis %d Punkte breit; Zeichenwandler nimmt Fonts ab 128 Punkten nicht, Glyphwerk warnt\n",
                      report.widest_cell);
     }

@@ -20,17 +20,15 @@ bool read_exp_source(byte_view data, source_font& font, std::string& error) {
     }
     font.keys = key_kind::native;
     exp_layout layout;
-    layout.codes = "EXP";
+    layout.codes = EXP_CODES_NATIVE;
     for (const exp_font_block& block : exp.blocks) {
         exp_font_block head;
         std::copy(block.header, block.header + EXP_FNT_DESCR_HEADER_SIZE, head.header);
         layout.blocks.push_back(head);
         const size_t size = block.glyph_size();
         for (int code = 0; code < 256; ++code) {
+            if (!block.holds_anything(code)) continue;
             const uint8_t* cell = block.glyph(code);
-            bool dots = false;
-            for (size_t i = 0; i < size && !dots; ++i) dots = cell[i] != 0;
-            if (block.widths[code] == 0 && !dots) continue;
             source_glyph g;
             g.advance = block.widths[code];
             g.width = 8 * block.byte_width();
@@ -38,7 +36,7 @@ bool read_exp_source(byte_view data, source_font& font, std::string& error) {
             g.pitch = block.byte_width();
             g.top = font.ascent;
             g.bits = font.add_bitmap(cell, size);
-            font.glyphs.add(uint32_t(block.code_page()) * 256 + uint32_t(code), g);
+            font.glyphs.add(block.code_of(code), g);
         }
     }
     font.layout = std::move(layout);

@@ -334,7 +334,7 @@ bool read_freetype(byte_view data, const read_options& options, freetype_source 
             font.keys = key_kind::unicode;
         } else if (equal_ignoring_case(reg, "ISO10646")) {
             font.keys = key_kind::unicode;
-        } else if (reg.empty() || equal_ignoring_case(reg, "EXP")) {
+        } else if (reg.empty() || equal_ignoring_case(reg, EXP_CODES_NATIVE)) {
             font.keys = key_kind::native;
         } else {
             std::string ignored;

@@ -360,7 +360,7 @@ bool read_yaff(byte_view data, source_font& font, std::string& error) {
     };
     if (!read_exp_layout(property, [](const std::string& key) { return key; }, font, error)) return false;
     // The glyphs are keyed by their codepoint labels: the EXP codes, whatever codes the export's labels add.
-    if (font.layout) font.layout->codes = "EXP";
+    if (font.layout) font.layout->codes = EXP_CODES_NATIVE;
     // Global metrics add to each glyph's.
     const int left = int_property(p, "left-bearing").value_or(0);
     const int right = int_property(p, "right-bearing").value_or(int_property(p, "tracking").value_or(0));

@@ -18,11 +18,12 @@ namespace {
 bool drawn(const std::vector<const exp_font*>& fonts, uint32_t code) {
     for (const exp_font* font : fonts) {
         if (font->blocks.size() == 1) {
-            if (code < 256 && font->blocks.front().widths[code] != 0) return true;
+            if (code < 256 && font->blocks.front().has_width(int(code))) return true;
             continue;
         }
+        const int low = int(code & 0xFF);
         for (const exp_font_block& block : font->blocks)
-            if (uint32_t(block.code_page()) == code >> 8 && block.widths[code & 0xFF] != 0) return true;
+            if (block.code_of(low) == code && block.has_width(low)) return true;
     }
     return false;
 }

@@ -36,6 +36,13 @@ struct exp_font_block {
     uint64_t file_size() const { return exp_block_file_size(header); }
     uint8_t* glyph(int code) { return glyphs.data() + size_t(code) * glyph_size(); }
     const uint8_t* glyph(int code) const { return glyphs.data() + size_t(code) * glyph_size(); }
+    // The code of the block's glyph c: the block's code page as the high byte, c as the low one.
+    uint32_t code_of(int c) const { return uint32_t(code_page()) << 8 | uint32_t(c); }
+    // Whether c is a character of the font as the printers take it: it has a width (a cell without one is
+    // never drawn).
+    bool has_width(int c) const { return widths[c] != 0; }
+    // Whether c's cell holds anything, a width or a dot: what an export keeps so that nothing of the font is lost.
+    bool holds_anything(int c) const { return has_width(c) || has_dots(c); }
     // Whether a code's cell holds a dot.
     bool has_dots(int code) const {
         const uint8_t* cell = glyph(code);

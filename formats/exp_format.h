@@ -27,4 +27,13 @@ inline constexpr size_t EXP_FNT_DESCR_HEADER_SIZE = EXP_FNT_WIDTH_TABLE;
 inline constexpr size_t EXP_FNT_WIDTH_TABLE_SIZE = 256;
 inline constexpr size_t EXP_FNT_HEADER_SIZE = EXP_FNT_DESCR_HEADER_SIZE + EXP_FNT_WIDTH_TABLE_SIZE;
 
+// The widest character or cell, in dots, that the printers of both families take: Glyphwerk warns above it,
+// Zeichenwandler refuses such a font.
+inline constexpr int EXP_PRINTER_MAX_WIDTH = 127;
+
+// What an EXP font's codes are, in the words its exports record (yaff's exp-codes, BDF's registry): the
+// font's own codes, Unicode code points, or else the name of a code page.
+inline constexpr const char* EXP_CODES_NATIVE = "EXP";
+inline constexpr const char* EXP_CODES_UNICODE = "UNICODE";
+
 static_assert(EXP_FNT_WIDTH_TABLE == 44 && EXP_FNT_HEADER_SIZE == 300, "EXP layout");

@@ -28,10 +28,10 @@ decoded_file decode_exp(const std::vector<uint8_t>& data, exp_bytes_behind behin
     for (const exp_font_block& block : exp.blocks) {
         const int B = block.byte_width(), H = block.height();
         for (int code = 0; code < 256; ++code) {
+            if (!block.has_width(code)) continue;
             const int width = std::min<int>(block.widths[code], 8 * B);
-            if (width == 0) continue;
             decoded_glyph g;
-            g.code = uint32_t(block.code_page()) * 256 + uint32_t(code);
+            g.code = block.code_of(code);
             g.width = width;
             g.height = H;
             g.dots.assign(size_t(width * H), 0);
