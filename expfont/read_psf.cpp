@@ -9,23 +9,21 @@
 
 namespace expfont {
 
-namespace {
-
-
-}  // namespace
+bool starts_psf1(byte_view data) { return data.size() >= 4 && data[0] == 0x36 && data[1] == 0x04; }
+bool starts_psf2(byte_view data) { return data.size() >= 32 && le32(data.data()) == 0x864AB572; }
 
 bool read_psf(byte_view data, source_font& font, std::string& error) {
     const uint8_t* d = data.data();
     const size_t size = data.size();
     uint32_t glyph_count = 0, glyph_size = 0, height = 0, width = 0, header = 0;
     bool table = false, psf2 = false;
-    if (size >= 4 && d[0] == 0x36 && d[1] == 0x04) {
+    if (starts_psf1(data)) {
         glyph_count = (d[2] & 1) ? 512 : 256;
         table = (d[2] & 6) != 0;
         height = glyph_size = d[3];
         width = 8;
         header = 4;
-    } else if (size >= 32 && le32(d) == 0x864AB572) {
+    } else if (starts_psf2(data)) {
         psf2 = true;
         header = le32(d + 8);
         table = (le32(d + 12) & 1) != 0;

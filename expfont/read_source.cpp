@@ -55,8 +55,9 @@ bool starts_with(byte_view d, const char* magic, size_t n) {
 // The first line looks like "XXXX:" and hex digits.
 bool looks_like_hex(byte_view d) {
     size_t i = 0;
-    while (i < d.size() && i < 7 && std::isxdigit(d[i])) ++i;
-    if (i < 4 || i >= d.size() || d[i] != ':') return false;
+    while (i < d.size() && i <= size_t(UNIFONT_CODE_DIGITS_MAX) && std::isxdigit(d[i])) ++i;
+    if (i < size_t(UNIFONT_CODE_DIGITS_MIN) || i > size_t(UNIFONT_CODE_DIGITS_MAX) || i >= d.size() || d[i] != ':')
+        return false;
     size_t digits = 0;
     for (++i; i < d.size() && std::isxdigit(d[i]); ++i) ++digits;
     return digits >= 32 && (i == d.size() || d[i] == '\n' || d[i] == '\r');
@@ -114,9 +115,9 @@ bool read_windows_font(byte_view d, const read_options& o, source_font& f, std::
 const source_format SOURCE_FORMATS[] = {
     {"BDF", starts_bdf, read_bdf, false},
     {"PCF", [](byte_view d) { return starts_with(d, "\1fcp", 4); }, read_by_freetype, false},
-    {"PSF1", [](byte_view d) { return starts_with(d, "\x36\x04", 2); },
+    {"PSF1", starts_psf1,
      [](byte_view d, const read_options&, source_font& f, std::string& e) { return read_psf(d, f, e); }, true},
-    {"PSF2", [](byte_view d) { return starts_with(d, "\x72\xB5\x4A\x86", 4); },
+    {"PSF2", starts_psf2,
      [](byte_view d, const read_options&, source_font& f, std::string& e) { return read_psf(d, f, e); }, true},
     {"TrueType",
      [](byte_view d) { return starts_with(d, "\0\1\0\0", 4) || starts_with(d, "true", 4) || starts_with(d, "ttcf", 4); },

@@ -40,10 +40,10 @@ bool read_unifont_hex(byte_view data, source_font& font, std::string& error) {
         int digits = 0;
         for (; q < last && *q != ':'; ++q, ++digits) {
             const int d = hex_digit(*q);
-            if (d < 0 || digits >= 6) return bad("kein Code vor dem Doppelpunkt");
+            if (d < 0 || digits >= UNIFONT_CODE_DIGITS_MAX) return bad("kein Code vor dem Doppelpunkt");
             code = code << 4 | uint32_t(d);
         }
-        if (q == last || digits < 4) return bad("kein Code vor dem Doppelpunkt");
+        if (q == last || digits < UNIFONT_CODE_DIGITS_MIN) return bad("kein Code vor dem Doppelpunkt");
         ++q;
         const size_t n = size_t(last - q);
         if (n != 32 && n != 64) return bad("ein Zeichen braucht 32 oder 64 Hex-Ziffern (8 oder 16 Punkte breit)");

@@ -40,6 +40,12 @@ struct read_options {
 
 bool read_unifont_hex(byte_view data, source_font& font, std::string& error);
 bool read_psf(byte_view data, source_font& font, std::string& error);
+// The magic bytes of the two PSF versions, which tell a console font from the other sources and its version
+// to its reader.
+bool starts_psf1(byte_view data);
+bool starts_psf2(byte_view data);
+// A Unifont hex line's code: 4 to 6 hex digits before its colon.
+inline constexpr int UNIFONT_CODE_DIGITS_MIN = 4, UNIFONT_CODE_DIGITS_MAX = 6;
 bool read_exp_source(byte_view data, source_font& font, std::string& error);
 // yaff text; a malformed one is refused with the line named.
 bool read_yaff(byte_view data, source_font& font, std::string& error);
