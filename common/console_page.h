@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdarg>
+#include <string>
 
 #include "printf_format.h"
 
@@ -45,6 +46,17 @@ private:
 template <typename Options>
 console_page console_of(const Options& options) {
     return console_page(options.quiet != 0, options.small_output != 0);
+}
+
+// The console flags both converters take after -F: HALT_ON_EXIT (wait for a key before an error exit),
+// QUIET and SMALL_OUTPUT; false for any other word.
+template <typename Options>
+bool apply_console_flag(const std::string& flag, Options& options) {
+    if (flag == "HALT_ON_EXIT") options.halt_on_exit = 1;
+    else if (flag == "QUIET") options.quiet = 1;
+    else if (flag == "SMALL_OUTPUT") options.small_output = 1;
+    else return false;
+    return true;
 }
 
 // Prints a line of a kind every page shows (version, result, error), where no

@@ -64,10 +64,8 @@ const char* const help_text[HELP_SIZE] = {
 bool apply_flag(const std::string& flag, options_typ& options) {
     // An add-on file has no boot framing: the boot flags are accepted and change nothing.
     if (flag == "NO_BOOT_START" || flag == "NO_BOOT_END" || flag == "NO_BOOT_HEADER") return true;
-    if (flag == "HALT_ON_EXIT") options.halt_on_exit = 1;
-    else if (flag == "QUIET") options.quiet = 1;
-    else if (flag == "SMALL_OUTPUT") options.small_output = 1;
-    else if (flag == "NO_FONT") options.no_inc = 1;
+    if (apply_console_flag(flag, options)) return true;
+    if (flag == "NO_FONT") options.no_inc = 1;
     else if (flag == "NO_ADDON") options.no_addon = 1;
     else return false;
     return true;

@@ -86,15 +86,13 @@ const char* const help_text[HELP_SIZE] = {
 
 // Sets the switch a flag names; false for a flag not in the table.
 bool apply_flag(const std::string& flag, options_typ& o) {
+    if (apply_console_flag(flag, o)) return true;
     if (const avr_controller* c = controller_by_flag(flag)) o.controller = c;
     else if (flag == "NO_MULTIPLE_FONTS") o.multiple_fonts = 0;
     else if (flag == "NO_BOOT_START") o.boot_start = 0;
     else if (flag == "NO_BOOT_END") o.boot_ende = 0;
     else if (flag == "NO_BOOT_HEADER") o.boot_header_and_check = 0;
     else if (flag == "NO_FONT_COMPRESS") o.compress_fonts = 0;
-    else if (flag == "HALT_ON_EXIT") o.halt_on_exit = 1;
-    else if (flag == "QUIET") o.quiet = 1;
-    else if (flag == "SMALL_OUTPUT") o.small_output = 1;
     else if (flag == "EN_C") o.no_c = 0;
     else if (flag == "NO_BPK") o.no_bpk = 1;
     else return false;
