@@ -60,6 +60,20 @@ void report_stderr_warning(const char* format, ...) {
     va_end(args);
 }
 
+void report_stderr_note(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    print(stderr, "Hinweis: ", format, args);
+    va_end(args);
+}
+
+void report_stderr_problem(bool error, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    print(stderr, error ? "Fehler: " : "Warnung: ", format, args);
+    va_end(args);
+}
+
 void report_bytes_behind_blocks(const std::string& path, uint64_t bytes) {
     if (bytes != 0) {
         report_stderr_warning("das Fontfile '%s' hat %llu Bytes hinter seinem letzten Block; sie werden nicht gelesen",

@@ -35,6 +35,10 @@ void report_page_message(const console_page& page, console_line kind, const char
 // "Fehler: <text>\n" or "Warnung: <text>\n".
 void report_stderr_error(const char* format, ...) PRINTF_FORMAT(1, 2);
 void report_stderr_warning(const char* format, ...) PRINTF_FORMAT(1, 2);
+// "Hinweis: <text>\n": what a run did that the user may not expect, no problem.
+void report_stderr_note(const char* format, ...) PRINTF_FORMAT(1, 2);
+// An error or, when error is false, a warning: a problem that a strict run refuses.
+void report_stderr_problem(bool error, const char* format, ...) PRINTF_FORMAT(2, 3);
 
 // A font file with bytes behind the last block its headers announce, named
 // in a warning on standard error (nothing when bytes is 0): such a file is

@@ -1,4 +1,5 @@
 #include "command_files.h"
+#include "report.h"
 
 #include <cstdio>
 #include <vector>
@@ -12,11 +13,11 @@ bool load_exp_font(const std::string& path, exp_font& font, exp_bytes_behind beh
     std::vector<uint8_t> data;
     std::string error;
     if (read_file_bytes(path, data, error) != file_read::ok) {
-        std::fprintf(stderr, "Fehler: '%s': %s\n", path.c_str(), error.c_str());
+        report_stderr_error("'%s': %s", path.c_str(), error.c_str());
         return false;
     }
     if (!parse_exp_font(data.data(), data.size(), font, error, behind)) {
-        std::fprintf(stderr, "Fehler: '%s': kein EXP-Font: %s\n", path.c_str(), error.c_str());
+        report_stderr_error("'%s': kein EXP-Font: %s", path.c_str(), error.c_str());
         return false;
     }
     if (bytes_behind != nullptr) {

@@ -1,4 +1,5 @@
 #include "command_line.h"
+#include "report.h"
 
 #include "tools.h"
 
@@ -240,9 +241,10 @@ bool run_command(const std::vector<std::string>& args) {
     if (!parse_command_line(args, cmd, error)) {
         // Called bare, the calls are shown; a misspelt argument gets one line that names it.
         if (args.empty()) {
-            std::fprintf(stderr, "Fehler: %s\n\n%s", error.c_str(), USAGE);
+            report_stderr_error("%s\n", error.c_str());
+            std::fputs(USAGE, stderr);
         } else {
-            std::fprintf(stderr, "Fehler: %s ('expfont --help' nennt alle Befehle und Optionen)\n", error.c_str());
+            report_stderr_error("%s ('expfont --help' nennt alle Befehle und Optionen)", error.c_str());
         }
         return false;
     }

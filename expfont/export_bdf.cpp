@@ -1,4 +1,5 @@
 #include "export_bdf.h"
+#include "report.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -150,20 +151,20 @@ bool run_export(const export_options& options) {
     uint64_t behind = 0;
     if (!load_exp_font(options.input, font, exp_bytes_behind::ignore, &behind)) return false;
     if (behind != 0) {
-        std::fprintf(stderr, "Warnung: '%s': %llu Bytes hinter dem letzten Block gehoeren zu keinem Block und fehlen im "
-                             "Export\n", options.input.c_str(), static_cast<unsigned long long>(behind));
+        report_stderr_warning("'%s': %llu Bytes hinter dem letzten Block gehoeren zu keinem Block und fehlen im Export",
+                              options.input.c_str(), static_cast<unsigned long long>(behind));
     }
     std::string error;
     code_page page;
     if (options.charset && !page.open(*options.charset, error)) {
-        std::fprintf(stderr, "Fehler: %s\n", error.c_str());
+        report_stderr_error("%s", error.c_str());
         return false;
     }
     std::vector<uint32_t> skipped;
     const std::string text = options.yaff ? yaff_text(font, options, options.charset ? &page : nullptr, behind)
                                           : bdf_text(font, options, options.charset ? &page : nullptr, skipped);
     if (!skipped.empty()) {
-        std::fprintf(stderr, "Warnung: %zu Zeichen (erstes 0x%04X) haben in %s kein Unicode-Zeichen und fehlen im BDF\n",
+        report_stderr_warning("%zu Zeichen (erstes 0x%04X) haben in %s kein Unicode-Zeichen und fehlen im BDF",
                      skipped.size(), skipped.front(), options.charset->c_str());
     }
     if (options.output == "-") {

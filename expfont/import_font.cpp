@@ -1,4 +1,5 @@
 #include "import_font.h"
+#include "report.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -85,10 +86,9 @@ const std::vector<bool>* kept_texts::codes_for(const target& t, std::string& err
             utf8_detector utf8;
             utf8.feed(x.bytes.data(), x.bytes.size());
             if (utf8.looks_like_utf8()) {
-                std::fprintf(stderr,
-                             "Warnung: der Text '%s' sieht nach UTF-8 aus; ein 8-Bit-Font nimmt seine Bytes als Codes "
-                             "(in den Zeichensatz umwandeln mit: expfont text '%s' -o <Text.prn> --charset NAME)\n",
-                             x.path.c_str(), x.path.c_str());
+                report_stderr_warning("der Text '%s' sieht nach UTF-8 aus; ein 8-Bit-Font nimmt seine Bytes als Codes "
+                                      "(in den Zeichensatz umwandeln mit: expfont text '%s' -o <Text.prn> --charset NAME)",
+                                      x.path.c_str(), x.path.c_str());
             }
             continue;
         }
@@ -509,28 +509,28 @@ bool run_import(const import_options& given) {
     options.read.face_charset = options.source_charset;
     kept_texts texts(options.keep_text);
     if (!wanted_keys(given, texts, options.read.wanted, error) || (options.fit && !fit_size(options, error))) {
-        std::fprintf(stderr, "Fehler: %s\n", error.c_str());
+        report_stderr_error("%s", error.c_str());
         return false;
     }
     std::vector<source_font> sources(options.sources.size());
     for (size_t i = 0; i < sources.size(); ++i) {
         if (!read_source(options.sources[i], options.read, sources[i], error)) {
-            std::fprintf(stderr, "Fehler: %s\n", error.c_str());
+            report_stderr_error("%s", error.c_str());
             return false;
         }
     }
     for (const source_font& s : sources) {
         if (s.unreadable.empty()) continue;
-        std::fprintf(stderr, "Warnung: '%s': %zu Zeichen sind nicht lesbar (%s) und fehlen: %s\n", s.path.c_str(),
+        report_stderr_warning("'%s': %zu Zeichen sind nicht lesbar (%s) und fehlen: %s", s.path.c_str(),
                      s.unreadable.size(), s.unreadable_reason.c_str(), hex_code_list(s.unreadable, 10).c_str());
     }
     for (const source_font& s : sources)
-        for (const std::string& note : s.notes) std::fprintf(stderr, "Hinweis: '%s': %s\n", s.path.c_str(), note.c_str());
+        for (const std::string& note : s.notes) report_stderr_note("'%s': %s", s.path.c_str(), note.c_str());
     // Native codes become characters through --source-charset, else through the code page the source
     // names; characters the source names itself (yaff labels) come first.
     code_page named;
     if (options.source_charset && !named.open(*options.source_charset, error)) {
-        std::fprintf(stderr, "Fehler: %s\n", error.c_str());
+        report_stderr_error("%s", error.c_str());
         return false;
     }
     for (source_font& s : sources) {
@@ -540,7 +540,7 @@ bool run_import(const import_options& given) {
             continue;
         code_page own;
         if (!options.source_charset && s.native_charset && !own.open(*s.native_charset, error)) {
-            std::fprintf(stderr, "Fehler: '%s': %s\n", s.path.c_str(), error.c_str());
+            report_stderr_error("'%s': %s", s.path.c_str(), error.c_str());
             return false;
         }
         const code_page* page = options.source_charset ? &named : s.native_charset ? &own : nullptr;
@@ -560,36 +560,35 @@ bool run_import(const import_options& given) {
     exp_font font;
     import_report report;
     if (!build_exp(options, sources, font, report, error, &texts)) {
-        std::fprintf(stderr, "Fehler: %s\n", error.c_str());
+        report_stderr_error("%s", error.c_str());
         return false;
     }
 
     const key_kind keys = sources.front().keys;
-    const char* level = options.strict ? "Fehler" : "Warnung";
     if (!report.missing.empty()) {
         std::string list;
         for (size_t i = 0; i < report.missing.size() && i < 10; ++i) list += (i ? ", " : "") + key_text(report.missing[i], keys);
         if (report.missing.size() > 10) list += ", ...";
-        std::fprintf(stderr, "%s: %zu Zeichen fehlen in den Quellen: %s\n", level, report.missing.size(), list.c_str());
+        report_stderr_problem(options.strict, "%zu Zeichen fehlen in den Quellen: %s", report.missing.size(), list.c_str());
     }
     for (const clipped_char& c : report.clipped) {
-        std::fprintf(stderr, "%s: Zeichen 0x%04X (%s): %d Punkte ausserhalb der Zelle abgeschnitten\n", level, c.code,
-                     key_text(c.key, keys).c_str(), c.dots);
+        report_stderr_problem(options.strict, "Zeichen 0x%04X (%s): %d Punkte ausserhalb der Zelle abgeschnitten", c.code,
+                              key_text(c.key, keys).c_str(), c.dots);
     }
     if (report.unplaced != 0) {
-        std::fprintf(stderr, "Warnung: %zu Zeichen von '%s' liegen in keinem Block seiner _EXP_BLOCKS und fehlen im EXP-Font\n",
+        report_stderr_warning("%zu Zeichen von '%s' liegen in keinem Block seiner _EXP_BLOCKS und fehlen im EXP-Font",
                      report.unplaced, sources.front().path.c_str());
     }
     if (!report.wide.empty()) {
-        std::fprintf(stderr, "Warnung: %zu Zeichen (erstes 0x%04X) sind 128 Punkte oder breiter; Zeichenwandler nimmt solche Fonts nicht\n",
+        report_stderr_warning("%zu Zeichen (erstes 0x%04X) sind 128 Punkte oder breiter; Zeichenwandler nimmt solche Fonts nicht",
                      report.wide.size(), report.wide.front());
     }
     if (report.widest_cell > EXP_PRINTER_MAX_WIDTH) {
-        std::fprintf(stderr, "Warnung: Zellen bis %d Punkte breit; Zeichenwandler nimmt Fonts ab 128 Punkten nicht, Glyphwerk warnt\n",
+        report_stderr_warning("Zellen bis %d Punkte breit; Zeichenwandler nimmt Fonts ab 128 Punkten nicht, Glyphwerk warnt",
                      report.widest_cell);
     }
     if (options.strict && (!report.missing.empty() || !report.clipped.empty())) {
-        std::fprintf(stderr, "Fehler: --strict: '%s' wird nicht geschrieben\n", options.output.c_str());
+        report_stderr_error("--strict: '%s' wird nicht geschrieben", options.output.c_str());
         return false;
     }
 
@@ -614,11 +613,10 @@ bool run_import(const import_options& given) {
         std::printf(")\n");
     }
     if (report.grown_above != 0 || report.grown_below != 0) {
-        std::fprintf(stderr,
-                     "Hinweis: die Zelle hat %d Zeilen mehr als Ascent und Descent der Quelle (%d oben, %d unten), "
-                     "damit alle Punkte von %zu Zeichen hineinpassen\n",
-                     report.grown_above + report.grown_below, report.grown_above, report.grown_below,
-                     report.beyond_metrics);
+        report_stderr_note("die Zelle hat %d Zeilen mehr als Ascent und Descent der Quelle (%d oben, %d unten), "
+                           "damit alle Punkte von %zu Zeichen hineinpassen",
+                           report.grown_above + report.grown_below, report.grown_above, report.grown_below,
+                           report.beyond_metrics);
     }
     if (report.moved != 0 || report.widened != 0) {
         std::printf("  %zu Zeichen verschoben, %zu verbreitert: alle Punkte liegen in ihrer Breite\n", report.moved,

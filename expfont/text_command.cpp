@@ -1,3 +1,4 @@
+#include "report.h"
 #include "text_command.h"
 
 #include <cstdio>
@@ -84,7 +85,7 @@ bool run_text(const text_options& options) {
     std::string error;
     code_page page;
     if (!page.open(options.charset, error)) {
-        std::fprintf(stderr, "Fehler: %s\n", error.c_str());
+        report_stderr_error("%s", error.c_str());
         return false;
     }
     std::vector<exp_font> fonts(options.fonts.size());
@@ -95,16 +96,16 @@ bool run_text(const text_options& options) {
     }
     std::vector<uint8_t> input;
     if (read_file_bytes(options.input, input, error) != file_read::ok) {
-        std::fprintf(stderr, "Fehler: '%s': %s\n", options.input.c_str(), error.c_str());
+        report_stderr_error("'%s': %s", options.input.c_str(), error.c_str());
         return false;
     }
     std::vector<std::string> problems;
     const std::string text = text_in_code_page(std::string(input.begin(), input.end()), page, drawing, problems);
     if (!problems.empty()) {
         for (size_t i = 0; i < problems.size() && i < MAX_PROBLEMS_SHOWN; ++i)
-            std::fprintf(stderr, "Fehler: '%s', %s\n", options.input.c_str(), problems[i].c_str());
+            report_stderr_error("'%s', %s", options.input.c_str(), problems[i].c_str());
         if (problems.size() > MAX_PROBLEMS_SHOWN)
-            std::fprintf(stderr, "Fehler: '%s': %zu weitere Zeichen\n", options.input.c_str(),
+            report_stderr_error("'%s': %zu weitere Zeichen", options.input.c_str(),
                          problems.size() - MAX_PROBLEMS_SHOWN);
         return false;
     }

@@ -15,6 +15,7 @@
 #include "png_writer.h"
 #include "readable_file.h"
 #include "render.h"
+#include "report.h"
 
 namespace {
 
@@ -171,12 +172,12 @@ outcome run(int argc, char** argv) {
     }
     arguments a;
     if (!parse(argc, argv, a)) {
-        if (!a.error.empty()) std::fprintf(stderr, "Fehler: %s\n", a.error.c_str());
+        if (!a.error.empty()) report_stderr_error("%s", a.error.c_str());
         std::fputs(USAGE, stderr);
         return outcome::refused_request;
     }
     if (!a.output.empty() && same_file(a.output, a.file)) {
-        std::fprintf(stderr, "Fehler: -o %s ist die Eingabedatei; sie wird nicht ueberschrieben\n", a.output.c_str());
+        report_stderr_error("-o %s ist die Eingabedatei; sie wird nicht ueberschrieben", a.output.c_str());
         return outcome::refused_request;
     }
     glyphview::decoded_file file;
@@ -186,26 +187,26 @@ outcome run(int argc, char** argv) {
         if (a.force && file.format.rfind("Addon-Datei", 0) == 0) {
             const glyphview::addon_crc_check crc = glyphview::check_addon_crc(data);
             if (!crc.matches())
-                std::fprintf(stderr, "Warnung: %s: die gespeicherte CRC 0x%08X passt nicht zum Inhalt (berechnet 0x%08X)\n",
+                report_stderr_warning("%s: die gespeicherte CRC 0x%08X passt nicht zum Inhalt (berechnet 0x%08X)",
                              a.file.c_str(), crc.stored, crc.computed);
         }
         // What --force let through is named all the same.
         if (a.force && file.format.rfind("Addon-Datei", 0) == 0) {
             const std::string differences = addon_file_differences(data.data(), data.size());
             if (!differences.empty())
-                std::fprintf(stderr, "Warnung: '%s': keine ganze Addon-Datei: %s\n", a.file.c_str(), differences.c_str());
+                report_stderr_warning("'%s': keine ganze Addon-Datei: %s", a.file.c_str(), differences.c_str());
         }
         std::string behind;
         if (a.force && file.format == "EXP-Font" && !exp_blocks_fill(data.data(), data.size(), behind))
-            std::fprintf(stderr, "Warnung: '%s': %s\n", a.file.c_str(), behind.c_str());
+            report_stderr_warning("'%s': %s", a.file.c_str(), behind.c_str());
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "Fehler: '%s': %s\n", a.file.c_str(), e.what());
+        report_stderr_error("'%s': %s", a.file.c_str(), e.what());
         return outcome::unusable_file;
     }
     if (a.list) list(a.file, file);
     if (a.has_text) {
         if (a.font < 0 || size_t(a.font) >= file.fonts.size()) {
-            std::fprintf(stderr, "Fehler: %s hat keinen Font %d\n", a.file.c_str(), a.font);
+            report_stderr_error("%s hat keinen Font %d", a.file.c_str(), a.font);
             return outcome::refused_request;
         }
         const glyphview::decoded_font& font = file.fonts[size_t(a.font)];
@@ -215,12 +216,12 @@ outcome run(int argc, char** argv) {
         code_page page;
         std::string error;
         if (!font.sixteen_bit && !page.open(a.charset, error)) {
-            std::fprintf(stderr, "Fehler: %s\n", error.c_str());
+            report_stderr_error("%s", error.c_str());
             return outcome::refused_request;
         }
         std::vector<uint32_t> text;
         if (!glyphview::code_points(a.text, text, error)) {
-            std::fprintf(stderr, "Fehler: --text: %s\n", error.c_str());
+            report_stderr_error("--text: %s", error.c_str());
             return outcome::refused_request;
         }
         for (uint32_t unicode : text) {
@@ -233,7 +234,7 @@ outcome run(int argc, char** argv) {
             characters.push_back(unicode);
         }
         for (uint32_t unicode : unmapped)
-            std::fprintf(stderr, "Warnung: U+%04X%s hat in %s keinen Code\n", unicode, shown_char(unicode).c_str(),
+            report_stderr_warning("U+%04X%s hat in %s keinen Code", unicode, shown_char(unicode).c_str(),
                          a.charset.c_str());
         outcome result = outcome::done;
         if (a.output.empty()) {
@@ -247,7 +248,7 @@ outcome run(int argc, char** argv) {
             if (font.find(codes[i]) == nullptr && std::find(missing.begin(), missing.end(), characters[i]) == missing.end())
                 missing.push_back(characters[i]);
         for (uint32_t unicode : missing)
-            std::fprintf(stderr, "Warnung: Font %d hat kein Zeichen U+%04X%s\n", a.font, unicode,
+            report_stderr_warning("Font %d hat kein Zeichen U+%04X%s", a.font, unicode,
                          shown_char(unicode).c_str());
         if (result != outcome::done) return result;
         return missing.empty() && unmapped.empty() ? outcome::done : outcome::missing_characters;
