@@ -1,4 +1,6 @@
-// printf-style formatting into std::string, and C string literal text.
+// Text the programs build and read: long texts grown in chunks, printf-style
+// formatting, hex digits and code lists for messages, C identifiers and C
+// string literal text, and the one rule of well-formed UTF-8.
 #pragma once
 
 #include <charconv>

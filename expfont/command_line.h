@@ -1,4 +1,4 @@
-// expfont's command line: import or export, and their options.
+// expfont's command line: import, export (BDF or yaff) or text, and their options.
 #pragma once
 
 #include <string>

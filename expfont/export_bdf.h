@@ -1,6 +1,7 @@
-// expfont export: an EXP font as BDF 2.1. Every character's bitmap is its
-// whole EXP cell, and what BDF has no place for travels in _EXP_ properties,
-// so that importing the BDF gives the EXP file back byte for byte.
+// expfont export: an EXP font as BDF 2.1 or as yaff (export_yaff.h writes
+// that one; both share these options). Every character's bitmap is its whole
+// EXP cell, and what the format has no place for travels in the EXP layout's
+// properties, so that importing the export gives the EXP file back byte for byte.
 #pragma once
 
 #include <optional>

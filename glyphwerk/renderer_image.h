@@ -58,8 +58,6 @@ struct renderer_sections {
     std::vector<block_text_record> blocks;
 };
 
-// ROUNDUP(x, 4): x rounded up to a multiple of 4.
-
 // Opens the margin, descriptor and dot-data sections for the font of the
 // first block.
 void fontconvert_init(const font_block& first, renderer_sections& sections);
