@@ -1,6 +1,6 @@
 // sumseal on a 256 MiB firmware image in the page cache against cat of the
 // same image, both as whole processes, alternated; the ratio of their median
-// times is the figure to watch (goal: at most 1.5). Peak resident memory
+// times is the figure to watch (goal: at most 1.2). Peak resident memory
 // stays the same for any image size.
 #include <benchmark/benchmark.h>
 
@@ -34,7 +34,7 @@ void BM_SumsealAgainstCat(benchmark::State& state) {
     const std::string image = make_image(dir, size_t(state.range(0)) << 20), script = dir + "/crc.ld";
     bench_support::run_process({"cat", image});  // into the page cache
     bench_support::compare_with_floor(state, {{{"cat", image}}}, {{SUMSEAL_EXE, "-input", image, "-output", script}}, "cat",
-                                      "sumseal", 1.5);
+                                      "sumseal", 1.2);
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_SumsealAgainstCat)->Arg(16)->Arg(256)->Iterations(15)->Unit(benchmark::kMillisecond);

@@ -1,7 +1,8 @@
 // The word CRC folded with carry-less multiplication (PCLMULQDQ), for x86
 // processors that have it: 64 bytes a step in four independent lanes (256
 // bytes a step in four 512-bit registers where VPCLMULQDQ and AVX-512 are
-// there), then one 128-bit remainder reduced to the 32-bit CRC (Barrett). The polynomial
+// there, 128 bytes in four 256-bit ones where VPCLMULQDQ comes with AVX2
+// alone), then one 128-bit remainder reduced to the 32-bit CRC (Barrett). The polynomial
 // is MSB first and not reflected, so a 128-bit block of four words is the
 // polynomial w0 w1 w2 w3 from its highest coefficient down: the words of a
 // loaded block only change places, their bits stay as they are.
@@ -50,7 +51,8 @@ uint64_t barrett_mu() {
 struct constants {
     __m128i fold512, fold128;  // (x^512 mod P, x^576 mod P), (x^128 mod P, x^192 mod P)
     uint64_t x96, x64, mu;
-    uint64_t x2048, x2112;     // the 2048-bit folding of the wide path
+    uint64_t x2048, x2112;     // the 2048-bit folding of the 512-bit path
+    uint64_t x1024, x1088, x256, x320;  // the 1024- and 256-bit foldings of the 256-bit path
 };
 
 const constants& folding_constants() {
@@ -63,6 +65,10 @@ const constants& folding_constants() {
         k.mu = barrett_mu();
         k.x2048 = x_power_mod(2048);
         k.x2112 = x_power_mod(2112);
+        k.x1024 = x_power_mod(1024);
+        k.x1088 = x_power_mod(1088);
+        k.x256 = x_power_mod(256);
+        k.x320 = x_power_mod(320);
         return k;
     }();
     return c;
@@ -193,8 +199,57 @@ WIDE_TARGET __m128i fold_wide(uint32_t crc, const uint8_t* data, size_t blocks,
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
 #endif
+
+// Processors with VPCLMULQDQ on 256-bit registers but no AVX-512 (AMD's Zen 3, Intel's Alder Lake): the same
+// folding with two 16-byte lanes a register and four registers at a time, 128 bytes a step.
+bool vpclmul256_available() {
+    static const bool available = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("vpclmulqdq") &&
+               __builtin_cpu_supports("pclmul");
+    }();
+    return available;
+}
+
+#define HALF_WIDE_TARGET __attribute__((target("avx2,vpclmulqdq,pclmul")))
+
+// Two blocks in one register, each with its words in polynomial order.
+HALF_WIDE_TARGET inline __m256i load2(const uint8_t* p) {
+    return _mm256_shuffle_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)), 0x1B);
+}
+
+HALF_WIDE_TARGET inline __m256i fold2(__m256i a, __m256i k) {
+    return _mm256_xor_si256(_mm256_clmulepi64_epi128(a, k, 0x11), _mm256_clmulepi64_epi128(a, k, 0x00));
+}
+
+// The 128-bit remainder of the whole 32-byte pieces it took (*taken blocks, at least 8 needed).
+HALF_WIDE_TARGET __m128i fold_half_wide(uint32_t crc, const uint8_t* data, size_t blocks, size_t* taken) {
+    const constants& k = folding_constants();
+    const __m256i k1024 = _mm256_broadcastsi128_si256(_mm_set_epi64x(int64_t(k.x1088), int64_t(k.x1024)));
+    const __m256i k256 = _mm256_broadcastsi128_si256(_mm_set_epi64x(int64_t(k.x320), int64_t(k.x256)));
+    const size_t pieces = blocks / 2;  // of 32 bytes
+    __m256i a = _mm256_xor_si256(load2(data), _mm256_set_epi32(0, 0, 0, 0, int(crc), 0, 0, 0));
+    __m256i b = load2(data + 32), c = load2(data + 64), d = load2(data + 96);
+    size_t at = 4;
+    for (; at + 4 <= pieces; at += 4) {
+        const uint8_t* p = data + 32 * at;
+        a = _mm256_xor_si256(fold2(a, k1024), load2(p));
+        b = _mm256_xor_si256(fold2(b, k1024), load2(p + 32));
+        c = _mm256_xor_si256(fold2(c, k1024), load2(p + 64));
+        d = _mm256_xor_si256(fold2(d, k1024), load2(p + 96));
+    }
+    a = _mm256_xor_si256(fold2(a, k256), b);
+    a = _mm256_xor_si256(fold2(a, k256), c);
+    a = _mm256_xor_si256(fold2(a, k256), d);
+    for (; at < pieces; ++at) a = _mm256_xor_si256(fold2(a, k256), load2(data + 32 * at));
+    // The two lanes, the first one highest.
+    const __m128i r = _mm_xor_si128(fold(_mm256_castsi256_si128(a), k.fold128), _mm256_extracti128_si256(a, 1));
+    *taken = 2 * pieces;
+    return r;
+}
 #else
 bool vpclmul_available() { return false; }
+bool vpclmul256_available() { return false; }
 #endif
 
 }  // namespace
@@ -220,6 +275,13 @@ __attribute__((target("pclmul,sse2"))) uint32_t feed_blocks_clmul(uint32_t crc, 
         blocks -= taken;
         return reduce(fold_blocks(a, data, blocks));
     }
+    if (blocks >= 16 && wide && vpclmul256_available()) {
+        size_t taken = 0;
+        a = fold_half_wide(crc, data, blocks, &taken);
+        data += 16 * taken;
+        blocks -= taken;
+        return reduce(fold_blocks(a, data, blocks));
+    }
 #endif
     a = first_block(crc, data);
     data += 16;
@@ -232,7 +294,7 @@ bool crc_path_available(crc_path path) {
         case crc_path::fastest:
         case crc_path::table: return true;
         case crc_path::clmul: return clmul_available();
-        case crc_path::clmul_wide: return clmul_available() && vpclmul_available();
+        case crc_path::clmul_wide: return clmul_available() && (vpclmul_available() || vpclmul256_available());
     }
     return false;
 }

@@ -6,6 +6,7 @@
 // A run keeps its state to itself, and every step reports success or failure
 // to sumseal_main, which alone chooses the exit code.
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -15,6 +16,7 @@
 #include <string>
 
 #include "aligned_buffer.h"
+#include "mapped_window.h"
 #include "readable_file.h"
 #include "sumseal.h"
 #include "word_crc.h"
@@ -143,6 +145,8 @@ private:
     uint16_t state_word_ = 0;
     file_handle image_, script_;
     std::unique_ptr<aligned_buffer> read_buffer_;
+    std::unique_ptr<mapped_window> mapped_;  // a regular file's bytes, where the platform maps them
+    uint64_t offset_ = 0;                    // of the next block
     aligned_buffer block_{BLOCK_SIZE};  // zeros: a short block reads as zeros
     uint32_t crc_ = word_crc::CRC_START_CM3;
     int64_t total_bytes_ = 0;  // 64 bits: images beyond 2 GiB are counted correctly
@@ -177,6 +181,8 @@ stamp_run::step stamp_run::open_files() {
         if (image_) {
             read_buffer_ = std::make_unique<aligned_buffer>(READ_BUFFER_SIZE);
             std::setvbuf(image_.get(), read_buffer_->chars(), _IOFBF, READ_BUFFER_SIZE);
+            mapped_ = std::make_unique<mapped_window>(image_.get());
+            if (!mapped_->available()) mapped_.reset();
             set_state(ERR_NOERR, STATE_OPENINFILE);
         } else {
             if (!line() || !line("Cannot open file : " + cl_.image)) return step::failed;
@@ -207,22 +213,40 @@ stamp_run::step stamp_run::open_files() {
 
 // One block: its bytes, the header word of the first, the CRC of its words.
 stamp_run::step stamp_run::read_block(bool& first_block) {
-    std::FILE* in = image_.get();
-    const size_t got = std::fread(block_.data(), 1, BLOCK_SIZE, in);
-    if (std::ferror(in)) return read_failed();
+    size_t got = 0;
+    bool at_end = false;
+    const uint8_t* b = block_.data();
+    if (mapped_) {
+        // A regular file is read where the system holds its bytes; a block short of the end is taken into the
+        // block buffer, where the rest reads as zeros.
+        got = size_t(std::min<uint64_t>(BLOCK_SIZE, mapped_->size() - offset_));
+        if (got > 0) {
+            const uint8_t* at = mapped_->bytes(offset_, got);
+            if (at == nullptr) return read_failed();
+            if (got == BLOCK_SIZE) {
+                b = at;
+            } else {
+                std::memcpy(block_.data(), at, got);
+            }
+        }
+        offset_ += got;
+        at_end = offset_ == mapped_->size();
+    } else {
+        std::FILE* in = image_.get();
+        got = std::fread(block_.data(), 1, BLOCK_SIZE, in);
+        if (std::ferror(in)) return read_failed();
+        // The end counts as reached when nothing follows the block, so an image
+        // of whole blocks needs no further, empty read.
+        const int next = std::getc(in);
+        if (next == EOF) {
+            if (std::ferror(in)) return read_failed();
+            at_end = true;
+        } else {
+            std::ungetc(next, in);
+        }
+    }
     total_bytes_ += int64_t(got);
     if (cl_.verbose && !line("Read Bytes: " + std::to_string(got))) return step::failed;
-
-    // The end counts as reached when nothing follows the block, so an image
-    // of whole blocks needs no further, empty read.
-    bool at_end = false;
-    const int next = std::getc(in);
-    if (next == EOF) {
-        if (std::ferror(in)) return read_failed();
-        at_end = true;
-    } else {
-        std::ungetc(next, in);
-    }
     if (got < BLOCK_SIZE || at_end) {
         set_state(ERR_NOERR, STATE_FINAL);
     }
@@ -238,7 +262,6 @@ stamp_run::step stamp_run::read_block(bool& first_block) {
 
     size_t first_word = 0;
     if (first_block) {
-        const uint8_t* b = block_.data();
         if (b[0] != 0xFF || b[1] != 0xFF || b[2] != 0xFF || b[3] != 0xFF) {
             if (!line("-- Error: Header mismatch in input file !!")) return step::failed;
             name_failure(cl_.image, "das erste Wort ist nicht FF FF FF FF");
@@ -257,7 +280,7 @@ stamp_run::step stamp_run::read_block(bool& first_block) {
         name_failure(cl_.image, "die Laenge ist kein Vielfaches von 4 Bytes");
         set_state(ERR_MODULO4, flow_byte());
     }
-    if (words > first_word) crc_ = word_crc::feed_words(crc_, block_.data() + 4 * first_word, words - first_word);
+    if (words > first_word) crc_ = word_crc::feed_words(crc_, b + 4 * first_word, words - first_word);
     return step::go_on;
 }
 
