@@ -257,8 +257,22 @@ void fontconvert_FontDescriptor(font_block& first, const conversion_state& state
         first.wIdxPotpourriCharDescr + round_up_to_word(renderer_char_descr_size(first.isProportional != 0) * n);
     console_print(console_line::result, ".");
 
+    // The descriptor's fields, once: its bytes are written from them, and the C text prints the same values.
+    renderer_font_descr descr;
+    std::memcpy(descr.name, first.bName, sizeof descr.name);
+    descr.char_idx_max = uint16_t(n - 1);
+    descr.properties = first.bmFontProperties;
+    descr.width = first.isProportional ? 0 : first.bWidth;
+    descr.height_total = first.bHeightTotal;
+    descr.height_on_top = first.bHeightOnTop;
+    descr.underline_start = first.bUnderliningStart;
+    descr.underline_end = first.bUnderliningEnded;
+    descr.idx_scope = first.wIdxPotpourriScope;
+    descr.idx_char_descr = first.wIdxPotpourriCharDescr;
+    descr.idx_dot_data = first.wIdxPotpourriDotData;
+    write_renderer_font_descr(descr, out.bytes);
+
     const std::string name = font_name_text(first);
-    const uint8_t bWidth = first.isProportional ? 0 : first.bWidth;
     text_chunks& text = out.text;
     text += "\n";
     append_c_banner(text, "Font-Descriptor for Font '" + name + "':");
@@ -279,26 +293,26 @@ void fontconvert_FontDescriptor(font_block& first, const conversion_state& state
             0);
     appendf(text,
             "  .bmFontProperties       = %-6i,      // Besondere Einschaften des Fonts (Bitmaske / MYFONTPROPERTIES)\n",
-            first.bmFontProperties);
+            descr.properties);
     console_print(console_line::result, ".");
     appendf(text,
             "  .bWidth                 = %-6i,      // Dickte der Zeichen in Pixeln (== 0: Proportionalfont: Dickte "
             "wird am Ende des jeweiligen Char-Descriptors definiert)\n",
-            bWidth);
+            descr.width);
     appendf(text, "  .bHeightTotal           = %-6i,      // Gesamth\xF6he des Fonts in Linien */\n",
-            first.bHeightTotal);
+            descr.height_total);
     appendf(text,
             "  .bHeightOnTop           = %-6i,      // Anzahl der Dotlines oberhalb und einschlie\xDF" "lich der "
             "Grundlinie (== 0: Verzicht auf Grundlinie, z.B. f\xFCr FGL)\n",
-            first.bHeightOnTop);
+            descr.height_on_top);
     appendf(text,
             "  .bUnderliningStart      = %-6i,      // Position Anfang der Unterstreichung (erste Dotline mit "
             "Unterstreichung von Oberkante des Fonts gez\xE4hlt) \n",
-            first.bUnderliningStart);
+            descr.underline_start);
     appendf(text,
             "  .bUnderliningEnded      = %-6i,      // Position Ende   der Unterstreichung (erste Dotline ohne "
             "Unterstreichung von Oberkante des Fonts gez\xE4hlt)\n",
-            first.bUnderliningEnded);
+            descr.underline_end);
     appendf(text,
             "//.bAlignment             = %-6i,      // RendererFontAlignmentType (1 Byte)  Alignment-Klassifizierung "
             "des Fonts \n",
@@ -311,33 +325,19 @@ void fontconvert_FontDescriptor(font_block& first, const conversion_state& state
             "  .wIdxPotpourriScope     = %-6i,      // = NUMBEROFCHARS * sizeof(RendererCharMarginsType) "
             "//org.deprecated: Index in .bPotpourri[] auf die Spezifikations-Kennung zu Beginn des "
             "FontScope-Descriptors =(sCharIdxMax+1)*4 \n",
-            int(first.wIdxPotpourriScope));
+            int(descr.idx_scope));
     appendf(text,
             "  .wIdxPotpourriCharDescr = %-6i,      // = .wIdxPotpourriScope + "
             "sizeof(RendererFontScopeSpecCascadeDescriptorType)-depends on number of codePages + incl. '%d' bytes of "
             "scopeCodePageGapDescriptor //org.deprecated: Index in .bPotpourri[] auf den Beginn der "
             "Char-Descriptor-Eintr\xE4ge (MYSIZEMARGIN+MYSIZEPOTPOURRISCOPE) \n",
-            int(first.wIdxPotpourriCharDescr), int(G));
+            int(descr.idx_char_descr), int(G));
     appendf(text,
             "  .wIdxPotpourriDotData   = %-6i,      // Index in .bPotpourri[] auf den Beginn der Dot-Daten "
             "(MYSIZEMARGIN+MYSIZEPOTPOURRISCOPE+MYSIZECHARDESCR) \n",
-            int(first.wIdxPotpourriDotData));
+            int(descr.idx_dot_data));
     console_print(console_line::result, ".");
     text += "};\n";
-
-    renderer_font_descr descr;
-    std::memcpy(descr.name, first.bName, sizeof descr.name);
-    descr.char_idx_max = uint16_t(n - 1);
-    descr.properties = first.bmFontProperties;
-    descr.width = bWidth;
-    descr.height_total = first.bHeightTotal;
-    descr.height_on_top = first.bHeightOnTop;
-    descr.underline_start = first.bUnderliningStart;
-    descr.underline_end = first.bUnderliningEnded;
-    descr.idx_scope = first.wIdxPotpourriScope;
-    descr.idx_char_descr = first.wIdxPotpourriCharDescr;
-    descr.idx_dot_data = first.wIdxPotpourriDotData;
-    write_renderer_font_descr(descr, out.bytes);
 }
 
 int fontconvert_ScopeCascadeHeader(const font_block& first, const conversion_state& state, section& out,
