@@ -158,13 +158,17 @@ std::string hex_code_list(const std::vector<uint32_t>& codes, size_t limit) {
     return out;
 }
 
+std::string octal_escape(uint8_t byte) {
+    return {'\\', char('0' + (byte >> 6)), char('0' + ((byte >> 3) & 7)), char('0' + (byte & 7))};
+}
+
 std::string c_string_text(const std::string& text) {
     std::string out;
     out.reserve(text.size());
     for (char c : text) {
         const unsigned char b = static_cast<unsigned char>(c);
         if (b < 0x20 || c == '"' || c == '\\') {
-            appendf(out, "\\%03o", unsigned(b));
+            out += octal_escape(b);
         } else {
             out += c;
         }

@@ -207,6 +207,9 @@ std::string hex_code_list(const std::vector<uint32_t>& codes, size_t limit = SIZ
 // after it; a name that is a valid identifier stays as it is.
 std::string c_identifier(const std::string& name);
 
+// A byte as a C string literal's three-digit octal escape ("\\344").
+std::string octal_escape(uint8_t byte);
+
 // text as it may stand between the quotes of a C string literal: '"', '\\'
 // and bytes below 0x20 become three-digit octal escapes, all else stays.
 std::string c_string_text(const std::string& text);

@@ -244,9 +244,7 @@ std::string graphik_text::str() const {
     return text;
 }
 
-std::string octal_str(uint8_t c) {
-    return {'\\', char('0' + (c >> 6)), char('0' + ((c >> 3) & 7)), char('0' + (c & 7))};
-}
+std::string octal_str(uint8_t c) { return octal_escape(c); }
 
 namespace {
 
