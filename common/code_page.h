@@ -13,6 +13,9 @@
 
 inline constexpr uint32_t NO_CHARACTER = 0xFFFFFFFF;
 
+// The code page of an 8-bit font's codes when none is named: the programs' --charset default.
+inline constexpr const char* DEFAULT_CODE_PAGE = "ISO-8859-1";
+
 // Control codes (U+0000 to U+001F, U+007F to U+009F) are no characters: a
 // font's pictures of them are never taken, and a text needs none for them.
 inline bool is_unicode_control(uint32_t code) { return code < 0x20 || (code >= 0x7F && code <= 0x9F); }

@@ -3,6 +3,9 @@
 
 #include "tools.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <cstdlib>
@@ -50,13 +53,53 @@ const char* const USAGE =
 
 namespace {
 
-bool number(const std::string& text, int low, int high, int& value) {
+// The one number parser of the command line: decimal digits, or hexadecimal ones after "0x" or "U+" (as
+// --range writes code points); false for anything else or a value outside low..high.
+bool number(const std::string& text, uint32_t low, uint32_t high, uint32_t& value) {
+    int base = 10;
+    size_t at = 0;
+    if (text.size() > 2 && (text.compare(0, 2, "U+") == 0 || text.compare(0, 2, "u+") == 0 ||
+                            text.compare(0, 2, "0x") == 0 || text.compare(0, 2, "0X") == 0)) {
+        base = 16;
+        at = 2;
+    }
+    if (at >= text.size() || !std::isxdigit(static_cast<unsigned char>(text[at]))) return false;
+    if (base == 10 && !std::isdigit(static_cast<unsigned char>(text[at]))) return false;
     char* end = nullptr;
-    const long v = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0' || v < low || v > high) return false;
+    errno = 0;
+    const unsigned long v = std::strtoul(text.c_str() + at, &end, base);
+    if (errno != 0 || *end != '\0' || v < low || v > high) return false;
+    value = uint32_t(v);
+    return true;
+}
+
+bool number(const std::string& text, int low, int high, int& value) {
+    uint32_t v = 0;
+    if (low < 0 || !number(text, uint32_t(low), uint32_t(high), v)) return false;
     value = int(v);
     return true;
 }
+
+}  // namespace
+
+bool parse_ranges(const std::string& text, std::vector<std::pair<uint32_t, uint32_t>>& ranges) {
+    size_t start = 0;
+    while (start <= text.size()) {
+        const size_t comma = std::min(text.find(',', start), text.size());
+        const std::string item = text.substr(start, comma - start);
+        const size_t dash = item.find('-');
+        uint32_t from = 0, to = 0;
+        if (!number(item.substr(0, dash), 0, 0x10FFFF, from)) return false;
+        if (dash == std::string::npos) to = from;
+        else if (!number(item.substr(dash + 1), 0, 0x10FFFF, to)) return false;
+        if (to < from) return false;
+        ranges.emplace_back(from, to);
+        start = comma + 1;
+    }
+    return true;
+}
+
+namespace {
 
 bool parse_text_command(const std::vector<std::string>& args, command& cmd, std::string& error) {
     cmd.what = command::kind::text;

@@ -20,6 +20,9 @@ struct command {
     text_options text;
 };
 
+// Parses --range's "U+0020-U+007E,U+00A0-U+00FF" (also 0x.. and decimal numbers).
+bool parse_ranges(const std::string& text, std::vector<std::pair<uint32_t, uint32_t>>& ranges);
+
 // false with a message for a command line that is not one.
 bool parse_command_line(const std::vector<std::string>& args, command& cmd, std::string& error);
 

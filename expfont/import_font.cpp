@@ -1,5 +1,4 @@
 #include "import_font.h"
-#include "report.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -9,6 +8,9 @@
 #include <map>
 
 #include "code_page.h"
+#include "import_messages.h"
+#include "import_selection.h"
+#include "report.h"
 #include "file_bytes.h"
 #include "output_file.h"
 #include "text_format.h"
@@ -16,178 +18,6 @@
 namespace expfont {
 
 namespace {
-
-// What the EXP codes are.
-struct target {
-    enum class kind { native, unicode, charset } what = kind::charset;
-    code_page page;
-    bool sixteen_bit = false;
-};
-
-std::string key_text(uint32_t key, key_kind kind) {
-    char text[16];
-    std::snprintf(text, sizeof text, kind == key_kind::unicode ? "U+%04X" : "0x%04X", key);
-    return text;
-}
-
-}  // namespace
-
-// The --keep-text files, each read once per import, and the EXP codes they hold for a target, each worked
-// out once.
-class kept_texts {
-public:
-    explicit kept_texts(const std::vector<std::string>& paths) : paths_(paths) {}
-
-    // The codes that occur in the texts for target t; null without texts, or (error set) when one cannot be
-    // read or is no UTF-8 where a 16-bit font needs it.
-    const std::vector<bool>* codes_for(const target& t, std::string& error);
-
-private:
-    struct text {
-        std::string path;
-        std::vector<uint8_t> bytes;
-    };
-    bool read(std::string& error);
-
-    std::vector<std::string> paths_;
-    std::vector<text> texts_;
-    bool read_ = false;
-    std::map<std::string, std::vector<bool>> codes_;  // by target
-};
-
-bool kept_texts::read(std::string& error) {
-    if (read_) return true;
-    for (const std::string& path : paths_) {
-        text t{path, {}};
-        if (read_file_bytes(path, t.bytes, error) != file_read::ok) {
-            error = "'" + path + "': " + error;
-            return false;
-        }
-        texts_.push_back(std::move(t));
-    }
-    read_ = true;
-    return true;
-}
-
-const std::vector<bool>* kept_texts::codes_for(const target& t, std::string& error) {
-    if (paths_.empty()) return nullptr;
-    const std::string key = std::to_string(int(t.what)) + (t.sixteen_bit ? "16 " : "8 ") + t.page.name();
-    if (const auto it = codes_.find(key); it != codes_.end()) return &it->second;
-    if (!read(error)) return nullptr;
-    // Control codes are no characters of a font: a text's line ends and tabs ask for no glyph. An 8-bit text's
-    // byte is a control code by its code page, or below 0x20 when the font's codes name no code page.
-    const auto control_byte = [&t](uint8_t c) {
-        return t.what == target::kind::charset ? is_unicode_control(t.page.to_unicode(c)) : c < 0x20;
-    };
-    std::vector<bool> keep(65536, false);
-    for (const text& x : texts_) {
-        if (!t.sixteen_bit) {
-            for (uint8_t c : x.bytes) keep[c] = keep[c] || !control_byte(c);
-            utf8_detector utf8;
-            utf8.feed(x.bytes.data(), x.bytes.size());
-            if (utf8.looks_like_utf8()) {
-                report_stderr_warning("der Text '%s' sieht nach UTF-8 aus; ein 8-Bit-Font nimmt seine Bytes als Codes "
-                                      "(in den Zeichensatz umwandeln mit: expfont text '%s' -o <Text.prn> --charset NAME)",
-                                      x.path.c_str(), x.path.c_str());
-            }
-            continue;
-        }
-        if (utf8_fault fault; first_utf8_fault(x.bytes.data(), x.bytes.size(), fault)) {
-            error = formatf("'%s', Zeile %d, Spalte %d: kein UTF-8 (%s)", x.path.c_str(), fault.line, fault.column,
-                            fault.problem);
-            return nullptr;
-        }
-        for (size_t i = 0; i < x.bytes.size();) {
-            uint32_t u = 0;
-            i += decode_utf8(x.bytes.data() + i, x.bytes.data() + x.bytes.size(), u);
-            if (is_unicode_control(u)) continue;
-            const uint32_t code = t.what == target::kind::charset ? t.page.from_unicode(u) : u;
-            if (code < 65536) keep[code] = true;
-        }
-    }
-    return &codes_.emplace(key, std::move(keep)).first->second;
-}
-
-namespace {
-
-bool in_ranges(const import_options& options, uint32_t key) {
-    if (options.ranges.empty()) return true;
-    for (const auto& r : options.ranges)
-        if (key >= r.first && key <= r.second) return true;
-    return false;
-}
-
-bool choose_target(const import_options& options, const std::vector<source_font>& sources, target& t,
-                   std::string& error) {
-    if (options.unicode) {
-        t.what = target::kind::unicode;
-        t.sixteen_bit = true;
-    } else if (options.charset || sources.front().keys == key_kind::unicode) {
-        t.what = target::kind::charset;
-        if (!t.page.open(options.charset.value_or("ISO-8859-1"), error)) return false;
-        t.sixteen_bit = t.page.two_byte();
-    } else {
-        t.what = target::kind::native;
-        for (const source_font& s : sources)
-            for (const auto& entry : s.glyphs) t.sixteen_bit = t.sixteen_bit || entry.first > 0xFF;
-    }
-    for (const source_font& s : sources) {
-        if (t.what != target::kind::native && s.keys == key_kind::native) {
-            error = "'" + s.path + "' (" + s.format +
-                    ") sagt nicht, welche Zeichen seine Codes sind; --source-charset NAME nennt den Zeichensatz";
-            return false;
-        }
-        if (t.what == target::kind::native && s.keys == key_kind::unicode) {
-            error = "'" + s.path + "' hat Unicode-Zeichen, '" + sources.front().path +
-                    "' Codes ohne Zeichensatz; --charset NAME oder --unicode waehlt die Codes des EXP-Fonts";
-            return false;
-        }
-    }
-    return true;
-}
-
-// The (code, key) pairs asked for, ascending by code.
-large_vector<chosen_char> asked_chars(const import_options& options, const std::vector<source_font>& sources,
-                                     const target& t, const std::vector<bool>* keep) {
-    large_vector<chosen_char> asked;
-    size_t expected = t.what == target::kind::charset ? t.page.codes().size() : 0;
-    for (const source_font& s : sources) expected += s.glyphs.size();
-    asked.reserve(expected);
-    auto add = [&](uint32_t code, uint32_t key) {
-        if (code > 0xFFFF || !in_ranges(options, key) || (keep && !(*keep)[code])) return;
-        chosen_char c;
-        c.code = code;
-        c.key = key;
-        asked.push_back(c);
-    };
-    if (t.what == target::kind::charset) {
-        // Every code of a character, also below 0x20 where a page puts letters there (TCVN5712-1).
-        for (uint32_t code : t.page.codes())
-            if (!is_unicode_control(t.page.to_unicode(code))) add(code, t.page.to_unicode(code));
-    } else {
-        const bool unicode = t.what == target::kind::unicode;
-        auto candidate = [&](uint32_t code) {
-            if (unicode && (is_unicode_control(code) || (code >= 0xD800 && code <= 0xDFFF))) return;
-            add(code, code);
-        };
-        if (keep) {
-            for (uint32_t code = 0; code < 65536; ++code)
-                if ((*keep)[code]) candidate(code);
-        } else if (unicode && !options.ranges.empty()) {
-            for (const auto& r : options.ranges)
-                for (uint32_t code = r.first; code <= std::min<uint32_t>(r.second, 0xFFFF); ++code) candidate(code);
-        } else {
-            for (const source_font& s : sources)
-                for (const auto& entry : s.glyphs) candidate(entry.first);
-        }
-    }
-    const auto by_code = [](const chosen_char& a, const chosen_char& b) { return a.code < b.code; };
-    if (!std::is_sorted(asked.begin(), asked.end(), by_code)) std::sort(asked.begin(), asked.end(), by_code);
-    asked.erase(std::unique(asked.begin(), asked.end(),
-                            [](const chosen_char& a, const chosen_char& b) { return a.code == b.code; }),
-                asked.end());
-    return asked;
-}
 
 void set_underline(exp_font_block& block, const source_font& font) {
     if (!font.underline_position) return;
@@ -234,25 +64,6 @@ bool restore_layout(const source_font& source, bool list_placed, exp_font& font,
     return true;
 }
 
-// The code points an outline source needs to render for these options: all
-// of them (none set) unless the code page, --range or --keep-text cut them
-// down.
-bool wanted_keys(const import_options& options, kept_texts& texts, std::optional<std::vector<uint32_t>>& wanted,
-                 std::string& error) {
-    wanted.reset();
-    if (options.source_charset || (options.unicode && options.ranges.empty() && options.keep_text.empty())) return true;
-    target t;
-    t.what = options.unicode ? target::kind::unicode : target::kind::charset;
-    if (!options.unicode && !t.page.open(options.charset.value_or("ISO-8859-1"), error)) return false;
-    t.sixteen_bit = options.unicode || t.page.two_byte();
-    const std::vector<bool>* keep = texts.codes_for(t, error);
-    if (keep == nullptr && !options.keep_text.empty()) return false;
-    std::vector<uint32_t> keys;
-    for (const chosen_char& c : asked_chars(options, {}, t, keep)) keys.push_back(c.key);
-    std::sort(keys.begin(), keys.end());
-    wanted = std::move(keys);
-    return true;
-}
 
 // Rows a source's glyphs reach above the baseline and below it (dots only).
 void glyph_extent(const source_font& font, int& above, int& below) {
@@ -308,54 +119,9 @@ bool fit_size(import_options& options, std::string& error) {
     return true;
 }
 
-bool write_report(const std::string& path, const import_report& report, const std::vector<source_font>& sources,
-                  key_kind keys) {
-    std::string text = "# Code Zeichen Quelle Breite abgeschnitten [verschoben Spalten | verbreitert]\n";
-    for (const placed_char& c : report.placed) {
-        text += formatf("0x%04X %s %s %d %d", c.code, key_text(c.key, keys).c_str(),
-                        sources[size_t(c.source_index)].path.c_str(), c.advance, c.clipped);
-        if (c.widened) text += " verbreitert";
-        else if (c.shift != 0) text += formatf(" verschoben %+d", c.shift);
-        text += "\n";
-    }
-    output_file out;
-    return out.create(path, true) && out.write(text) && out.commit();
-}
 
 }  // namespace
 
-bool parse_ranges(const std::string& text, std::vector<std::pair<uint32_t, uint32_t>>& ranges) {
-    auto number = [](const std::string& s, uint32_t& value) {
-        int base = 10;
-        size_t at = 0;
-        if (s.size() > 2 && (s.compare(0, 2, "U+") == 0 || s.compare(0, 2, "u+") == 0 || s.compare(0, 2, "0x") == 0 ||
-                             s.compare(0, 2, "0X") == 0)) {
-            base = 16;
-            at = 2;
-        }
-        if (at >= s.size()) return false;
-        char* end = nullptr;
-        errno = 0;
-        const unsigned long v = std::strtoul(s.c_str() + at, &end, base);
-        if (errno != 0 || *end != '\0' || v > 0x10FFFF || !std::isxdigit(static_cast<unsigned char>(s[at]))) return false;
-        value = uint32_t(v);
-        return true;
-    };
-    size_t start = 0;
-    while (start <= text.size()) {
-        const size_t comma = std::min(text.find(',', start), text.size());
-        const std::string item = text.substr(start, comma - start);
-        const size_t dash = item.find('-');
-        uint32_t from = 0, to = 0;
-        if (!number(item.substr(0, dash), from)) return false;
-        if (dash == std::string::npos) to = from;
-        else if (!number(item.substr(dash + 1), to)) return false;
-        if (to < from) return false;
-        ranges.emplace_back(from, to);
-        start = comma + 1;
-    }
-    return true;
-}
 
 bool build_exp(const import_options& options, const std::vector<source_font>& sources, exp_font& font,
                import_report& report, std::string& error, kept_texts* texts) {
@@ -503,31 +269,10 @@ bool build_exp(const import_options& options, const std::vector<source_font>& so
     return true;
 }
 
-bool run_import(const import_options& given) {
+// Native codes become characters through --source-charset, else through the code page the source names;
+// characters the source names itself (yaff labels) come first. False after a message.
+bool key_sources_by_character(const import_options& options, std::vector<source_font>& sources) {
     std::string error;
-    import_options options = given;
-    options.read.face_charset = options.source_charset;
-    kept_texts texts(options.keep_text);
-    if (!wanted_keys(given, texts, options.read.wanted, error) || (options.fit && !fit_size(options, error))) {
-        report_stderr_error("%s", error.c_str());
-        return false;
-    }
-    std::vector<source_font> sources(options.sources.size());
-    for (size_t i = 0; i < sources.size(); ++i) {
-        if (!read_source(options.sources[i], options.read, sources[i], error)) {
-            report_stderr_error("%s", error.c_str());
-            return false;
-        }
-    }
-    for (const source_font& s : sources) {
-        if (s.unreadable.empty()) continue;
-        report_stderr_warning("'%s': %zu Zeichen sind nicht lesbar (%s) und fehlen: %s", s.path.c_str(),
-                     s.unreadable.size(), s.unreadable_reason.c_str(), hex_code_list(s.unreadable, 10).c_str());
-    }
-    for (const source_font& s : sources)
-        for (const std::string& note : s.notes) report_stderr_note("'%s': %s", s.path.c_str(), note.c_str());
-    // Native codes become characters through --source-charset, else through the code page the source
-    // names; characters the source names itself (yaff labels) come first.
     code_page named;
     if (options.source_charset && !named.open(*options.source_charset, error)) {
         report_stderr_error("%s", error.c_str());
@@ -557,6 +302,33 @@ bool run_import(const import_options& given) {
         s.glyphs = std::move(by_unicode);
         s.keys = key_kind::unicode;
     }
+    return true;
+}
+
+bool run_import(const import_options& given) {
+    std::string error;
+    import_options options = given;
+    options.read.face_charset = options.source_charset;
+    kept_texts texts(options.keep_text);
+    if (!wanted_keys(given, texts, options.read.wanted, error) || (options.fit && !fit_size(options, error))) {
+        report_stderr_error("%s", error.c_str());
+        return false;
+    }
+    std::vector<source_font> sources(options.sources.size());
+    for (size_t i = 0; i < sources.size(); ++i) {
+        if (!read_source(options.sources[i], options.read, sources[i], error)) {
+            report_stderr_error("%s", error.c_str());
+            return false;
+        }
+    }
+    for (const source_font& s : sources) {
+        if (s.unreadable.empty()) continue;
+        report_stderr_warning("'%s': %zu Zeichen sind nicht lesbar (%s) und fehlen: %s", s.path.c_str(),
+                     s.unreadable.size(), s.unreadable_reason.c_str(), hex_code_list(s.unreadable, 10).c_str());
+    }
+    for (const source_font& s : sources)
+        for (const std::string& note : s.notes) report_stderr_note("'%s': %s", s.path.c_str(), note.c_str());
+    if (!key_sources_by_character(options, sources)) return false;
     exp_font font;
     import_report report;
     if (!build_exp(options, sources, font, report, error, &texts)) {
@@ -564,33 +336,8 @@ bool run_import(const import_options& given) {
         return false;
     }
 
+    if (!report_import_problems(options, report, sources)) return false;
     const key_kind keys = sources.front().keys;
-    if (!report.missing.empty()) {
-        std::string list;
-        for (size_t i = 0; i < report.missing.size() && i < 10; ++i) list += (i ? ", " : "") + key_text(report.missing[i], keys);
-        if (report.missing.size() > 10) list += ", ...";
-        report_stderr_problem(options.strict, "%zu Zeichen fehlen in den Quellen: %s", report.missing.size(), list.c_str());
-    }
-    for (const clipped_char& c : report.clipped) {
-        report_stderr_problem(options.strict, "Zeichen 0x%04X (%s): %d Punkte ausserhalb der Zelle abgeschnitten", c.code,
-                              key_text(c.key, keys).c_str(), c.dots);
-    }
-    if (report.unplaced != 0) {
-        report_stderr_warning("%zu Zeichen von '%s' liegen in keinem Block seiner _EXP_BLOCKS und fehlen im EXP-Font",
-                     report.unplaced, sources.front().path.c_str());
-    }
-    if (!report.wide.empty()) {
-        report_stderr_warning("%zu Zeichen (erstes 0x%04X) sind 128 Punkte oder breiter; Zeichenwandler nimmt solche Fonts nicht",
-                     report.wide.size(), report.wide.front());
-    }
-    if (report.widest_cell > EXP_PRINTER_MAX_WIDTH) {
-        report_stderr_warning("Zellen bis %d Punkte breit; Zeichenwandler nimmt Fonts ab 128 Punkten nicht, Glyphwerk warnt",
-                     report.widest_cell);
-    }
-    if (options.strict && (!report.missing.empty() || !report.clipped.empty())) {
-        report_stderr_error("--strict: '%s' wird nicht geschrieben", options.output.c_str());
-        return false;
-    }
 
     if (options.report_file && !write_report(*options.report_file, report, sources, keys)) {
         std::perror(("Fehler beim Schreiben von '" + *options.report_file + "'").c_str());
@@ -603,25 +350,7 @@ bool run_import(const import_options& given) {
         std::perror(("Fehler beim Schreiben von '" + options.output + "'").c_str());
         return false;
     }
-    const exp_font_block& first = font.blocks.front();
-    std::printf("%s: %zu Zeichen, %zu %s, Hoehe %d, %d Zeilen ueber der Grundlinie, Name \"%s\"\n", options.output.c_str(),
-                report.characters, font.blocks.size(), font.blocks.size() == 1 ? "Block" : "Bloecke", first.height(),
-                first.baseline(), first.name().c_str());
-    for (size_t i = 0; i < sources.size(); ++i) {
-        std::printf("  %zu aus %s (%s", report.supplied[i], sources[i].path.c_str(), sources[i].format.c_str());
-        if (options.fit && i == 0) std::printf(", %d px mit --fit", *options.read.size);
-        std::printf(")\n");
-    }
-    if (report.grown_above != 0 || report.grown_below != 0) {
-        report_stderr_note("die Zelle hat %d Zeilen mehr als Ascent und Descent der Quelle (%d oben, %d unten), "
-                           "damit alle Punkte von %zu Zeichen hineinpassen",
-                           report.grown_above + report.grown_below, report.grown_above, report.grown_below,
-                           report.beyond_metrics);
-    }
-    if (report.moved != 0 || report.widened != 0) {
-        std::printf("  %zu Zeichen verschoben, %zu verbreitert: alle Punkte liegen in ihrer Breite\n", report.moved,
-                    report.widened);
-    }
+    print_import_summary(options, report, sources, font);
     return true;
 }
 

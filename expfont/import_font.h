@@ -66,9 +66,6 @@ struct import_report {
     size_t beyond_metrics = 0;              // characters whose dots reach beyond them
 };
 
-// Parses "U+0020-U+007E,U+00A0-U+00FF" (also 0x.. and decimal numbers).
-bool parse_ranges(const std::string& text, std::vector<std::pair<uint32_t, uint32_t>>& ranges);
-
 class kept_texts;
 
 // Builds the EXP font; false with a message (exit 1). texts holds the --keep-text files once read for the

@@ -12,7 +12,7 @@ namespace expfont {
 
 struct text_options {
     std::string input, output;
-    std::string charset = "ISO-8859-1";  // --charset: the code page of the fonts that print the text
+    std::string charset = DEFAULT_CODE_PAGE;  // --charset: the code page of the fonts that print the text
     std::vector<std::string> fonts;      // --font: every character must be drawn by one of them
 };
 

@@ -36,7 +36,7 @@ const char* const VERSION = "glyphview 1.0\n";
 
 struct arguments {
     std::string file, output, text;
-    std::string charset = "ISO-8859-1";  // the code page of an 8-bit font's codes, for --text
+    std::string charset = DEFAULT_CODE_PAGE;  // the code page of an 8-bit font's codes, for --text
     bool has_text = false, list = false, force = false;
     int font = 0, scale = 3;
     std::string error;  // what is wrong with the command line
