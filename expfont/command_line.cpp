@@ -144,9 +144,9 @@ bool parse_command_line(const std::vector<std::string>& args, command& cmd, std:
     }
     if (args[0] == "text") return parse_text_command(args, cmd, error);
     const bool importing = args[0] == "import";
-    cmd.what = importing ? command::kind::import : command::kind::export_bdf;
+    cmd.what = importing ? command::kind::import : command::kind::export_font;
     import_options& im = cmd.import;
-    export_options& ex = cmd.export_bdf;
+    export_options& ex = cmd.export_font;
     std::string input, output, format;
     std::vector<std::string> fallbacks;
     for (size_t i = 1; i < args.size(); ++i) {
@@ -295,7 +295,7 @@ bool run_command(const std::vector<std::string>& args) {
         case command::kind::help: std::fputs(USAGE, stdout); return true;
         case command::kind::version: std::printf("%s\n", VERSION); return true;
         case command::kind::import: return run_import(cmd.import);
-        case command::kind::export_bdf: return run_export(cmd.export_bdf);
+        case command::kind::export_font: return run_export(cmd.export_font);
         case command::kind::text: return run_text(cmd.text);
     }
     return false;

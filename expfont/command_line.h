@@ -14,9 +14,9 @@ extern const char* const USAGE;
 extern const char* const VERSION;
 
 struct command {
-    enum class kind { import, export_bdf, text, help, version } what = kind::help;
+    enum class kind { import, export_font, text, help, version } what = kind::help;
     import_options import;
-    export_options export_bdf;
+    export_options export_font;  // BDF or yaff
     text_options text;
 };
 

@@ -109,7 +109,7 @@ std::string bdf_text(const exp_font& font, const export_options& options, const 
         property(formatf("DEFAULT_CHAR %u", (space != chars.end() ? *space : chars.front()).encoding));
     }
     int underline_position = 0, underline_thickness = 0;
-    if (bdf_underline(first, underline_position, underline_thickness)) {
+    if (underline_below_baseline(first, underline_position, underline_thickness)) {
         property(formatf("UNDERLINE_POSITION %d", underline_position));
         property(formatf("UNDERLINE_THICKNESS %d", underline_thickness));
     }

@@ -37,7 +37,7 @@ std::string yaff_text(const exp_font& font, const export_options& options, const
     out += formatf("descent: %d\n", height - baseline);
     out += formatf("shift-up: %d\n", baseline - height);
     int position = 0, thickness = 0;
-    if (bdf_underline(first, position, thickness)) {
+    if (underline_below_baseline(first, position, thickness)) {
         out += formatf("underline-descent: %d\n", position);
         out += formatf("underline-thickness: %d\n", thickness);
     }

@@ -14,7 +14,7 @@ bool read_exp_source(byte_view data, source_font& font, std::string& error) {
     font.ascent = first.baseline();
     font.descent = first.height() - font.ascent;
     int position = 0, thickness = 0;
-    if (bdf_underline(first, position, thickness)) {
+    if (underline_below_baseline(first, position, thickness)) {
         font.underline_position = position;
         font.underline_thickness = thickness;
     }

@@ -174,7 +174,7 @@ underline_rows printer_underline_rows(const exp_font_block& block) {
     return row_below_baseline(block);
 }
 
-bool bdf_underline(const exp_font_block& block, int& position, int& thickness) {
+bool underline_below_baseline(const exp_font_block& block, int& position, int& thickness) {
     const exp_underline u = read_underline(block);
     if (!u.plain) return false;
     position = u.position == 0 ? 1 : u.position + 1;

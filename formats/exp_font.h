@@ -90,9 +90,10 @@ underline_rows row_below_baseline(const exp_font_block& block);
 // header places it, else the row below the baseline.
 underline_rows printer_underline_rows(const exp_font_block& block);
 
-// A plain underline in BDF terms (UNDERLINE_POSITION, UNDERLINE_THICKNESS:
-// rows below the baseline to its top row, and its rows); false for another style.
-bool bdf_underline(const exp_font_block& block, int& position, int& thickness);
+// A plain underline as the exports write it (BDF's UNDERLINE_POSITION and
+// UNDERLINE_THICKNESS, yaff's underline-descent and underline-thickness): rows
+// below the baseline to its top row, and its rows; false for another style.
+bool underline_below_baseline(const exp_font_block& block, int& position, int& thickness);
 
 // The 300 header bytes of a block (its 44 header bytes and its width table)
 // into block; its glyphs are left as they are.

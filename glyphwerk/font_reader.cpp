@@ -10,7 +10,8 @@
 namespace glyphwerk {
 namespace {
 
-void read_underline(font_block& f, const exp_font_block& head, const options_typ& options, bool first_block) {
+// The block's underline rows as the renderer descriptor holds them; the first block's on the progress line.
+void set_descriptor_underline(font_block& f, const exp_font_block& head, const options_typ& options, bool first_block) {
     const int uStyle = head.underline_style();
     const underline_rows rows = printer_underline_rows(head);
     f.bUnderliningStart = rows.start;
@@ -77,7 +78,7 @@ outcome read_font(std::FILE* fontfile, const std::string& fontname, const std::s
     f.bytes_per_row = uint8_t(head.byte_width());
     f.bHeightTotal = uint8_t(head.height());
     f.bHeightOnTop = uint8_t(head.baseline());
-    read_underline(f, head, *options, first_block);
+    set_descriptor_underline(f, head, *options, first_block);
     f.codePageMaxIndex = uint16_t(head.blocks_after());
     f.codePageNr = uint8_t(head.code_page());
     set_name(f, fontname, head);

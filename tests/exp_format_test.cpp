@@ -94,7 +94,7 @@ TEST(ExpFormat, UnderlineRowsOfHeaderBytes) {
         EXPECT_EQ(rows.start, c.start) << int(c.style);
         EXPECT_EQ(rows.end, c.end) << int(c.style);
         int position = 0, thickness = 0;
-        EXPECT_EQ(bdf_underline(block, position, thickness), c.plain);
+        EXPECT_EQ(underline_below_baseline(block, position, thickness), c.plain);
         if (c.plain) {
             EXPECT_EQ(position, c.bdf_position);
             EXPECT_EQ(thickness, c.bdf_thickness);
