@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "addon_format.h"
+#include "budget.h"
 #include "code_page.h"
 #include "decode.h"
 #include "output_file.h"
@@ -21,7 +22,7 @@ namespace {
 
 const char* const USAGE =
     "Aufruf: glyphview <Datei> [-o <Bild.png>] [--text \"<Text>\"] [--charset NAME] [--font <Nr>] [--scale <n>]\n"
-    "                 [--list] [--force]\n"
+    "                 [--list] [--budget[=tsv]] [--force]\n"
     "  <Datei>   EXP-Font (.exp), Addon-Datei (.addon) oder Boot-Paket (.bpk); allein: --list\n"
     "  -o        Bild aller Zeichen (oder mit --text der Textzeile) als PNG\n"
     "  --text    Textzeile im Font setzen (ohne -o als Punktbild auf der Konsole)\n"
@@ -29,6 +30,8 @@ const char* const USAGE =
     "  --charset Zeichensatz der Codes eines 8-Bit-Fonts fuer --text (Vorgabe ISO-8859-1)\n"
     "  --scale   Punkte je Fontpunkt im Bild, 1 bis 16 (Vorgabe 3)\n"
     "  --list    Tabelle der Fonts, Zeichen, Breiten und Groessen, Texte und ZK-Nummer\n"
+    "  --budget  Flash-Budget einer Addon-Datei: jeder Teil des Images mit Adresse, Bytes und Anteil am\n"
+    "            Font-Bereich, und der freie Platz (--budget=tsv: Tabulator-getrennt fuer Skripte)\n"
     "  --force   auch eine beschaedigte Addon-Datei zeigen (CRC oder Laenge passen nicht zum Kopf)\n"
     "            und einen EXP-Font mit Bytes hinter seinem letzten Block\n";
 
@@ -38,6 +41,7 @@ struct arguments {
     std::string file, output, text;
     std::string charset = DEFAULT_CODE_PAGE;  // the code page of an 8-bit font's codes, for --text
     bool has_text = false, list = false, force = false;
+    enum class budget_form { none, table, tsv } budget = budget_form::none;
     int font = 0, scale = 3;
     std::string error;  // what is wrong with the command line
 };
@@ -75,6 +79,10 @@ bool parse(int argc, char** argv, arguments& a) {
             a.scale = int(scale);
         } else if (arg == "--list") {
             a.list = true;
+        } else if (arg == "--budget" || arg == "--budget=table") {
+            a.budget = arguments::budget_form::table;
+        } else if (arg == "--budget=tsv") {
+            a.budget = arguments::budget_form::tsv;
         } else if (arg == "--force") {
             a.force = true;
         } else if (a.file.empty() && !arg.empty() && arg[0] != '-') {
@@ -89,7 +97,7 @@ bool parse(int argc, char** argv, arguments& a) {
         if (argc > 1) a.error = "keine Datei angegeben";
         return false;
     }
-    if (!a.has_text && a.output.empty()) a.list = true;  // a file alone: its table
+    if (!a.has_text && a.output.empty() && a.budget == arguments::budget_form::none) a.list = true;  // a file alone: its table
     return true;
 }
 
@@ -199,6 +207,17 @@ outcome run(int argc, char** argv) {
         std::string behind;
         if (a.force && file.format == "EXP-Font" && !exp_blocks_fill(data.data(), data.size(), behind))
             report_stderr_warning("'%s': %s", a.file.c_str(), behind.c_str());
+        if (a.budget != arguments::budget_form::none) {
+            if (file.format.rfind("Addon-Datei", 0) != 0) {
+                report_stderr_error("'%s': --budget zeigt das Flash-Budget einer Addon-Datei; %s hat keines",
+                                    a.file.c_str(), file.format.c_str());
+                return outcome::refused_request;
+            }
+            const glyphview::flash_budget budget = glyphview::addon_budget(a.file, data);
+            std::fputs((a.budget == arguments::budget_form::tsv ? glyphview::budget_tsv(budget)
+                                                                 : glyphview::budget_table(budget)).c_str(),
+                       stdout);
+        }
     } catch (const std::exception& e) {
         report_stderr_error("'%s': %s", a.file.c_str(), e.what());
         return outcome::unusable_file;

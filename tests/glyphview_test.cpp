@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "addon_decoder.h"
 #include "decode.h"
 #include "exp_builder.h"
 #include "font_fixtures.h"
@@ -465,4 +466,45 @@ TEST(GlyphviewCli, GeneratedSourcesNameTheFileToDraw) {
     }
     for (const char* drawn : {"out/f.addon", "pkg.bpk"})
         EXPECT_EQ(run_program(GLYPHVIEW_EXE, {drawn, "-o", "x.png"}, dir.path()).exit_code, 0) << drawn;
+}
+
+// The flash budget of an add-on file: the image's sections at the offsets its descriptor gives (read here by
+// the tests' own decoder), each with the fill behind it, then the free space, adding up to the 32-bit
+// printers' font region of 0xB0000 bytes.
+TEST(GlyphviewBudget, AnAddOnFilesSectionsFillTheFontRegion) {
+    TempDir dir;
+    const std::vector<exp_block> blocks = test_support::golden_font();
+    write_file(dir.file("f.exp"), test_support::exp_file(blocks));
+    mkdir(dir.file("out").c_str(), 0755);
+    ASSERT_EQ(run_program(GLYPHWERK_EXE, {"-I", "f.exp", "-O", "out", "-F", "QUIET"}, dir.path()).exit_code, 0);
+    const test_support::decoded_font font = test_support::decode_addon(read_file(dir.file("out/f.addon")));
+    const uint32_t size = uint32_t(font.image.size());
+
+    const auto tsv = run_program(GLYPHVIEW_EXE, {"out/f.addon", "--budget=tsv"}, dir.path());
+    ASSERT_EQ(tsv.exit_code, 0) << tsv.err;
+    const auto row = [](const char* part, uint64_t start, uint64_t bytes) {
+        char line[96];
+        std::snprintf(line, sizeof line, "%s\t\t0x%llX\t%llu\n", part, static_cast<unsigned long long>(start),
+                      static_cast<unsigned long long>(bytes));
+        return std::string(line);
+    };
+    std::string expected = "part\tname\tstart\tbytes\nDescriptor\tFont-Descriptor\t0x0\t56\n";
+    expected += row("Randtabelle", 56, font.scope);
+    expected += row("Scope-Kaskade", 56 + font.scope, font.descr - font.scope);
+    expected += row("Zeichen-Descriptoren", 56 + font.descr, font.dots - font.descr);
+    expected += row("Punktdaten", 56 + font.dots, size - 56 - font.dots);
+    expected += row("frei", size, 0xB0000 - size);
+    EXPECT_EQ(tsv.out, expected);
+    EXPECT_EQ(font.scope, 4u * uint32_t(font.chars));  // the margin table: four bytes a character
+
+    const auto table = run_program(GLYPHVIEW_EXE, {"out/f.addon", "--budget"}, dir.path());
+    ASSERT_EQ(table.exit_code, 0) << table.err;
+    EXPECT_NE(table.out.find("belegt " + std::to_string(size) + " Bytes, frei " + std::to_string(0xB0000 - size) +
+                             " Bytes, Bereich 720896 Bytes\n"),
+              std::string::npos)
+        << table.out;
+    // An EXP font is no flash image.
+    const auto exp = run_program(GLYPHVIEW_EXE, {"f.exp", "--budget"}, dir.path());
+    EXPECT_EQ(exp.exit_code, 1);
+    EXPECT_NE(exp.err.find("--budget zeigt das Flash-Budget einer Addon-Datei"), std::string::npos) << exp.err;
 }

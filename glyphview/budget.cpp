@@ -1,0 +1,76 @@
+#include "budget.h"
+
+#include "addon_format.h"
+#include "byte_reader.h"
+#include "decoded.h"
+#include "renderer_image_format.h"
+#include "text_format.h"
+
+namespace glyphview {
+
+namespace {
+
+// The 32-bit printers' font region: Glyphwerk refuses a font beyond it.
+constexpr uint64_t RENDERER_FONT_REGION = 0xB0000;
+
+}  // namespace
+
+flash_budget addon_budget(const std::string& path, const std::vector<uint8_t>& data) {
+    const byte_reader file_in(data, "Addon-Datei");
+    file_in.require(0, ADDON_FIXED_HEADER_SIZE, "der Kopf");
+    if (file_in.u8(ADDON_CLASS, "die Klasse") != FLASH_ADDON_CLASS_FONT) {
+        file_in.fail("keine Font-Addon-Datei (Klasse ist nicht 1)");
+    }
+    const addon_header header = read_addon_header(data.data(), data.size());
+    file_in.require(header.payload_at(), header.payload_size, "das Renderer-Font-Image");
+    const uint8_t* image = data.data() + header.payload_at();
+    const uint32_t size = header.payload_size;
+    if (size < RENDERER_FONT_DESCR_SIZE) file_in.fail("das Renderer-Font-Image ist kuerzer als sein Descriptor");
+    const renderer_font_descr d = read_renderer_font_descr(image, size);
+    // The sections lie back to back behind the descriptor, at the offsets it gives.
+    const uint64_t margins = RENDERER_FONT_DESCR_SIZE, scope = margins + d.idx_scope,
+                   chars = margins + d.idx_char_descr, dots = margins + d.idx_dot_data;
+    if (!(margins <= scope && scope <= chars && chars <= dots && dots <= size)) {
+        file_in.fail("die Abschnitte des Descriptors liegen nicht in Folge im Image");
+    }
+    flash_budget b;
+    b.file = path;
+    b.image = "Renderer-Font-Image";
+    b.region_size = RENDERER_FONT_REGION;
+    b.used = size;
+    b.parts = {{"Descriptor", "Font-Descriptor", 0, margins},
+               {"Randtabelle", "", uint32_t(margins), scope - margins},
+               {"Scope-Kaskade", "", uint32_t(scope), chars - scope},
+               {"Zeichen-Descriptoren", "", uint32_t(chars), dots - chars},
+               {"Punktdaten", "", uint32_t(dots), size - dots}};
+    if (size < RENDERER_FONT_REGION) b.parts.push_back({"frei", "", size, RENDERER_FONT_REGION - size});
+    return b;
+}
+
+std::string budget_table(const flash_budget& b) {
+    std::string out = formatf("%s: %s, Bereich 0x%X bis 0x%llX (%llu Bytes)\n", b.file.c_str(), b.image.c_str(),
+                              b.region_start, static_cast<unsigned long long>(b.region_start + b.region_size),
+                              static_cast<unsigned long long>(b.region_size));
+    out += formatf("  %-22s %-20s %-9s %9s %8s\n", "Teil", "Name", "Start", "Bytes", "Anteil");
+    for (const budget_part& p : b.parts) {
+        out += formatf("  %-22s %-20s 0x%07X %9llu %7.2f%%\n", p.part.c_str(), p.name.c_str(), p.start,
+                       static_cast<unsigned long long>(p.bytes), 100.0 * double(p.bytes) / double(b.region_size));
+    }
+    const uint64_t free = b.used < b.region_size ? b.region_size - b.used : 0;
+    out += formatf("belegt %llu Bytes, frei %llu Bytes, Bereich %llu Bytes", static_cast<unsigned long long>(b.used),
+                   static_cast<unsigned long long>(free), static_cast<unsigned long long>(b.region_size));
+    if (b.used > b.region_size)
+        out += formatf(": %llu Bytes zu viel", static_cast<unsigned long long>(b.used - b.region_size));
+    return out + "\n";
+}
+
+std::string budget_tsv(const flash_budget& b) {
+    std::string out = "part\tname\tstart\tbytes\n";
+    for (const budget_part& p : b.parts) {
+        out += formatf("%s\t%s\t0x%X\t%llu\n", p.part.c_str(), p.name.c_str(), p.start,
+                       static_cast<unsigned long long>(p.bytes));
+    }
+    return out;
+}
+
+}  // namespace glyphview
