@@ -21,13 +21,20 @@ failures=0
 
 # run <name> <program> <args...>: runs the program natively in $work/native
 # and under Wine in $work/windows, console to <name>.out.
+# A Windows run that ends otherwise than the native one is run once more: now and then a program under Wine
+# ends at its start with no output (Wine's own hiccup, seen once in some hundreds of runs); a real difference
+# comes back the same.
 run() {
   name=$1; program=$2; shift 2
   (cd "$work/native" && rc=0 && { "$native/$program" "$@" </dev/null >"$name.out" 2>"$name.err" || rc=$?; } &&
    echo $rc >"$name.rc")
-  (cd "$work/windows" && rc=0 &&
-   { timeout 300 "$wine" "$windows/$program.exe" "$@" </dev/null >"$name.out" 2>"$name.err" || rc=$?; } &&
-   echo $rc >"$name.rc")
+  for attempt in 1 2; do
+    (cd "$work/windows" && rc=0 &&
+     { timeout 300 "$wine" "$windows/$program.exe" "$@" </dev/null >"$name.out" 2>"$name.err" || rc=$?; } &&
+     echo $rc >"$name.rc")
+    cmp -s "$work/native/$name.rc" "$work/windows/$name.rc" && break
+    [ "$attempt" = 1 ] && echo "note  $name: the Windows run ended with $(cat "$work/windows/$name.rc"), run again" >&2
+  done
 }
 
 same_bytes() {
