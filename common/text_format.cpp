@@ -1,6 +1,8 @@
 #include "text_format.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -156,6 +158,24 @@ std::string hex_code_list(const std::vector<uint32_t>& codes, size_t limit) {
     for (size_t i = 0; i < codes.size() && i < limit; ++i) appendf(out, "%s0x%02X", i != 0 ? ", " : "", codes[i]);
     if (codes.size() > limit) out += ", ...";
     return out;
+}
+
+bool parse_number(const std::string& text, uint32_t low, uint32_t high, uint32_t& value) {
+    int base = 10;
+    size_t at = 0;
+    if (text.size() > 2 && (text.compare(0, 2, "U+") == 0 || text.compare(0, 2, "u+") == 0 ||
+                            text.compare(0, 2, "0x") == 0 || text.compare(0, 2, "0X") == 0)) {
+        base = 16;
+        at = 2;
+    }
+    if (at >= text.size() || !std::isxdigit(static_cast<unsigned char>(text[at]))) return false;
+    if (base == 10 && !std::isdigit(static_cast<unsigned char>(text[at]))) return false;
+    char* end = nullptr;
+    errno = 0;
+    const unsigned long v = std::strtoul(text.c_str() + at, &end, base);
+    if (errno != 0 || *end != '\0' || v < low || v > high) return false;
+    value = uint32_t(v);
+    return true;
 }
 
 std::string octal_escape(uint8_t byte) {

@@ -207,6 +207,11 @@ std::string hex_code_list(const std::vector<uint32_t>& codes, size_t limit = SIZ
 // after it; a name that is a valid identifier stays as it is.
 std::string c_identifier(const std::string& name);
 
+// The one number parser of the command lines: decimal digits, or hexadecimal ones after "0x" or "U+" (as
+// expfont's --range writes code points); false for anything else (a sign, a blank, trailing characters) or a
+// value outside low..high.
+bool parse_number(const std::string& text, uint32_t low, uint32_t high, uint32_t& value);
+
 // A byte as a C string literal's three-digit octal escape ("\\344").
 std::string octal_escape(uint8_t byte);
 

@@ -1,6 +1,7 @@
 #include "command_line.h"
 #include "report.h"
 
+#include "text_format.h"
 #include "tools.h"
 
 #include <algorithm>
@@ -53,29 +54,9 @@ const char* const USAGE =
 
 namespace {
 
-// The one number parser of the command line: decimal digits, or hexadecimal ones after "0x" or "U+" (as
-// --range writes code points); false for anything else or a value outside low..high.
-bool number(const std::string& text, uint32_t low, uint32_t high, uint32_t& value) {
-    int base = 10;
-    size_t at = 0;
-    if (text.size() > 2 && (text.compare(0, 2, "U+") == 0 || text.compare(0, 2, "u+") == 0 ||
-                            text.compare(0, 2, "0x") == 0 || text.compare(0, 2, "0X") == 0)) {
-        base = 16;
-        at = 2;
-    }
-    if (at >= text.size() || !std::isxdigit(static_cast<unsigned char>(text[at]))) return false;
-    if (base == 10 && !std::isdigit(static_cast<unsigned char>(text[at]))) return false;
-    char* end = nullptr;
-    errno = 0;
-    const unsigned long v = std::strtoul(text.c_str() + at, &end, base);
-    if (errno != 0 || *end != '\0' || v < low || v > high) return false;
-    value = uint32_t(v);
-    return true;
-}
-
 bool number(const std::string& text, int low, int high, int& value) {
     uint32_t v = 0;
-    if (low < 0 || !number(text, uint32_t(low), uint32_t(high), v)) return false;
+    if (low < 0 || !parse_number(text, uint32_t(low), uint32_t(high), v)) return false;
     value = int(v);
     return true;
 }
@@ -89,9 +70,9 @@ bool parse_ranges(const std::string& text, std::vector<std::pair<uint32_t, uint3
         const std::string item = text.substr(start, comma - start);
         const size_t dash = item.find('-');
         uint32_t from = 0, to = 0;
-        if (!number(item.substr(0, dash), 0, 0x10FFFF, from)) return false;
+        if (!parse_number(item.substr(0, dash), 0, 0x10FFFF, from)) return false;
         if (dash == std::string::npos) to = from;
-        else if (!number(item.substr(dash + 1), 0, 0x10FFFF, to)) return false;
+        else if (!parse_number(item.substr(dash + 1), 0, 0x10FFFF, to)) return false;
         if (to < from) return false;
         ranges.emplace_back(from, to);
         start = comma + 1;

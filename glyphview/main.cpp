@@ -17,6 +17,7 @@
 #include "readable_file.h"
 #include "render.h"
 #include "report.h"
+#include "text_format.h"
 
 namespace {
 
@@ -66,13 +67,17 @@ bool parse(int argc, char** argv, arguments& a) {
         } else if (arg == "--charset") {
             if (!value(a.charset)) return false;
         } else if (arg == "--font") {
+            uint32_t font = 0;
             if (!value(number)) return false;
-            a.font = std::atoi(number.c_str());
+            if (!parse_number(number, 0, 255, font)) {
+                a.error = "--font " + number + ": erlaubt sind 0 bis 255";
+                return false;
+            }
+            a.font = int(font);
         } else if (arg == "--scale") {
+            uint32_t scale = 0;
             if (!value(number)) return false;
-            char* end = nullptr;
-            const long scale = std::strtol(number.c_str(), &end, 10);
-            if (number.empty() || *end != '\0' || scale < 1 || scale > 16) {
+            if (!parse_number(number, 1, 16, scale)) {
                 a.error = "--scale " + number + ": erlaubt sind 1 bis 16";
                 return false;
             }

@@ -324,6 +324,9 @@ TEST(GlyphviewProgram, ListTextAndPictures) {
     // A command line it cannot use is named, then the usage follows.
     const std::pair<std::vector<std::string>, std::string> refused[] = {
         {{"mini.exp", "--scale", "17", "-o", "x.png"}, "Fehler: --scale 17: erlaubt sind 1 bis 16\n"},
+        {{"mini.exp", "--scale", " 3", "-o", "x.png"}, "Fehler: --scale  3: erlaubt sind 1 bis 16\n"},
+        {{"mini.exp", "--font", "1x", "--text", "HI"}, "Fehler: --font 1x: erlaubt sind 0 bis 255\n"},
+        {{"mini.exp", "--font", "-1", "--text", "HI"}, "Fehler: --font -1: erlaubt sind 0 bis 255\n"},
         {{"mini.exp", "--sclae", "3"}, "Fehler: unbekannte Option '--sclae'\n"},
         {{"mini.exp", "other.exp"}, "Fehler: 'other.exp': glyphview zeigt eine Datei auf einmal\n"},
         {{"mini.exp", "--text"}, "Fehler: --text braucht einen Wert\n"},
