@@ -22,8 +22,8 @@ failures=0
 # run <name> <program> <args...>: runs the program natively in $work/native
 # and under Wine in $work/windows, console to <name>.out.
 # A Windows run that ends otherwise than the native one is run once more: now and then a program under Wine
-# ends at its start with no output (Wine's own hiccup, seen once in some hundreds of runs); a real difference
-# comes back the same.
+# ends at its start with no output (Wine's own hiccup, seen a few times in some hundreds of runs); a real
+# difference comes back the same.
 run() {
   name=$1; program=$2; shift 2
   (cd "$work/native" && rc=0 && { "$native/$program" "$@" </dev/null >"$name.out" 2>"$name.err" || rc=$?; } &&
@@ -33,8 +33,10 @@ run() {
      { timeout 300 "$wine" "$windows/$program.exe" "$@" </dev/null >"$name.out" 2>"$name.err" || rc=$?; } &&
      echo $rc >"$name.rc")
     cmp -s "$work/native/$name.rc" "$work/windows/$name.rc" && break
-    [ "$attempt" = 1 ] && echo "note  $name: the Windows run ended with $(cat "$work/windows/$name.rc"), run again" >&2
+    [ "$attempt" = 1 ] && echo "note  $name: the Windows run ended with $(cat "$work/windows/$name.rc")" \
+      "($(head -c 200 "$work/windows/$name.err" | tr '\n\r' '  ')), run again" >&2
   done
+  return 0  # the comparisons that follow name a difference
 }
 
 same_bytes() {
