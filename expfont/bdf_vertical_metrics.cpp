@@ -35,7 +35,11 @@ bool bdf_without_vertical_metrics(byte_view bdf, std::vector<uint8_t>& horizonta
         ++line_number;
         at = end + 1;
         if (keyword_line(line, "METRICSSET")) {
-            vertical_only = line.substr(10).find('1') != std::string_view::npos;
+            // METRICSSET 0: horizontal metrics only, 1: vertical only, 2: both.
+            std::string_view value = line.substr(10);
+            while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
+            while (!value.empty() && (value.back() == ' ' || value.back() == '\r')) value.remove_suffix(1);
+            vertical_only = value == "1";
             taken = true;
             continue;
         }

@@ -179,10 +179,13 @@ stamp_run::step stamp_run::open_files() {
         image_.reset(open_readable(cl_.image));
         const int open_error = errno;
         if (image_) {
-            read_buffer_ = std::make_unique<aligned_buffer>(READ_BUFFER_SIZE);
-            std::setvbuf(image_.get(), read_buffer_->chars(), _IOFBF, READ_BUFFER_SIZE);
+            // A regular file is read through a mapped window; any other through the stream's own buffer.
             mapped_ = std::make_unique<mapped_window>(image_.get());
-            if (!mapped_->available()) mapped_.reset();
+            if (!mapped_->available()) {
+                mapped_.reset();
+                read_buffer_ = std::make_unique<aligned_buffer>(READ_BUFFER_SIZE);
+                std::setvbuf(image_.get(), read_buffer_->chars(), _IOFBF, READ_BUFFER_SIZE);
+            }
             set_state(ERR_NOERR, STATE_OPENINFILE);
         } else {
             if (!line() || !line("Cannot open file : " + cl_.image)) return step::failed;
