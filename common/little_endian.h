@@ -1,10 +1,8 @@
 // Little-endian fields of the binary formats, the one set of helpers every
 // format module and program uses (the word CRC and the CRC field, code points
 // from iconv, the source fonts' headers too): values appended to a byte
-// vector, values stored into and read from bytes the caller has checked, and
-// a view whose bytes beyond the
-// end read as 0 (for a reader that shows a damaged file as far as it goes;
-// glyphview's byte_reader checks every offset and names what it reads).
+// vector, and values stored into and read from bytes the caller has checked.
+// Fields of a file read through byte_reader, which checks every offset.
 #pragma once
 
 #include <cstddef>
@@ -40,11 +38,3 @@ inline void store_le32(uint8_t* p, uint32_t v) {
 inline uint32_t le16(const uint8_t* p) { return p[0] | uint32_t(p[1]) << 8; }
 inline uint32_t le24(const uint8_t* p) { return le16(p) | uint32_t(p[2]) << 16; }
 inline uint32_t le32(const uint8_t* p) { return le16(p) | le16(p + 2) << 16; }
-
-struct le_bytes {
-    const uint8_t* data;
-    size_t size;
-    uint8_t u8(uint64_t at) const { return at < size ? data[at] : 0; }
-    uint32_t u16(uint64_t at) const { return u8(at) | uint32_t(u8(at + 1)) << 8; }
-    uint32_t u32(uint64_t at) const { return u16(at) | u16(at + 2) << 16; }
-};

@@ -3,7 +3,7 @@
 // keep their positions as codes.
 #include <cstring>
 
-#include "little_endian.h"
+#include "byte_reader.h"
 #include "readers.h"
 #include "text_format.h"
 
@@ -12,25 +12,26 @@ namespace expfont {
 bool starts_psf1(byte_view data) { return data.size() >= 4 && data[0] == 0x36 && data[1] == 0x04; }
 bool starts_psf2(byte_view data) { return data.size() >= 32 && le32(data.data()) == 0x864AB572; }
 
-bool read_psf(byte_view data, source_font& font, std::string& error) {
-    const uint8_t* d = data.data();
-    const size_t size = data.size();
+namespace {
+
+bool read_psf_fields(byte_view data, const byte_reader& in, source_font& font, std::string& error) {
     uint32_t glyph_count = 0, glyph_size = 0, height = 0, width = 0, header = 0;
     bool table = false, psf2 = false;
     if (starts_psf1(data)) {
-        glyph_count = (d[2] & 1) ? 512 : 256;
-        table = (d[2] & 6) != 0;
-        height = glyph_size = d[3];
+        const uint32_t mode = in.u8(2, "der Modus");
+        glyph_count = (mode & 1) ? 512 : 256;
+        table = (mode & 6) != 0;
+        height = glyph_size = in.u8(3, "die Zeichengroesse");
         width = 8;
         header = 4;
     } else if (starts_psf2(data)) {
         psf2 = true;
-        header = le32(d + 8);
-        table = (le32(d + 12) & 1) != 0;
-        glyph_count = le32(d + 16);
-        glyph_size = le32(d + 20);
-        height = le32(d + 24);
-        width = le32(d + 28);
+        header = in.u32(8, "die Kopfgroesse");
+        table = (in.u32(12, "die Merkmale") & 1) != 0;
+        glyph_count = in.u32(16, "die Zeichenzahl");
+        glyph_size = in.u32(20, "die Zeichengroesse");
+        height = in.u32(24, "die Hoehe");
+        width = in.u32(28, "die Breite");
         if (header < 32 || width == 0 || height == 0 || width > 4096 || height > 4096 ||
             uint64_t((width + 7) / 8) * height != glyph_size) {
             error = "PSF2-Kopf mit unmoeglichen Massen (" + std::to_string(width) + " x " + std::to_string(height) +
@@ -46,15 +47,17 @@ bool read_psf(byte_view data, source_font& font, std::string& error) {
         return false;
     }
     const uint64_t glyph_bytes = uint64_t(glyph_count) * glyph_size;
-    if (header > size || glyph_bytes > size - header) {
+    if (!in.has(header, glyph_bytes)) {
         error = "die Datei endet vor ihrem letzten Zeichen (" + std::to_string(glyph_count) + " Zeichen zu " +
-                std::to_string(glyph_size) + " Bytes, Datei " + std::to_string(size) + " Bytes)";
+                std::to_string(glyph_size) + " Bytes, Datei " + std::to_string(in.size()) + " Bytes)";
         return false;
     }
     font.pixel_size = int(height);
     font.keys = table ? key_kind::unicode : key_kind::native;
     std::vector<size_t> bits(glyph_count);
-    for (uint32_t i = 0; i < glyph_count; ++i) bits[i] = font.add_bitmap(d + header + uint64_t(i) * glyph_size, glyph_size);
+    for (uint32_t i = 0; i < glyph_count; ++i) {
+        bits[i] = font.add_bitmap(in.bytes(header + uint64_t(i) * glyph_size, glyph_size, "ein Zeichen"), glyph_size);
+    }
     auto glyph_at = [&](uint32_t i) {
         source_glyph g;
         g.width = g.advance = int(width);
@@ -66,30 +69,31 @@ bool read_psf(byte_view data, source_font& font, std::string& error) {
     if (!table) {
         for (uint32_t i = 0; i < glyph_count; ++i) font.glyphs.add(i, glyph_at(i));
     } else {
-        const uint8_t* p = d + header + glyph_bytes;
-        const uint8_t* const end = d + size;
+        uint64_t at = header + glyph_bytes;
         for (uint32_t i = 0; i < glyph_count; ++i) {
             bool in_sequence = false;
             for (;;) {
-                if (p >= end || (!psf2 && end - p < 2)) {
+                if (!in.has(at, psf2 ? 1 : 2)) {
                     error = "die Unicode-Tabelle endet vor dem Eintrag von Zeichen " + std::to_string(i);
                     return false;
                 }
                 uint32_t code = 0;
                 if (!psf2) {
-                    code = le16(p);
-                    p += 2;
+                    code = in.u16(at, "die Unicode-Tabelle");
+                    at += 2;
                     if (code == 0xFFFF) break;
                     if (code == 0xFFFE) in_sequence = true;
                 } else {
-                    if (*p == 0xFF) { ++p; break; }
-                    if (*p == 0xFE) { ++p; in_sequence = true; continue; }
-                    const size_t n = decode_utf8(p, end, code);
+                    const uint8_t lead = uint8_t(in.u8(at, "die Unicode-Tabelle"));
+                    if (lead == 0xFF) { ++at; break; }
+                    if (lead == 0xFE) { ++at; in_sequence = true; continue; }
+                    const uint8_t* p = in.bytes(at, in.size() - at, "die Unicode-Tabelle");
+                    const size_t n = decode_utf8(p, p + (in.size() - at), code);
                     if (n == 0) {
                         error = "kein UTF-8 in der Unicode-Tabelle bei Zeichen " + std::to_string(i);
                         return false;
                     }
-                    p += n;
+                    at += n;
                 }
                 // Sequences (a character with combining marks) have no code point of their own.
                 if (!in_sequence && code != 0xFFFE) font.glyphs.add(code, glyph_at(i));
@@ -101,6 +105,17 @@ bool read_psf(byte_view data, source_font& font, std::string& error) {
     font.descent = int(height) - font.ascent;
     for (auto& entry : font.glyphs) entry.second.top = font.ascent;
     return true;
+}
+
+}  // namespace
+
+bool read_psf(byte_view data, source_font& font, std::string& error) {
+    try {
+        return read_psf_fields(data, byte_reader(data.data(), data.size(), "PSF"), font, error);
+    } catch (const format_error& e) {
+        error = e.what();
+        return false;
+    }
 }
 
 int guess_ascent(const source_font& font, int height) {

@@ -12,12 +12,6 @@ void put_text(std::vector<uint8_t>& out, const std::string& text, size_t size) {
     for (size_t i = 0; i < size; ++i) out.push_back(i < text.size() ? uint8_t(text[i]) : uint8_t('0'));
 }
 
-std::string text_at(const le_bytes& in, uint64_t at, uint32_t size) {
-    std::string text;
-    for (uint64_t i = at; i < at + size && i < in.size; ++i) text += char(in.data[i]);
-    return text;
-}
-
 }  // namespace
 
 namespace {
@@ -77,21 +71,20 @@ std::vector<uint8_t> addon_file_bytes(const addon_parts& parts, const std::vecto
     return file;
 }
 
-addon_header read_addon_header(const uint8_t* data, size_t size) {
-    const le_bytes in{data, size};
+addon_header read_addon_header(const byte_reader& in) {
     addon_header h;
-    h.crc = in.u32(ADDON_CRC_CM3);
-    h.date_mater = text_at(in, ADDON_DATE_FILE_MATER, ADDON_DATE_SIZE);
-    h.name_size_mater = in.u8(ADDON_SIZE_FILENAME_MATER);
-    h.size_mater = in.u32(ADDON_SIZE_FILE_MATER);
-    h.date_addon = text_at(in, ADDON_DATE_FILE_ADDON, ADDON_DATE_SIZE);
-    h.name_size_addon = in.u8(ADDON_SIZE_FILENAME_ADDON);
-    h.payload_size = in.u32(ADDON_SIZE_PAYLOAD);
-    h.subsubclass = uint16_t(in.u16(ADDON_SUBSUBCLASS));
-    h.subclass = in.u8(ADDON_SUBCLASS);
-    h.addon_class = in.u8(ADDON_CLASS);
-    h.name_mater = text_at(in, ADDON_FIXED_HEADER_SIZE, h.name_size_mater);
-    h.name_addon = text_at(in, h.name_addon_at(), h.name_size_addon);
+    h.crc = in.u32(ADDON_CRC_CM3, "die CRC");
+    h.date_mater = in.chars(ADDON_DATE_FILE_MATER, ADDON_DATE_SIZE, "das Datum der Mater");
+    h.name_size_mater = uint8_t(in.u8(ADDON_SIZE_FILENAME_MATER, "die Namenslaenge der Mater"));
+    h.size_mater = in.u32(ADDON_SIZE_FILE_MATER, "die Groesse der Mater");
+    h.date_addon = in.chars(ADDON_DATE_FILE_ADDON, ADDON_DATE_SIZE, "das Datum der Addon-Datei");
+    h.name_size_addon = uint8_t(in.u8(ADDON_SIZE_FILENAME_ADDON, "die Namenslaenge der Addon-Datei"));
+    h.payload_size = in.u32(ADDON_SIZE_PAYLOAD, "die Groesse der Nutzlast");
+    h.subsubclass = uint16_t(in.u16(ADDON_SUBSUBCLASS, "die Sub-Sub-Klasse"));
+    h.subclass = uint8_t(in.u8(ADDON_SUBCLASS, "die Sub-Klasse"));
+    h.addon_class = uint8_t(in.u8(ADDON_CLASS, "die Klasse"));
+    h.name_mater = in.chars(ADDON_FIXED_HEADER_SIZE, h.name_size_mater, "der Name der Mater");
+    h.name_addon = in.chars(h.name_addon_at(), h.name_size_addon, "der Name der Addon-Datei");
     return h;
 }
 
@@ -100,7 +93,8 @@ std::string addon_file_differences(const uint8_t* data, size_t size) {
     if (size < ADDON_FIXED_HEADER_SIZE) {
         return file_has + ", weniger als die " + std::to_string(ADDON_FIXED_HEADER_SIZE) + " Bytes des Addon-Kopfes";
     }
-    const addon_header h = read_addon_header(data, size);
+    // A damaged file is described as far as it goes: names past its end read as far as they are there.
+    const addon_header h = read_addon_header(byte_reader(data, size, "Addon-Datei", past_end::reads_as_zero));
     std::vector<std::string> found;
     if (h.addon_class != FLASH_ADDON_CLASS_FONT) {
         char text[64];

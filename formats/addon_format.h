@@ -5,6 +5,7 @@
 // Glyphwerk's inspector and glyphview read it. All values little-endian.
 #pragma once
 
+#include "byte_reader.h"
 #include "word_align.h"
 
 #include <cstddef>
@@ -64,8 +65,8 @@ addon_parts addon_file_parts(const addon_header& header, const std::vector<uint8
 // The whole file in one piece.
 std::vector<uint8_t> addon_file_bytes(const addon_parts& parts, const std::vector<uint8_t>& image);
 
-// The header of the add-on bytes data; bytes beyond the end read as 0.
-addon_header read_addon_header(const uint8_t* data, size_t size);
+// The header of an add-on file, through the reader's rule for bytes past the end.
+addon_header read_addon_header(const byte_reader& in);
 
 // What keeps data from being one whole add-on file by its own header (its
 // length against the names, image and fill the header gives, the fill

@@ -17,23 +17,23 @@ void write_renderer_font_descr(const renderer_font_descr& d, std::vector<uint8_t
     put_le32(out, d.idx_dot_data);
 }
 
-renderer_font_descr read_renderer_font_descr(const uint8_t* image, size_t size) {
-    const le_bytes in{image, size};
+renderer_font_descr read_renderer_font_descr(const byte_reader& in, uint64_t at) {
+    const char* const field = "der Font-Descriptor";
     renderer_font_descr d;
-    for (uint32_t i = 0; i < sizeof d.name; ++i) d.name[i] = in.u8(i);
-    d.char_idx_max = uint16_t(in.u16(RENDERER_DESCR_CHAR_IDX_MAX));
-    d.char_idx_substitute = uint16_t(in.u16(RENDERER_DESCR_CHAR_IDX_SUBSTITUTE));
-    d.properties = in.u8(RENDERER_DESCR_PROPERTIES);
-    d.width = in.u8(RENDERER_DESCR_WIDTH);
-    d.height_total = in.u8(RENDERER_DESCR_HEIGHT_TOTAL);
-    d.height_on_top = in.u8(RENDERER_DESCR_HEIGHT_ON_TOP);
-    d.underline_start = in.u8(RENDERER_DESCR_UNDERLINE_START);
-    d.underline_end = in.u8(RENDERER_DESCR_UNDERLINE_END);
-    d.alignment = in.u8(RENDERER_DESCR_ALIGNMENT);
-    d.alignment_spare = in.u8(RENDERER_DESCR_ALIGNMENT_SPARE);
-    d.idx_scope = in.u32(RENDERER_DESCR_IDX_SCOPE);
-    d.idx_char_descr = in.u32(RENDERER_DESCR_IDX_CHAR_DESCR);
-    d.idx_dot_data = in.u32(RENDERER_DESCR_IDX_DOT_DATA);
+    for (uint32_t i = 0; i < sizeof d.name; ++i) d.name[i] = uint8_t(in.u8(at + i, field));
+    d.char_idx_max = uint16_t(in.u16(at + RENDERER_DESCR_CHAR_IDX_MAX, field));
+    d.char_idx_substitute = uint16_t(in.u16(at + RENDERER_DESCR_CHAR_IDX_SUBSTITUTE, field));
+    d.properties = uint8_t(in.u8(at + RENDERER_DESCR_PROPERTIES, field));
+    d.width = uint8_t(in.u8(at + RENDERER_DESCR_WIDTH, field));
+    d.height_total = uint8_t(in.u8(at + RENDERER_DESCR_HEIGHT_TOTAL, field));
+    d.height_on_top = uint8_t(in.u8(at + RENDERER_DESCR_HEIGHT_ON_TOP, field));
+    d.underline_start = uint8_t(in.u8(at + RENDERER_DESCR_UNDERLINE_START, field));
+    d.underline_end = uint8_t(in.u8(at + RENDERER_DESCR_UNDERLINE_END, field));
+    d.alignment = uint8_t(in.u8(at + RENDERER_DESCR_ALIGNMENT, field));
+    d.alignment_spare = uint8_t(in.u8(at + RENDERER_DESCR_ALIGNMENT_SPARE, field));
+    d.idx_scope = in.u32(at + RENDERER_DESCR_IDX_SCOPE, field);
+    d.idx_char_descr = in.u32(at + RENDERER_DESCR_IDX_CHAR_DESCR, field);
+    d.idx_dot_data = in.u32(at + RENDERER_DESCR_IDX_DOT_DATA, field);
     return d;
 }
 

@@ -5,6 +5,8 @@
 // firmware's reader read it. All values little-endian.
 #pragma once
 
+#include "byte_reader.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -58,8 +60,8 @@ inline constexpr uint32_t RENDERER_DESCR_IDX_DOT_DATA = 52;
 // Appends the descriptor's 56 bytes.
 void write_renderer_font_descr(const renderer_font_descr& descr, std::vector<uint8_t>& out);
 
-// The descriptor at the start of an image of size bytes; bytes beyond the end read as 0.
-renderer_font_descr read_renderer_font_descr(const uint8_t* image, size_t size);
+// The descriptor at offset at of the bytes in, through the reader's rule for bytes past the end.
+renderer_font_descr read_renderer_font_descr(const byte_reader& in, uint64_t at);
 
 // The Potpourri behind the descriptor (its parts found by the descriptor's
 // indexes, counted from the Potpourri's start):

@@ -26,6 +26,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (has_blocks && behind != size - blocks) std::abort();
 
     const std::string differences = addon_file_differences(data, size);
-    if (differences.empty() && read_addon_header(data, size).file_size() != size) std::abort();
+    if (differences.empty() && read_addon_header(byte_reader(data, size, "Addon-Datei")).file_size() != size) std::abort();
     return 0;
 }

@@ -21,12 +21,11 @@ flash_budget addon_budget(const std::string& path, const std::vector<uint8_t>& d
     if (file_in.u8(ADDON_CLASS, "die Klasse") != FLASH_ADDON_CLASS_FONT) {
         file_in.fail("keine Font-Addon-Datei (Klasse ist nicht 1)");
     }
-    const addon_header header = read_addon_header(data.data(), data.size());
+    const addon_header header = read_addon_header(file_in);
     file_in.require(header.payload_at(), header.payload_size, "das Renderer-Font-Image");
-    const uint8_t* image = data.data() + header.payload_at();
     const uint32_t size = header.payload_size;
     if (size < RENDERER_FONT_DESCR_SIZE) file_in.fail("das Renderer-Font-Image ist kuerzer als sein Descriptor");
-    const renderer_font_descr d = read_renderer_font_descr(image, size);
+    const renderer_font_descr d = read_renderer_font_descr(file_in, header.payload_at());
     // The sections lie back to back behind the descriptor, at the offsets it gives.
     const uint64_t margins = RENDERER_FONT_DESCR_SIZE, scope = margins + d.idx_scope,
                    chars = margins + d.idx_char_descr, dots = margins + d.idx_dot_data;

@@ -39,7 +39,7 @@ namespace {
 // An add-on file of the font class whose sizes add up to the file's length.
 bool looks_like_addon(const std::vector<uint8_t>& d) {
     if (d.size() < ADDON_FIXED_HEADER_SIZE) return false;
-    const addon_header h = read_addon_header(d.data(), d.size());
+    const addon_header h = read_addon_header(byte_reader(d, "Addon-Datei", past_end::reads_as_zero));
     return h.addon_class == FLASH_ADDON_CLASS_FONT && h.file_size() == d.size();
 }
 
@@ -54,7 +54,7 @@ bool looks_like_bpk(const std::vector<uint8_t>& d) {
 addon_crc_check check_addon_crc(const std::vector<uint8_t>& data) {
     addon_crc_check check;
     if (data.size() < 4) return check;
-    check.stored = read_addon_header(data.data(), data.size()).crc;
+    check.stored = byte_reader(data, "Addon-Datei").u32(ADDON_CRC_CM3, "die CRC");
     check.computed = addon_crc(data.data(), data.size());
     return check;
 }

@@ -37,13 +37,13 @@ decoded_file decode_addon(const std::vector<uint8_t>& data) {
     if (file_in.u8(ADDON_CLASS, "die Klasse") != FLASH_ADDON_CLASS_FONT) {
         file_in.fail("keine Font-Addon-Datei (Klasse ist nicht 1)");
     }
-    const addon_header header = read_addon_header(data.data(), data.size());
+    const addon_header header = read_addon_header(file_in);
     const uint32_t H = header.payload_at(), S = header.payload_size;
     file_in.require(H, S, "das Renderer-Font-Image");
     const std::vector<uint8_t> payload(data.begin() + H, data.begin() + H + S);
     const byte_reader image(payload, "Renderer-Font-Image");
     image.require(0, DESCRIPTOR_SIZE, "der Font-Descriptor");
-    const renderer_font_descr descriptor = read_renderer_font_descr(payload.data(), payload.size());
+    const renderer_font_descr descriptor = read_renderer_font_descr(image, 0);
 
     decoded_font font;
     font.name = image.text(0, 32, "der Fontname");

@@ -3,9 +3,10 @@
 
 #include <cstdint>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "byte_reader.h"
 
 namespace glyphview {
 
@@ -44,9 +45,6 @@ struct decoded_file {
 };
 
 // A file that is not of the format it is read as, or is damaged.
-class decode_error : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+using decode_error = format_error;
 
 }  // namespace glyphview

@@ -53,11 +53,11 @@ uint32_t print_file_name(const char* label, const std::string& name, uint32_t p,
 
 // A 16-byte section dump starting at file position f, in the 32 bytes from f
 // rounded down to a multiple of 16.
-void print_section_dump(const le_bytes& in, uint32_t f, uint32_t g, const char* title) {
+void print_section_dump(const byte_reader& in, uint32_t f, uint32_t g, const char* title) {
     const uint64_t base = f / 16 * 16;
     uint8_t window[32];
-    for (uint32_t i = 0; i < 32; ++i) window[i] = in.u8(base + i);
-    const uint64_t available = in.size > base ? in.size - base : 0;
+    for (uint32_t i = 0; i < 32; ++i) window[i] = uint8_t(in.u8(base + i, "ein Abschnitt"));
+    const uint64_t available = in.size() > base ? in.size() - base : 0;
     std::string dump;
     dump_rows(dump, window, f % 16, 16, available);
     dump.pop_back();
@@ -74,8 +74,9 @@ void hexDumpStr(std::string& hexStr, std::string& ascStr, const uint8_t* mem, ui
 }
 
 void inspect_addon_bytes(const std::string& addon_fileName, const std::vector<uint8_t>& file) {
-    const le_bytes in{file.data(), file.size()};
-    const addon_header h = read_addon_header(file.data(), file.size());
+    // A short or foreign file is shown as far as it goes: values past its end read as 0.
+    const byte_reader in(file, "Addon-Datei", past_end::reads_as_zero);
+    const addon_header h = read_addon_header(in);
     console_print(REPORT, "\nFont.AddOn Inspection\n");
     console_print(REPORT, "FILE=%s\n", addon_fileName.c_str());
     console_print(REPORT, "           FlashAddOnHeaderType\n");
@@ -110,8 +111,7 @@ void inspect_addon_bytes(const std::string& addon_fileName, const std::vector<ui
     console_print(REPORT, "END AddOn.header  size=%04X (%d) \n\n", H, int(H));
     console_print(REPORT, "\n         Font Binary: offset=0x%08X \n", H);
 
-    const uint8_t* image = file.data() + std::min<size_t>(H, file.size());
-    const renderer_font_descr d = read_renderer_font_descr(image, file.size() - std::min<size_t>(H, file.size()));
+    const renderer_font_descr d = read_renderer_font_descr(in, H);
     const std::string name(reinterpret_cast<const char*>(d.name), strnlen(reinterpret_cast<const char*>(d.name), sizeof d.name));
     console_print(REPORT, "%08x (%08x) : bName=%s \n", H, 0u, name.c_str());
     console_print(REPORT, "%08x (%08x) : NUMBEROFCHARS=%d (0x%02X) \n", H + RENDERER_DESCR_CHAR_IDX_MAX,
@@ -139,7 +139,7 @@ void inspect_addon_bytes(const std::string& addon_fileName, const std::vector<ui
     // The margin table: always one row of 16 bytes.
     const uint32_t margins = H + RENDERER_FONT_DESCR_SIZE;
     uint8_t first_margins[32];
-    for (uint32_t i = 0; i < 32; ++i) first_margins[i] = in.u8(uint64_t(margins) + i);
+    for (uint32_t i = 0; i < 32; ++i) first_margins[i] = uint8_t(in.u8(uint64_t(margins) + i, "die Randtabelle"));
     std::string dump;
     dump_rows(dump, first_margins, 0, 16, file.size() > margins ? file.size() - margins : 0);
     dump.pop_back();

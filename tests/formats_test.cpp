@@ -30,7 +30,7 @@ TEST(AddonFormat, PartsCarryTheCrcOfTheWholeFile) {
         const std::vector<uint8_t> file = addon_file_bytes(parts, image);
         ASSERT_EQ(file.size() % 4, 0u) << size;
         EXPECT_EQ(parts.crc, word_crc::crc_after_first_word(file.data(), file.size())) << size;
-        const addon_header read = read_addon_header(file.data(), file.size());
+        const addon_header read = read_addon_header(byte_reader(file, "Addon-Datei"));
         EXPECT_EQ(read.crc, parts.crc) << size;
         EXPECT_EQ(read.payload_size, size);
         EXPECT_EQ(read.payload_at(), parts.header.size());
@@ -49,12 +49,29 @@ TEST(AddonFormat, ShortFileReadsAsZeros) {
     header.name_addon = "a.addon";
     const std::vector<uint8_t> image(0x104, 0xAB);
     const std::vector<uint8_t> file = addon_file_bytes(addon_file_parts(header, image), image);
-    const addon_header cut = read_addon_header(file.data(), 41);
+    const addon_header cut = read_addon_header(byte_reader(file.data(), 41, "Addon-Datei", past_end::reads_as_zero));
     EXPECT_EQ(cut.name_size_mater, 5);
     EXPECT_EQ(cut.name_size_addon, 7);
     EXPECT_EQ(cut.payload_size, 0x04u);  // of the size 04 01 00 00 only byte 40 is there
     EXPECT_EQ(cut.addon_class, 0);
     EXPECT_TRUE(cut.name_mater.empty());
+}
+
+// Read through a checking reader, the same cut file is an error that names the format, the field and its offset.
+TEST(AddonFormat, ShortFileThroughACheckingReaderNamesTheField) {
+    addon_header header;
+    header.name_mater = "a.exp";
+    header.name_addon = "a.addon";
+    const std::vector<uint8_t> image(0x104, 0xAB);
+    const std::vector<uint8_t> file = addon_file_bytes(addon_file_parts(header, image), image);
+    try {
+        read_addon_header(byte_reader(file.data(), 41, "Addon-Datei"));
+        FAIL() << "no error for a cut header";
+    } catch (const format_error& e) {
+        // The payload size is the 4 bytes at offset 40, of which only one is there.
+        EXPECT_STREQ(e.what(), "Addon-Datei: die Groesse der Nutzlast liegt ausserhalb der Datei (Offset 40, 4 Bytes, "
+                               "Datei 41 Bytes)");
+    }
 }
 
 // The scope cascade's bytes, written out by hand: one-byte codes; two-byte codes of pages 1 to 4 without
