@@ -1,6 +1,7 @@
 #include <cstring>
 
 #include "avr_controllers.h"
+#include "avr_flash_image.h"
 #include "avr_package_format.h"
 #include "byte_reader.h"
 #include "decode.h"
@@ -12,36 +13,10 @@ constexpr uint32_t DESCRIPTOR_SIZE = FNT_DESCR_AVR_SIZE;
 constexpr uint32_t DESCRIPTOR_HEADER = FNT_DESCR_AVR_HEADER_SIZE;
 
 
-// The image as flash memory: reads by flash address, checked against the region.
-class flash_image {
-public:
-    flash_image(const std::vector<uint8_t>& image, uint32_t start) : in_(image, "Boot-Paket"), start_(start) {}
-    const uint8_t* bytes(uint32_t address, uint32_t n, const char* field) const {
-        return in_.bytes(offset(address), n, field);
-    }
-    std::string text(uint32_t address, size_t max, const char* field) const { return in_.text(offset(address), max, field); }
-    [[noreturn]] void fail(const std::string& message) const { in_.fail(message); }
-
-private:
-    uint64_t offset(uint32_t address) const {
-        if (address < start_) {
-            in_.fail("die Adresse 0x" + to_hex(address) + " liegt vor dem Paketbereich");
-        }
-        return address - start_;
-    }
-    static std::string to_hex(uint32_t v) {
-        char text[16];
-        std::snprintf(text, sizeof text, "%X", v);
-        return text;
-    }
-    byte_reader in_;
-    uint32_t start_;
-};
-
 // One font descriptor and its glyphs. high is the upper address bits of the
 // glyph addresses (the ATmega128 keeps only their low 16 bits).
 decoded_font decode_font(const flash_image& flash, uint32_t descriptor, uint32_t high) {
-    const avr_descr_head head = read_avr_descr_head(flash.bytes(descriptor, DESCRIPTOR_HEADER, "der Kopf eines Fonts"));
+    const avr_descr_head head = read_avr_descr_head(flash.read(descriptor, DESCRIPTOR_HEADER, "der Kopf eines Fonts"));
     decoded_font font;
     font.height = head.height;
     font.underline_start = head.underline_start;
@@ -54,7 +29,7 @@ decoded_font decode_font(const flash_image& flash, uint32_t descriptor, uint32_t
     font.name = flash.text(descriptor + AVR_DESCR_NAME, AVR_DESCR_NAME_SIZE, "der Fontname");
     for (uint32_t code = 0; code < 256; ++code) {
         const avr_glyph_entry entry = read_avr_glyph_entry(
-            flash.bytes(descriptor + DESCRIPTOR_HEADER + FNT_DESCR_ARR_AVR_bSIZE * code, FNT_DESCR_ARR_AVR_bSIZE,
+            flash.read(descriptor + DESCRIPTOR_HEADER + FNT_DESCR_ARR_AVR_bSIZE * code, FNT_DESCR_ARR_AVR_bSIZE,
                         "ein Zeicheneintrag"));
         const uint32_t address = high | entry.address;
         const int top = entry.trimmed_top, bottom = entry.trimmed_bottom;
@@ -65,7 +40,7 @@ decoded_font decode_font(const flash_image& flash, uint32_t descriptor, uint32_t
         g.dots.assign(size_t(width) * size_t(font.height), 0);
         const int rows = font.height - top - bottom;  // trimmed rows come back blank
         if (rows > 0 && bytes_per_row > 0) {
-            const uint8_t* stored = flash.bytes(address, uint32_t(rows * bytes_per_row), "die Bytes eines Zeichens");
+            const uint8_t* stored = flash.read(address, uint32_t(rows * bytes_per_row), "die Bytes eines Zeichens");
             for (int y = 0; y < rows; ++y)
                 for (int x = 0; x < width; ++x)
                     g.dots[size_t((top + y) * width + x)] = (stored[y * bytes_per_row + x / 8] >> (7 - x % 8)) & 1;
@@ -79,12 +54,12 @@ void decode_texts(const flash_image& flash, uint32_t table, uint32_t end, bool w
     const uint32_t entry_size = avr_text_entry_size(wide);
     for (uint32_t at = table;; at += entry_size) {
         if (at + entry_size > end) flash.fail("die Texttabelle hat kein Ende");
-        const avr_text_entry entry = read_avr_text_entry(flash.bytes(at, entry_size, "ein Texteintrag"), wide);
+        const avr_text_entry entry = read_avr_text_entry(flash.read(at, entry_size, "ein Texteintrag"), wide);
         const uint32_t address = entry.address, length = entry.length;
         if (address == 0) break;
         decoded_text text;
         text.name = "Text " + std::to_string(file.texts.size());
-        const uint8_t* bytes = flash.bytes(address, length, "die Bytes eines Textes");
+        const uint8_t* bytes = flash.read(address, length, "die Bytes eines Textes");
         text.bytes.assign(bytes, bytes + length);
         file.texts.push_back(std::move(text));
     }
@@ -96,23 +71,23 @@ void decode_one_region(const flash_image& flash, const avr_controller& c, decode
     std::vector<uint32_t> descriptors;
     const uint32_t pointer = avr_pointer_size(false);
     for (uint32_t at = c.region_start; at < c.region_start + pointer * AVR_FONT_POINTER_SLOTS; at += pointer) {
-        const uint32_t d = read_avr_pointer(flash.bytes(at, pointer, "die Font-Zeigertabelle"), false);
+        const uint32_t d = read_avr_pointer(flash.read(at, pointer, "die Font-Zeigertabelle"), false);
         if (d == 0) break;
         descriptors.push_back(d);
     }
-    const uint32_t zk = read_avr_pointer(flash.bytes(c.region_start + ZK_POINTER_SLOT, pointer, "der ZK-Zeiger"), false);
+    const uint32_t zk = read_avr_pointer(flash.read(c.region_start + ZK_POINTER_SLOT, pointer, "der ZK-Zeiger"), false);
     if (descriptors.empty() && zk == 0) {
         // A single-font package has no pointer table and no ZK number: its
         // font follows the text table, with the character range 0 to 255.
         const uint32_t single = text_table + AVR_TEXT_ENTRY_SIZE * uint32_t(file.texts.size() + 1);
         bool text_there = false;
         for (uint32_t at = text_table; at < single; at += AVR_TEXT_ENTRY_SIZE) {
-            text_there = text_there || read_avr_text_entry(flash.bytes(at, AVR_TEXT_ENTRY_SIZE, "ein Texteintrag"), false)
+            text_there = text_there || read_avr_text_entry(flash.read(at, AVR_TEXT_ENTRY_SIZE, "ein Texteintrag"), false)
                                                .address == single;
         }
         if (!text_there && single + DESCRIPTOR_SIZE <= c.region_end) {
             const avr_descr_head head =
-                read_avr_descr_head(flash.bytes(single, DESCRIPTOR_HEADER, "der Kopf eines Fonts"));
+                read_avr_descr_head(flash.read(single, DESCRIPTOR_HEADER, "der Kopf eines Fonts"));
             if (head.height != 0 && head.first_code == 0 && head.last_code == 255 && head.replacement_code == 0) {
                 descriptors.push_back(single);
             }
@@ -127,12 +102,12 @@ void decode_one_region(const flash_image& flash, const avr_controller& c, decode
 
 void decode_two_halves(const flash_image& flash, const avr_controller& c, decoded_file& file) {
     const avr_package_header header =
-        read_avr_package_header(flash.bytes(c.region_start, AVR_HEADER_SIZE, "der Kopf des Pakets"));
+        read_avr_package_header(flash.read(c.region_start, AVR_HEADER_SIZE, "der Kopf des Pakets"));
     const uint32_t font_list = header.font_list, text_list = header.text_list, zk = header.zk;
     const uint32_t pointer = avr_pointer_size(true);
     for (uint32_t at = font_list;; at += pointer) {
         if (at + pointer > c.region_end) flash.fail("die Font-Liste hat kein Ende");
-        const uint32_t d = read_avr_pointer(flash.bytes(at, pointer, "die Font-Liste"), true);
+        const uint32_t d = read_avr_pointer(flash.read(at, pointer, "die Font-Liste"), true);
         if (d == 0) break;
         if (uint64_t(d) + DESCRIPTOR_SIZE > c.region_end) flash.fail("ein Font-Descriptor liegt ausserhalb des Paketbereichs");
         file.fonts.push_back(decode_font(flash, d, d & 0xFFFF0000u));
@@ -151,8 +126,8 @@ decoded_file decode_bpk(const std::vector<uint8_t>& data) {
         if (package.framing.header_and_check && !package.check_present) {
             throw decode_error("Boot-Paket: die Pruefbytes hinter dem Image fehlen");
         }
-        const std::vector<uint8_t> image(data.begin() + long(at), data.begin() + long(at + image_size));
-        const flash_image flash(image, c.region_start);
+        const flash_image flash(c.region_start,
+                                std::vector<uint8_t>(data.begin() + long(at), data.begin() + long(at + image_size)));
         decoded_file file;
         file.format = std::string("Boot-Paket ") + c.name;
         if (c.layout == package_layout::two_halves) {

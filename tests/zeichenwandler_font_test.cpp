@@ -385,8 +385,7 @@ TEST(ZeichenwandlerEmit, SharedGlyphsPointIntoTheirRoots) {
 // elsewhere, keeps nothing at or beyond the last kept address, and a moved
 // block leaves zeros behind.
 TEST(ZeichenwandlerImage, GrowsWithWhatIsWrittenWithinItsLimit) {
-    using zeichenwandler::FLASH_MEM_SIZE;
-    zeichenwandler::flash_image image(0x4000);
+    flash_image image(0x4000);
     EXPECT_EQ(image.get(0x4000), 0);
     image.put(0x3FFF, 7);  // before the region: not kept
     EXPECT_EQ(image.get(0x3FFF), 0);

@@ -1,10 +1,11 @@
-// Run options, the flash image record and the memory maps of the 8-bit printers.
+// Run options and the memory maps of the 8-bit printers.
 #pragma once
 
 #include <algorithm>
 #include <cstdint>
 
 #include "avr_controllers.h"
+#include "avr_flash_image.h"
 #include "avr_package_format.h"
 #include "console_page.h"
 #include <cstring>
@@ -34,54 +35,6 @@ struct options_typ {
     uint8_t no_c = 1;                   // do not keep the C source
     uint8_t no_bpk = 0;                 // do not keep the boot package file
 };
-
-// Addresses the image keeps: a run that writes beyond them overflows its region anyway.
-inline constexpr uint32_t FLASH_MEM_SIZE = 1u << 20;
-
-// The package image, indexed by flash address: it holds the bytes from the
-// region's start up to the highest address written (below FLASH_MEM_SIZE),
-// so that its memory follows the package. Every other address reads as 0.
-class flash_image {
-public:
-    explicit flash_image(uint32_t base = 0) : base_(base) {}
-
-    uint8_t get(uint32_t address) const {
-        return address >= base_ && address - base_ < bytes_.size() ? bytes_[address - base_] : 0;
-    }
-    void put(uint32_t address, uint8_t value) {
-        if (uint8_t* at = reach(address, 1)) *at = value;
-    }
-    // Writes as many of count bytes as lie below FLASH_MEM_SIZE.
-    void put(uint32_t address, const uint8_t* bytes, uint32_t count) {
-        if (address >= FLASH_MEM_SIZE || count == 0) return;
-        const uint32_t n = std::min(count, FLASH_MEM_SIZE - address);
-        if (uint8_t* at = reach(address, n)) std::memcpy(at, bytes, n);
-    }
-    // Moves length bytes within the image (both ranges below FLASH_MEM_SIZE) and zeroes what remains of the source.
-    void move(uint32_t dst, uint32_t src, uint32_t length) {
-        if (length == 0 || reach(dst, length) == nullptr || reach(src, length) == nullptr) return;
-        std::memmove(&bytes_[dst - base_], &bytes_[src - base_], length);
-        std::memset(&bytes_[src - base_], 0, length);
-    }
-    // The bytes of addresses start to end (exclusive), zero where nothing was written.
-    std::vector<uint8_t> bytes(uint32_t start, uint32_t end) const {
-        std::vector<uint8_t> out(end - start);
-        for (uint32_t a = start; a < end; ++a) out[a - start] = get(a);
-        return out;
-    }
-
-private:
-    // The image's bytes at address .. address + count - 1, grown to hold them; null outside the kept addresses.
-    uint8_t* reach(uint32_t address, uint32_t count) {
-        if (address < base_ || address >= FLASH_MEM_SIZE || FLASH_MEM_SIZE - address < count) return nullptr;
-        const size_t end = size_t(address - base_) + count;
-        if (end > bytes_.size()) bytes_.resize(std::max(end, std::min(2 * bytes_.size(), size_t(FLASH_MEM_SIZE - base_))));
-        return &bytes_[address - base_];
-    }
-    uint32_t base_;
-    std::vector<uint8_t> bytes_;
-};
-
 
 // The package region of one target with its write positions and the image,
 // indexed by flash address.
