@@ -1,6 +1,7 @@
 #include "output_file.h"
 
 #include "readable_file.h"
+#include "tools.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -21,9 +22,8 @@ namespace {
 // ("NUL", "nul.png", "C:\\out\\CON"), and the \\.\ device paths.
 bool is_special_output(const std::string& path) {
     if (path.rfind("\\\\.\\", 0) == 0) return true;
-    const size_t slash = path.find_last_of("/\\:");
-    std::string name = path.substr(slash == std::string::npos ? 0 : slash + 1);
-    name = name.substr(0, name.find('.'));
+    const size_t drive = path.find_last_of(':');
+    std::string name = file_stem(path.substr(drive == std::string::npos ? 0 : drive + 1));
     while (!name.empty() && name.back() == ' ') name.pop_back();
     for (char& c : name) c = char(std::toupper(static_cast<unsigned char>(c)));
     if (name == "CON" || name == "PRN" || name == "AUX" || name == "NUL" || name == "CONIN$" || name == "CONOUT$")

@@ -31,6 +31,13 @@ std::string strip_path(const std::string& source_str_with_path) {
     return source_str_with_path;
 }
 
+std::string font_base_name(const std::string& path) { return strip_extension(strip_path(path)); }
+
+std::string file_stem(const std::string& path) {
+    const size_t slash = path.find_last_of("/\\");
+    return strip_extension(slash == std::string::npos ? path : path.substr(slash + 1));
+}
+
 std::string keyword_revision(const std::string& svntag) {
     // 14 characters behind "$Rev:: "; blanks among the first 8 end the number.
     constexpr size_t KEYWORD_LENGTH = 7, FIELD = 14, NUMBER_AREA = 8;

@@ -22,6 +22,13 @@ std::string strip_extension(const std::string& source_str_with_ext);
 // last '/' at a position above 0, else the whole string.
 std::string strip_path(const std::string& source_str_with_path);
 
+// The converters' base name of an input: strip_path, then strip_extension.
+std::string font_base_name(const std::string& path);
+
+// A file's name without its folders (behind the last '/' or '\\', at any
+// position) up to its first '.': the stem the other programs name things by.
+std::string file_stem(const std::string& path);
+
 // The revision number of a keyword such as "$Rev:: 72     $" ("72").
 std::string keyword_revision(const std::string& svntag);
 

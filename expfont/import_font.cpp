@@ -14,6 +14,7 @@
 #include "file_bytes.h"
 #include "output_file.h"
 #include "text_format.h"
+#include "tools.h"
 
 namespace expfont {
 

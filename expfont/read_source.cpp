@@ -10,6 +10,7 @@
 #include "file_bytes.h"
 #include "windows_font_format.h"
 #include "readers.h"
+#include "tools.h"
 
 namespace expfont {
 
@@ -142,12 +143,6 @@ const source_format* format_of(byte_view d) {
 }
 
 }  // namespace
-
-std::string file_stem(const std::string& path) {
-    const size_t slash = path.find_last_of("/\\");
-    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    return name.substr(0, name.find('.'));
-}
 
 std::string font_kind(byte_view d) {
     const source_format* f = format_of(d);

@@ -75,10 +75,6 @@ bool bdf_without_vertical_metrics(byte_view bdf, std::vector<uint8_t>& horizonta
 // when none fits.
 std::string font_kind(byte_view data);
 
-// A file's name without its folder and from its first '.' on: the family of
-// fonts that carry none.
-std::string file_stem(const std::string& path);
-
 // Reads a font file (gzip-packed or not) of any kind; the message names the file.
 bool read_source(const std::string& path, const read_options& options, source_font& font, std::string& error);
 // The same for a file's bytes already in memory.

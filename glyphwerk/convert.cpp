@@ -245,7 +245,7 @@ outcome convert(const std::string& font_path, const std::string& output_dir, con
     conversion_state state{};
     page.print(console_line::result, "font source   : '%s'\n", font_path.c_str());
 
-    const std::string base = strip_extension(strip_path(font_path.substr(0, MAX_DATNAME_SIZE - 4)));
+    const std::string base = font_base_name(font_path.substr(0, MAX_DATNAME_SIZE - 4));
     const std::string base_path = join_path(directory, base);
     const output_names names{opt.no_inc ? NO_INC_NAME : base_path + ".font",
                              opt.no_addon ? NO_ADDON_NAME : base_path + ".addon"};

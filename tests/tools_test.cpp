@@ -42,6 +42,16 @@ TEST(Tools, StripPathLooksForBackslashFirst) {
     EXPECT_EQ(strip_path("name.exp"), "name.exp");
 }
 
+// The converters' base name keeps strip_path's rule; the other programs' stem takes the last separator anywhere.
+TEST(Tools, FontBaseNameAndFileStem) {
+    EXPECT_EQ(font_base_name("dir\\sub/name.second.exp"), "sub/name");
+    EXPECT_EQ(font_base_name("/name.exp"), "/name");
+    EXPECT_EQ(file_stem("dir\\sub/name.second.exp"), "name");
+    EXPECT_EQ(file_stem("/name.exp"), "name");
+    EXPECT_EQ(file_stem("dir/sub\\name.bdf"), "name");
+    EXPECT_EQ(file_stem("name"), "name");
+}
+
 TEST(Tools, KeywordRevisionTakesTheNumber) {
     EXPECT_EQ(keyword_revision("$Rev:: 72     $"), "72");
     EXPECT_EQ(keyword_revision("$Rev:: 1234   $"), "1234");

@@ -13,12 +13,6 @@
 
 namespace zeichenwandler {
 
-namespace {
-
-std::string base_name(const std::string& path) { return strip_extension(strip_path(path)); }
-
-}  // namespace
-
 std::vector<uint8_t> boot_package_bytes(const options_typ& options, const flash_typ& flash) {
     boot_framing framing;
     framing.start_code = options.boot_start != 0;
@@ -111,10 +105,10 @@ void zk_part(text_chunks& zk, const std::string* zk_string) {
 // The font keeps its file's base name; the descriptor is named by its C identifier.
 outcome build_font(const std::string& path, package_font& font, const options_typ& opt, flash_typ& flash, c_parts& c,
                    const emit_form& form) {
-    const outcome result = read_font(path, base_name(path), &font, &opt);
+    const outcome result = read_font(path, font_base_name(path), &font, &opt);
     if (result != outcome::done) return result;
     if (opt.compress_fonts) compress_font(&font);
-    fontconvert(&font, &flash, c.descr, c.graphik, &opt, c_identifier(base_name(path)), form);
+    fontconvert(&font, &flash, c.descr, c.graphik, &opt, c_identifier(font_base_name(path)), form);
     return outcome::done;
 }
 
@@ -181,11 +175,11 @@ bool identifiers_are_distinct(const std::vector<std::string>& fonts, const std::
     std::vector<named> names;        // descriptors and texts
     std::vector<named> array_heads;  // fonts' glyph arrays: <head>_chr<code>
     for (size_t i = 0; i < fonts.size() && (opt.multiple_fonts || i == 0); ++i) {
-        const std::string base = base_name(fonts[i]);
+        const std::string base = font_base_name(fonts[i]);
         if (opt.multiple_fonts) names.push_back({c_identifier(base), fonts[i]});
         array_heads.push_back({c_identifier(base.substr(0, FONTNAME_MAXSIZE - 1)), fonts[i]});
     }
-    for (const std::string& text : texts) names.push_back({c_identifier(base_name(text)), text});
+    for (const std::string& text : texts) names.push_back({c_identifier(font_base_name(text)), text});
     auto same = [](const named& a, const named& b) {
         report_page_message(console_page(), console_line::error, "Fehler: '%s' und '%s' ergeben denselben C-Namen '%s'\n",
                             a.input.c_str(), b.input.c_str(), a.identifier.c_str());
@@ -303,7 +297,7 @@ outcome build_package(const avr_controller& controller, const std::vector<std::s
             steps->skip_font(flash);
             continue;
         }
-        const std::string name = c_identifier(base_name(path));
+        const std::string name = c_identifier(font_base_name(path));
         if (opt.multiple_fonts) {
             const std::string number = steps->wording().numbered_fonts ? "  // font.nr=" + std::to_string(i) : "";
             appendf(c.source, "extern fnt_typ %s;%s\n", name.c_str(), number.c_str());
@@ -324,7 +318,7 @@ outcome build_package(const avr_controller& controller, const std::vector<std::s
     print_heading(page, *steps, "\n\n  Texte und Graphiken:", "  --------------------");
     steps->begin_texts(flash);
     for (const std::string& path : text_paths) {
-        const std::string name = c_identifier(base_name(path));
+        const std::string name = c_identifier(font_base_name(path));
         print_input_name(page, *steps, path);
         const uint32_t start = flash.fnt_graph_ptr;
         if (const outcome result = build_text(path, name, flash, c, steps->form()); result != outcome::done) return result;
