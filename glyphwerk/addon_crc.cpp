@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "addon_format.h"
 #include "little_endian.h"
 #include "readable_file.h"
 #include "word_crc.h"
@@ -12,6 +13,7 @@ namespace glyphwerk {
 crc_field readCRC_CM3(const std::string& addon_fileName, uint32_t* pcrc) {
     std::FILE* f = open_readable(addon_fileName);  // a directory fails here, as one, on every platform
     if (f == nullptr) return crc_field::unreadable;
+    // The CRC field is the file's first word (ADDON_CRC_CM3 is 0).
     uint8_t field[4];
     const size_t got = std::fread(field, 1, sizeof field, f);
     const bool read_error = std::ferror(f) != 0;
@@ -33,7 +35,7 @@ bool generateCRC_CM3(const std::string& addon_fileName, uint32_t* pcrc) {
     bool ok = word_crc::crc_of_stream_after_first_word(f, crc);
     uint8_t field[4];
     store_le32(field, crc);
-    ok = ok && std::fseek(f, 0, SEEK_SET) == 0 && std::fwrite(field, 1, 4, f) == 4 &&
+    ok = ok && std::fseek(f, ADDON_CRC_CM3, SEEK_SET) == 0 && std::fwrite(field, 1, sizeof field, f) == sizeof field &&
          std::fflush(f) == 0;
     ok = (std::fclose(f) == 0) && ok;
     if (!ok) return false;
