@@ -42,13 +42,18 @@ TEST(AddonFormat, PartsCarryTheCrcOfTheWholeFile) {
     }
 }
 
-// A header read from a file cut short keeps the length bytes and reads the rest as 0.
-TEST(AddonFormat, ShortFileReadsAsZeros) {
+// An add-on file of names a.exp and a.addon and an image of 0x104 bytes.
+std::vector<uint8_t> small_addon_file() {
     addon_header header;
     header.name_mater = "a.exp";
     header.name_addon = "a.addon";
     const std::vector<uint8_t> image(0x104, 0xAB);
-    const std::vector<uint8_t> file = addon_file_bytes(addon_file_parts(header, image), image);
+    return addon_file_bytes(addon_file_parts(header, image), image);
+}
+
+// A header read from a file cut short keeps the length bytes and reads the rest as 0.
+TEST(AddonFormat, ShortFileReadsAsZeros) {
+    const std::vector<uint8_t> file = small_addon_file();
     const addon_header cut = read_addon_header(byte_reader(file.data(), 41, "Addon-Datei", past_end::reads_as_zero));
     EXPECT_EQ(cut.name_size_mater, 5);
     EXPECT_EQ(cut.name_size_addon, 7);
@@ -59,11 +64,7 @@ TEST(AddonFormat, ShortFileReadsAsZeros) {
 
 // Read through a checking reader, the same cut file is an error that names the format, the field and its offset.
 TEST(AddonFormat, ShortFileThroughACheckingReaderNamesTheField) {
-    addon_header header;
-    header.name_mater = "a.exp";
-    header.name_addon = "a.addon";
-    const std::vector<uint8_t> image(0x104, 0xAB);
-    const std::vector<uint8_t> file = addon_file_bytes(addon_file_parts(header, image), image);
+    const std::vector<uint8_t> file = small_addon_file();
     try {
         read_addon_header(byte_reader(file.data(), 41, "Addon-Datei"));
         FAIL() << "no error for a cut header";
