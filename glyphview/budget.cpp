@@ -2,6 +2,7 @@
 
 #include "addon_format.h"
 #include "byte_reader.h"
+#include "decode.h"
 #include "decoded.h"
 #include "renderer_image_format.h"
 #include "text_format.h"
@@ -12,6 +13,11 @@ namespace {
 
 // The 32-bit printers' font region: Glyphwerk refuses a font beyond it.
 constexpr uint64_t RENDERER_FONT_REGION = 0xB0000;
+
+// A character of a code page by its code, and as itself where it is printable ASCII.
+std::string character_label(uint32_t code) {
+    return code >= 0x21 && code < 0x7F ? formatf("'%c' 0x%02X", char(code), code) : formatf("0x%02X", code);
+}
 
 }  // namespace
 
@@ -37,13 +43,25 @@ flash_budget addon_budget(const std::string& path, const std::vector<uint8_t>& d
     b.image = "Renderer-Font-Image";
     b.region_size = RENDERER_FONT_REGION;
     b.used = size;
-    b.parts = {{"Descriptor", "Font-Descriptor", 0, margins},
-               {"Randtabelle", "", uint32_t(margins), scope - margins},
-               {"Scope-Kaskade", "", uint32_t(scope), chars - scope},
-               {"Zeichen-Descriptoren", "", uint32_t(chars), dots - chars},
-               {"Punktdaten", "", uint32_t(dots), size - dots}};
-    if (size < RENDERER_FONT_REGION) b.parts.push_back({"frei", "", size, RENDERER_FONT_REGION - size});
+    b.over = size > RENDERER_FONT_REGION ? size - RENDERER_FONT_REGION : 0;
+    b.parts = {{"Descriptor", "Font-Descriptor", 0, margins, budget_kind::font_head, false},
+               {"Randtabelle", "", uint32_t(margins), scope - margins, budget_kind::font_table, false},
+               {"Scope-Kaskade", "", uint32_t(scope), chars - scope, budget_kind::tables, false},
+               {"Zeichen-Descriptoren", "", uint32_t(chars), dots - chars, budget_kind::font_table, false},
+               {"Punktdaten", "", uint32_t(dots), size - dots, budget_kind::font_glyphs, false}};
+    if (size < RENDERER_FONT_REGION) {
+        b.parts.push_back({"frei", "", size, RENDERER_FONT_REGION - size, budget_kind::free, false});
+    }
     return b;
+}
+
+flash_budget budget_of_file(const std::string& path, const std::vector<uint8_t>& data) {
+    switch (flash_image_kind_of(path, data)) {
+        case flash_file::addon: return addon_budget(path, data);
+        case flash_file::boot_package: return package_budget(path, data);
+        case flash_file::none: break;
+    }
+    throw decode_error("keine Addon-Datei und kein Boot-Paket");
 }
 
 std::string budget_table(const flash_budget& b) {
@@ -52,15 +70,38 @@ std::string budget_table(const flash_budget& b) {
                               static_cast<unsigned long long>(b.region_size));
     out += formatf("  %-22s %-20s %-9s %9s %8s\n", "Teil", "Name", "Start", "Bytes", "Anteil");
     for (const budget_part& p : b.parts) {
-        out += formatf("  %-22s %-20s 0x%07X %9llu %7.2f%%\n", p.part.c_str(), p.name.c_str(), p.start,
-                       static_cast<unsigned long long>(p.bytes), 100.0 * double(p.bytes) / double(b.region_size));
+        out += formatf("  %-22s %-20s 0x%07X %9llu %7.2f%%%s\n", p.part.c_str(), p.name.c_str(), p.start,
+                       static_cast<unsigned long long>(p.bytes), 100.0 * double(p.bytes) / double(b.region_size),
+                       p.moved_down ? "  nach unten verschoben" : "");
     }
     const uint64_t free = b.used < b.region_size ? b.region_size - b.used : 0;
     out += formatf("belegt %llu Bytes, frei %llu Bytes, Bereich %llu Bytes", static_cast<unsigned long long>(b.used),
                    static_cast<unsigned long long>(free), static_cast<unsigned long long>(b.region_size));
-    if (b.used > b.region_size)
-        out += formatf(": %llu Bytes zu viel", static_cast<unsigned long long>(b.used - b.region_size));
-    return out + "\n";
+    if (b.over != 0) out += formatf(": %llu Bytes zu viel", static_cast<unsigned long long>(b.over));
+    out += "\n";
+    for (const budget_font& f : b.fonts) {
+        out += formatf("\nFont %s: %u Zeichen mit Bytes\n", f.name.c_str(), f.characters);
+        out += formatf("  ungekuerzt und ungeteilt %llu Bytes, belegt %llu Bytes\n",
+                       static_cast<unsigned long long>(f.untrimmed), static_cast<unsigned long long>(f.glyph_bytes));
+        out += formatf("  gespart: %llu Bytes durch gekuerzte Leerzeilen, %llu Bytes durch geteilte Zeichen\n",
+                       static_cast<unsigned long long>(f.saved_by_trimming()),
+                       static_cast<unsigned long long>(f.saved_by_sharing()));
+        out += "  groesste Zeichen:";
+        for (const budget_font::character& c : f.largest) {
+            out += formatf(" %s %llu", character_label(c.code).c_str(), static_cast<unsigned long long>(c.bytes));
+            if (&c != &f.largest.back()) out += ",";
+        }
+        out += "\n";
+    }
+    if (!b.fits.empty()) out += "\n";
+    for (const budget_fit& f : b.fits) {
+        out += formatf("%-10s Bereich %6llu Bytes, Paket %6llu Bytes%s: ", f.controller.c_str(),
+                       static_cast<unsigned long long>(f.region), static_cast<unsigned long long>(f.bytes),
+                       f.same_layout ? "" : " in seinem Layout");
+        out += f.over == 0 ? std::string("passt") : formatf("%llu Bytes zu viel", static_cast<unsigned long long>(f.over));
+        out += "\n";
+    }
+    return out;
 }
 
 std::string budget_tsv(const flash_budget& b) {

@@ -94,19 +94,31 @@ decoded_file decode_file(const std::string& path, const std::vector<uint8_t>& da
         throw decode_error(std::string(windows_font ? "ein Windows-Font" : "ein yaff-Font") +
                            "; 'expfont import' macht einen EXP-Font daraus, den glyphview zeigt");
     }
-    // The generated C sources hold the same image as the binary outputs made beside them: those are drawn.
-    const std::string stem = path.substr(0, path.rfind('.'));
-    if (has_extension(path, ".font")) {
-        throw decode_error("eine C-Quelle von Glyphwerk; glyphview zeigt denselben Font aus der Addon-Datei '" + stem +
-                           ".addon'");
+    switch (flash_image_kind_of(path, data)) {
+        case flash_file::addon: return decode_checked_addon(data, strict);
+        case flash_file::boot_package: return decode_bpk(data);
+        case flash_file::none: break;
     }
-    if (has_extension(path, ".c") && !looks_like_addon(data) && !looks_like_bpk(data)) {
-        throw decode_error("eine C-Quelle; glyphview zeigt ein Paket von Zeichenwandler aus seinem Boot-Paket '" + stem +
-                           ".bpk'");
-    }
-    if (looks_like_addon(data)) return decode_checked_addon(data, strict);
-    if (looks_like_bpk(data)) return decode_bpk(data);
     return decode_exp(data, behind);
+}
+
+flash_file flash_image_kind_of(const std::string& path, const std::vector<uint8_t>& data) {
+    // The generated C sources hold the same image as the binary outputs made beside them: those are read.
+    const std::string without_extension = path.substr(0, path.rfind('.'));
+    if (has_extension(path, ".font")) {
+        throw decode_error("eine C-Quelle von Glyphwerk; glyphview zeigt denselben Font aus der Addon-Datei '" +
+                           without_extension + ".addon'");
+    }
+    if (has_extension(path, ".addon")) return flash_file::addon;
+    if (has_extension(path, ".bpk")) return flash_file::boot_package;
+    if (has_extension(path, ".exp")) return flash_file::none;
+    if (looks_like_addon(data)) return flash_file::addon;
+    if (looks_like_bpk(data)) return flash_file::boot_package;
+    if (has_extension(path, ".c")) {
+        throw decode_error("eine C-Quelle; glyphview zeigt ein Paket von Zeichenwandler aus seinem Boot-Paket '" +
+                           without_extension + ".bpk'");
+    }
+    return flash_file::none;
 }
 
 }  // namespace glyphview

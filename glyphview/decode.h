@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "avr_controllers.h"
+#include "avr_flash_image.h"
 #include "decoded.h"
 #include "exp_font.h"
 
@@ -22,6 +24,21 @@ decoded_file decode_addon(const std::vector<uint8_t>& data);
 // without its optional framing.
 decoded_file decode_bpk(const std::vector<uint8_t>& data);
 
+// Where a boot package's parts lie, read from its tables: the controller
+// whose region its image fills, the image, each font's descriptor address
+// (in list order), each text's entry and the ZK number's address (0 without).
+// Nothing here follows the addresses, so that the package of a run that
+// overflowed, whose bytes behind the region's end are cut off, reads too.
+struct package_directory {
+    const avr_controller* controller;
+    flash_image flash;
+    std::vector<uint32_t> fonts;
+    std::vector<avr_text_entry> texts;
+    uint32_t zk = 0;
+    uint32_t font_list = 0, text_list = 0;  // the ATmega128's lists
+};
+package_directory read_package_directory(const std::vector<uint8_t>& data);
+
 // An add-on file's stored CRC and the one its contents give.
 struct addon_crc_check {
     uint32_t stored = 0, computed = 0;
@@ -34,6 +51,11 @@ addon_crc_check check_addon_crc(const std::vector<uint8_t>& data);
 // damaged, and an EXP font with bytes behind its last block is none; not
 // strict (--force), both are shown.
 decoded_file decode_file(const std::string& path, const std::vector<uint8_t>& data, bool strict = true);
+
+// Which flash image a file holds, by its name and then its content; throws
+// decode_error for a generated C source, naming the binary file made beside it.
+enum class flash_file { none, addon, boot_package };
+flash_file flash_image_kind_of(const std::string& path, const std::vector<uint8_t>& data);
 
 // Reads a whole file; throws decode_error when it cannot be read.
 std::vector<uint8_t> read_whole_file(const std::string& path);

@@ -50,101 +50,120 @@ decoded_font decode_font(const flash_image& flash, uint32_t descriptor, uint32_t
     return font;
 }
 
-void decode_texts(const flash_image& flash, uint32_t table, uint32_t end, bool wide, decoded_file& file) {
+}  // namespace
+
+std::vector<avr_text_entry> read_text_table(const flash_image& flash, uint32_t table, uint32_t end, bool wide) {
+    std::vector<avr_text_entry> texts;
     const uint32_t entry_size = avr_text_entry_size(wide);
     for (uint32_t at = table;; at += entry_size) {
         if (at + entry_size > end) flash.fail("die Texttabelle hat kein Ende");
         const avr_text_entry entry = read_avr_text_entry(flash.read(at, entry_size, "ein Texteintrag"), wide);
-        const uint32_t address = entry.address, length = entry.length;
-        if (address == 0) break;
-        decoded_text text;
-        text.name = "Text " + std::to_string(file.texts.size());
-        const uint8_t* bytes = flash.read(address, length, "die Bytes eines Textes");
-        text.bytes.assign(bytes, bytes + length);
-        file.texts.push_back(std::move(text));
+        if (entry.address == 0) break;
+        texts.push_back(entry);
     }
+    return texts;
 }
 
-void decode_one_region(const flash_image& flash, const avr_controller& c, decoded_file& file) {
+namespace {
+
+void read_one_region(package_directory& p) {
+    const avr_controller& c = *p.controller;
+    const flash_image& flash = p.flash;
     const uint32_t text_table = c.text_table();
-    decode_texts(flash, text_table, c.region_end, false, file);
-    std::vector<uint32_t> descriptors;
+    p.texts = read_text_table(flash, text_table, c.region_end, false);
     const uint32_t pointer = avr_pointer_size(false);
     for (uint32_t at = c.region_start; at < c.region_start + pointer * AVR_FONT_POINTER_SLOTS; at += pointer) {
         const uint32_t d = read_avr_pointer(flash.read(at, pointer, "die Font-Zeigertabelle"), false);
         if (d == 0) break;
-        descriptors.push_back(d);
+        p.fonts.push_back(d);
     }
-    const uint32_t zk = read_avr_pointer(flash.read(c.region_start + ZK_POINTER_SLOT, pointer, "der ZK-Zeiger"), false);
-    if (descriptors.empty() && zk == 0) {
+    p.zk = read_avr_pointer(flash.read(c.region_start + ZK_POINTER_SLOT, pointer, "der ZK-Zeiger"), false);
+    if (p.fonts.empty() && p.zk == 0) {
         // A single-font package has no pointer table and no ZK number: its
         // font follows the text table, with the character range 0 to 255.
-        const uint32_t single = text_table + AVR_TEXT_ENTRY_SIZE * uint32_t(file.texts.size() + 1);
+        const uint32_t single = text_table + AVR_TEXT_ENTRY_SIZE * uint32_t(p.texts.size() + 1);
         bool text_there = false;
-        for (uint32_t at = text_table; at < single; at += AVR_TEXT_ENTRY_SIZE) {
-            text_there = text_there || read_avr_text_entry(flash.read(at, AVR_TEXT_ENTRY_SIZE, "ein Texteintrag"), false)
-                                               .address == single;
-        }
+        for (const avr_text_entry& t : p.texts) text_there = text_there || t.address == single;
         if (!text_there && single + DESCRIPTOR_SIZE <= c.region_end) {
             const avr_descr_head head =
                 read_avr_descr_head(flash.read(single, DESCRIPTOR_HEADER, "der Kopf eines Fonts"));
             if (head.height != 0 && head.first_code == 0 && head.last_code == 255 && head.replacement_code == 0) {
-                descriptors.push_back(single);
+                p.fonts.push_back(single);
             }
         }
     }
-    for (uint32_t d : descriptors) {
-        if (d + DESCRIPTOR_SIZE > c.region_end) flash.fail("ein Font-Descriptor liegt ausserhalb des Paketbereichs");
-        file.fonts.push_back(decode_font(flash, d, 0));
-    }
-    if (zk != 0) file.zk_number = flash.text(zk, c.region_end - zk, "die ZK-Nummer");
 }
 
-void decode_two_halves(const flash_image& flash, const avr_controller& c, decoded_file& file) {
+void read_two_halves(package_directory& p) {
+    const avr_controller& c = *p.controller;
+    const flash_image& flash = p.flash;
     const avr_package_header header =
         read_avr_package_header(flash.read(c.region_start, AVR_HEADER_SIZE, "der Kopf des Pakets"));
-    const uint32_t font_list = header.font_list, text_list = header.text_list, zk = header.zk;
+    p.font_list = header.font_list;
+    p.text_list = header.text_list;
+    p.zk = header.zk;
     const uint32_t pointer = avr_pointer_size(true);
-    for (uint32_t at = font_list;; at += pointer) {
+    for (uint32_t at = header.font_list;; at += pointer) {
         if (at + pointer > c.region_end) flash.fail("die Font-Liste hat kein Ende");
         const uint32_t d = read_avr_pointer(flash.read(at, pointer, "die Font-Liste"), true);
         if (d == 0) break;
-        if (uint64_t(d) + DESCRIPTOR_SIZE > c.region_end) flash.fail("ein Font-Descriptor liegt ausserhalb des Paketbereichs");
-        file.fonts.push_back(decode_font(flash, d, d & 0xFFFF0000u));
+        p.fonts.push_back(d);
     }
-    decode_texts(flash, text_list, c.region_end, true, file);
-    if (zk != 0) file.zk_number = flash.text(zk, c.region_end - zk, "die ZK-Nummer");
+    p.texts = read_text_table(flash, header.text_list, c.region_end, true);
 }
 
 }  // namespace
 
-decoded_file decode_bpk(const std::vector<uint8_t>& data) {
+package_directory read_package_directory(const std::vector<uint8_t>& data) {
     const boot_package_view package = read_boot_package(data.data(), data.size());
     const size_t at = package.image_at, image_size = package.image_size;
-    if (const avr_controller* found = controller_by_region_size(image_size)) {
-        const avr_controller& c = *found;
-        if (package.framing.header_and_check && !package.check_present) {
-            throw decode_error("Boot-Paket: die Pruefbytes hinter dem Image fehlen");
-        }
-        const flash_image flash(c.region_start,
-                                std::vector<uint8_t>(data.begin() + long(at), data.begin() + long(at + image_size)));
-        decoded_file file;
-        file.format = std::string("Boot-Paket ") + c.name;
-        if (c.layout == package_layout::two_halves) {
-            decode_two_halves(flash, c, file);
-        } else {
-            decode_one_region(flash, c, file);
-        }
-        for (size_t i = 0; i < file.fonts.size(); ++i) {
-            if (file.fonts[i].name.empty()) file.fonts[i].name = "Font " + std::to_string(i);
-        }
-        return file;
+    const avr_controller* found = controller_by_region_size(image_size);
+    if (found == nullptr) {
+        std::string sizes;
+        for (const avr_controller& c : AVR_CONTROLLERS)
+            sizes += (sizes.empty() ? "" : ", ") + std::string(c.name) + ": " + std::to_string(c.region_size());
+        throw decode_error("Boot-Paket: " + std::to_string(image_size) + " Bytes Image passen zu keinem Paketbereich (" +
+                           sizes + ")");
     }
-    std::string sizes;
-    for (const avr_controller& c : AVR_CONTROLLERS)
-        sizes += (sizes.empty() ? "" : ", ") + std::string(c.name) + ": " + std::to_string(c.region_size());
-    throw decode_error("Boot-Paket: " + std::to_string(image_size) + " Bytes Image passen zu keinem Paketbereich (" +
-                       sizes + ")");
+    if (package.framing.header_and_check && !package.check_present) {
+        throw decode_error("Boot-Paket: die Pruefbytes hinter dem Image fehlen");
+    }
+    package_directory p{found, flash_image(found->region_start, std::vector<uint8_t>(data.begin() + long(at),
+                                                                                    data.begin() + long(at + image_size))),
+                        {}, {}, 0, 0, 0};
+    if (found->layout == package_layout::two_halves) {
+        read_two_halves(p);
+    } else {
+        read_one_region(p);
+    }
+    return p;
+}
+
+decoded_file decode_bpk(const std::vector<uint8_t>& data) {
+    const package_directory p = read_package_directory(data);
+    const avr_controller& c = *p.controller;
+    const bool two_halves = c.layout == package_layout::two_halves;
+    decoded_file file;
+    file.format = std::string("Boot-Paket ") + c.name;
+    for (const avr_text_entry& entry : p.texts) {
+        decoded_text text;
+        text.name = "Text " + std::to_string(file.texts.size());
+        const uint8_t* bytes = p.flash.read(entry.address, entry.length, "die Bytes eines Textes");
+        text.bytes.assign(bytes, bytes + entry.length);
+        file.texts.push_back(std::move(text));
+    }
+    for (const uint32_t d : p.fonts) {
+        if (uint64_t(d) + DESCRIPTOR_SIZE > c.region_end) {
+            p.flash.fail("ein Font-Descriptor liegt ausserhalb des Paketbereichs");
+        }
+        // The ATmega128's glyph entries keep only the low 16 bits of addresses within the descriptor's half.
+        file.fonts.push_back(decode_font(p.flash, d, two_halves ? d & 0xFFFF0000u : 0));
+    }
+    if (p.zk != 0) file.zk_number = p.flash.text(p.zk, c.region_end - p.zk, "die ZK-Nummer");
+    for (size_t i = 0; i < file.fonts.size(); ++i) {
+        if (file.fonts[i].name.empty()) file.fonts[i].name = "Font " + std::to_string(i);
+    }
+    return file;
 }
 
 }  // namespace glyphview

@@ -9,6 +9,7 @@
 
 #include "addon_format.h"
 #include "budget.h"
+#include "budget_picture.h"
 #include "code_page.h"
 #include "decode.h"
 #include "output_file.h"
@@ -174,6 +175,29 @@ outcome write_picture(const glyphview::picture& picture, const std::string& path
     return outcome::done;
 }
 
+// --budget: where the flash image's bytes go, on standard output, and with -o as a picture.
+outcome show_budget(const arguments& a) {
+    glyphview::flash_budget budget;
+    try {
+        const std::vector<uint8_t> data = glyphview::read_whole_file(a.file);
+        if (glyphview::flash_image_kind_of(a.file, data) == glyphview::flash_file::none) {
+            report_stderr_error("'%s': --budget zeigt das Flash-Budget einer Addon-Datei oder eines Boot-Pakets; %s "
+                                "hat keines",
+                                a.file.c_str(), glyphview::decode_file(a.file, data, false).format.c_str());
+            return outcome::refused_request;
+        }
+        budget = glyphview::budget_of_file(a.file, data);
+    } catch (const std::exception& e) {
+        report_stderr_error("'%s': %s", a.file.c_str(), e.what());
+        return outcome::unusable_file;
+    }
+    std::fputs((a.budget == arguments::budget_form::tsv ? glyphview::budget_tsv(budget)
+                                                         : glyphview::budget_table(budget)).c_str(),
+               stdout);
+    if (!a.output.empty()) return write_picture(glyphview::render_budget(budget), a.output);
+    return outcome::done;
+}
+
 outcome run(int argc, char** argv) {
     if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
         std::fputs(USAGE, stdout);
@@ -193,6 +217,7 @@ outcome run(int argc, char** argv) {
         report_stderr_error("-o %s ist die Eingabedatei; sie wird nicht ueberschrieben", a.output.c_str());
         return outcome::refused_request;
     }
+    if (a.budget != arguments::budget_form::none) return show_budget(a);
     glyphview::decoded_file file;
     try {
         const std::vector<uint8_t> data = glyphview::read_whole_file(a.file);
@@ -212,17 +237,6 @@ outcome run(int argc, char** argv) {
         std::string behind;
         if (a.force && file.format == "EXP-Font" && !exp_blocks_fill(data.data(), data.size(), behind))
             report_stderr_warning("'%s': %s", a.file.c_str(), behind.c_str());
-        if (a.budget != arguments::budget_form::none) {
-            if (file.format.rfind("Addon-Datei", 0) != 0) {
-                report_stderr_error("'%s': --budget zeigt das Flash-Budget einer Addon-Datei; %s hat keines",
-                                    a.file.c_str(), file.format.c_str());
-                return outcome::refused_request;
-            }
-            const glyphview::flash_budget budget = glyphview::addon_budget(a.file, data);
-            std::fputs((a.budget == arguments::budget_form::tsv ? glyphview::budget_tsv(budget)
-                                                                 : glyphview::budget_table(budget)).c_str(),
-                       stdout);
-        }
     } catch (const std::exception& e) {
         report_stderr_error("'%s': %s", a.file.c_str(), e.what());
         return outcome::unusable_file;

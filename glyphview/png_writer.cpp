@@ -15,6 +15,17 @@ const png_color PALETTE[COLOURS] = {
     {40, 110, 220},   // BASELINE
     {250, 200, 200},  // UNDERLINE
     {60, 60, 60},     // LABEL
+    {150, 150, 160},  // TABLES
+    {20, 50, 130},    // FONT_HEAD
+    {60, 110, 200},   // FONT_TABLE
+    {140, 180, 240},  // FONT_GLYPHS
+    {30, 130, 60},    // TEXT_DARK
+    {120, 200, 120},  // TEXT_LIGHT
+    {230, 190, 40},   // ZK_NUMBER
+    {90, 90, 90},     // GAP
+    {245, 245, 245},  // FREE
+    {200, 200, 200},  // FREE_HATCH
+    {220, 30, 30},    // OVERFLOW
 };
 
 void append(png_structp png, png_bytep data, png_size_t size) {

@@ -11,7 +11,12 @@
 namespace glyphview {
 
 // Colours of the pictures' palette.
-enum colour : uint8_t { WHITE, BLACK, GREY, ADVANCE, BASELINE, UNDERLINE, LABEL, COLOURS };
+enum colour : uint8_t {
+    WHITE, BLACK, GREY, ADVANCE, BASELINE, UNDERLINE, LABEL,
+    // the flash budget's parts: fonts in blues, texts in greens
+    TABLES, FONT_HEAD, FONT_TABLE, FONT_GLYPHS, TEXT_DARK, TEXT_LIGHT, ZK_NUMBER, GAP, FREE, FREE_HATCH, OVERFLOW,
+    COLOURS
+};
 
 // A picture of palette indexes.
 struct picture {
