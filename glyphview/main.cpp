@@ -32,8 +32,9 @@ const char* const USAGE =
     "  --charset Zeichensatz der Codes eines 8-Bit-Fonts fuer --text (Vorgabe ISO-8859-1)\n"
     "  --scale   Punkte je Fontpunkt im Bild, 1 bis 16 (Vorgabe 3)\n"
     "  --list    Tabelle der Fonts, Zeichen, Breiten und Groessen, Texte und ZK-Nummer\n"
-    "  --budget  Flash-Budget einer Addon-Datei: jeder Teil des Images mit Adresse, Bytes und Anteil am\n"
-    "            Font-Bereich, und der freie Platz (--budget=tsv: Tabulator-getrennt fuer Skripte)\n"
+    "  --budget  Flash-Budget eines Boot-Pakets oder einer Addon-Datei: jeder Teil mit Adresse, Bytes und\n"
+    "            Anteil am Bereich, was jeder Font kostet und spart, welche Controller das Paket fassen;\n"
+    "            mit -o als Bild (--budget=tsv: die Teile Tabulator-getrennt fuer Skripte)\n"
     "  --force   auch eine beschaedigte Addon-Datei zeigen (CRC oder Laenge passen nicht zum Kopf)\n"
     "            und einen EXP-Font mit Bytes hinter seinem letzten Block\n";
 

@@ -27,6 +27,9 @@ echo "== glyphview: every character of the converted font in fonts/Musterschrift
 "$top/$build/glyphview/glyphview" fonts/Musterschrift.addon -o fonts/Musterschrift.png
 "$top/$build/glyphview/glyphview" fonts/Musterschrift.addon --text "HALLO, WELT!"
 echo
+echo "== glyphview: where the package's flash goes, and the picture of it in paket-budget.png"
+"$top/$build/glyphview/glyphview" --budget paket.bpk -o paket-budget.png
+echo
 echo "== expfont: an X11 font that Debian ships into Fixed.exp (ISO-8859-1), and back out as Fixed.bdf"
 "$top/$build/expfont/expfont" import /usr/share/fonts/X11/misc/6x13-ISO8859-1.pcf.gz -o Fixed.exp
 "$top/$build/expfont/expfont" export Fixed.exp -o Fixed.bdf
