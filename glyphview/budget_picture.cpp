@@ -58,7 +58,11 @@ void hatch(picture& pic, int x, int y, int w, int h) {
             if ((xx + yy) % 6 == 0) pic.set(xx, yy, FREE_HATCH);
 }
 
-std::string short_name(const budget_part& p) { return p.name.empty() ? p.part : p.name + " " + p.part; }
+// "Musterschrift Glyphen", "Text 3" (a text's name says what it is), "frei".
+std::string short_name(const budget_part& p) {
+    if (p.name.empty()) return p.part;
+    return p.kind == budget_kind::text ? p.name : p.name + " " + p.part;
+}
 
 std::string legend_text(size_t number, const budget_part& p) {
     return formatf("%3zu %s 0X%X %llu", number, short_name(p).c_str(), p.start, static_cast<unsigned long long>(p.bytes)) +
@@ -87,17 +91,24 @@ picture render_budget(const flash_budget& b) {
                       static_cast<unsigned long long>(free), static_cast<unsigned long long>(b.region_size)) +
                   (b.over != 0 ? ": " + over_label : ""));
 
+    std::vector<colour> colours;
+    size_t texts = 0;
+    for (const budget_part& p : b.parts) {
+        colours.push_back(colour_of(p, texts));
+        if (p.kind == budget_kind::text) ++texts;
+    }
     for (size_t i = 0; i < bars.size(); ++i) {
         const bar& r = bars[i];
         const int top = BUDGET_FIRST_BAR + int(i) * BUDGET_BAR_STEP;
         const bool is_last = i + 1 == bars.size();
         const double scale = double(BUDGET_BAR_WIDTH) / double(r.end - r.start);
         pic.label(BUDGET_MARGIN, top - 12, r.caption);
-        size_t text_index = 0;
-        for (size_t n = 0; n < b.parts.size(); ++n) {
+        // The free space first, so that a part too small for a pixel of its own still shows on it.
+        for (size_t k = 0; k < 2 * b.parts.size(); ++k) {
+            const size_t n = k % b.parts.size();
             const budget_part& p = b.parts[n];
-            const colour c = colour_of(p, text_index);
-            if (p.kind == budget_kind::text) ++text_index;
+            if ((p.kind == budget_kind::free) != (k < b.parts.size())) continue;
+            const colour c = colours[n];
             const uint64_t from = std::max<uint64_t>(p.start, r.start);
             const uint64_t to = is_last ? p.start + p.bytes : std::min<uint64_t>(p.start + p.bytes, r.end);
             if (p.start + p.bytes <= r.start || p.start >= (is_last ? UINT64_MAX : r.end) || to <= from) continue;
@@ -132,11 +143,9 @@ picture render_budget(const flash_budget& b) {
     }
 
     // The legend: every part, numbered in address order, in columns.
-    size_t text_index = 0;
     for (size_t n = 0; n < b.parts.size(); ++n) {
         const budget_part& p = b.parts[n];
-        const colour c = colour_of(p, text_index);
-        if (p.kind == budget_kind::text) ++text_index;
+        const colour c = colours[n];
         const int x = BUDGET_MARGIN + int(n / size_t(legend_rows)) * LEGEND_COLUMN;
         const int y = legend_top + int(n % size_t(legend_rows)) * LINE;
         if (p.kind == budget_kind::free) {
