@@ -89,6 +89,17 @@ uint64_t zk_bytes(const flash_image& flash, uint32_t zk, uint32_t region_end) {
     return flash.text(zk, region_end - zk, "die ZK-Nummer").size() + 1;
 }
 
+// The texts and the ZK number, at the addresses the tables give.
+void add_texts_and_zk_number(const package_directory& p, std::vector<block>& blocks, package_contents& contents) {
+    for (size_t i = 0; i < p.texts.size(); ++i) {
+        add(blocks, "Text", text_name(i), p.texts[i].address, p.texts[i].length, budget_kind::text);
+        contents.text_bytes.push_back(p.texts[i].length);
+    }
+    if (p.zk == 0) return;
+    contents.zk_bytes = zk_bytes(p.flash, p.zk, p.controller->region_end);
+    add(blocks, "ZK-Nummer", "", p.zk, contents.zk_bytes, budget_kind::zk_number);
+}
+
 // Sorts the blocks and fills what lies between them and up to each end (the
 // region's, or the lower half's and the region's) with gaps and free space.
 std::vector<budget_part> parts_in_order(std::vector<block> blocks, const std::vector<uint64_t>& ends, uint64_t start) {
@@ -140,12 +151,7 @@ flash_budget one_region_budget(const package_directory& p, package_contents& con
         contents.font_glyph_bytes.push_back(f.end - f.first_glyph);
     }
     contents.named_fonts = data_start > descriptors ? uint32_t((data_start - descriptors) / FNT_DESCR_AVR_SIZE) : 0;
-    contents.zk_bytes = p.zk != 0 ? zk_bytes(flash, p.zk, c.region_end) : 0;
-    if (p.zk != 0) add(blocks, "ZK-Nummer", "", p.zk, contents.zk_bytes, budget_kind::zk_number);
-    for (size_t i = 0; i < p.texts.size(); ++i) {
-        add(blocks, "Text", text_name(i), p.texts[i].address, p.texts[i].length, budget_kind::text);
-        contents.text_bytes.push_back(p.texts[i].length);
-    }
+    add_texts_and_zk_number(p, blocks, contents);
     b.parts = parts_in_order(std::move(blocks), {c.region_end}, c.region_start);
     return b;
 }
@@ -185,12 +191,7 @@ flash_budget two_halves_budget(const package_directory& p, package_contents& con
         contents.font_glyph_bytes.push_back(end - (d + FNT_DESCR_AVR_SIZE));
     }
     contents.named_fonts = (p.text_list - p.font_list) / FLASH_FONT_PTR_ARR_bSIZE - 1;
-    for (size_t i = 0; i < p.texts.size(); ++i) {
-        add(blocks, "Text", text_name(i), p.texts[i].address, p.texts[i].length, budget_kind::text);
-        contents.text_bytes.push_back(p.texts[i].length);
-    }
-    contents.zk_bytes = p.zk != 0 ? zk_bytes(flash, p.zk, c.region_end) : 0;
-    if (p.zk != 0) add(blocks, "ZK-Nummer", "", p.zk, contents.zk_bytes, budget_kind::zk_number);
+    add_texts_and_zk_number(p, blocks, contents);
     for (block& bl : blocks) bl.part.moved_down = bl.part.kind != budget_kind::tables && bl.part.start < UPPER_HALF_START;
     b.half_start = UPPER_HALF_START;
     b.parts = parts_in_order(std::move(blocks), {UPPER_HALF_START, c.region_end}, c.region_start);
