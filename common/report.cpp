@@ -7,12 +7,6 @@
 
 namespace {
 
-void print(std::FILE* stream, const char* prefix, const char* format, va_list args) {
-    std::fputs(prefix, stream);
-    std::vfprintf(stream, format, args);
-    std::fputc('\n', stream);
-}
-
 // Errors are on every console page, whatever QUIET says.
 const console_page ERROR_PAGE;
 
@@ -32,45 +26,10 @@ void report_refused_file(const char* what, const std::string& path, const std::s
     std::fprintf(stderr, "Fehler: '%s': %s\n", path.c_str(), reason.c_str());
 }
 
-void report_file_error(const std::string& message, const std::string& path) {
-    const int error = errno;
-    std::perror(message.c_str());
-    if (!path.empty()) std::fprintf(stderr, "Fehler: '%s': %s\n", path.c_str(), std::strerror(error));
-    errno = error;
-}
-
 void report_page_message(const console_page& page, console_line kind, const char* format, ...) {
     va_list args;
     va_start(args, format);
     page.vprint(kind, format, args);
-    va_end(args);
-}
-
-void report_stderr_error(const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    print(stderr, "Fehler: ", format, args);
-    va_end(args);
-}
-
-void report_stderr_warning(const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    print(stderr, "Warnung: ", format, args);
-    va_end(args);
-}
-
-void report_stderr_note(const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    print(stderr, "Hinweis: ", format, args);
-    va_end(args);
-}
-
-void report_stderr_problem(bool error, const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    print(stderr, error ? "Fehler: " : "Warnung: ", format, args);
     va_end(args);
 }
 

@@ -1,5 +1,6 @@
 // The converters' one reporter: every error and warning Glyphwerk and
-// Zeichenwandler print goes through these functions, which own each kind of
+// Zeichenwandler print goes through these functions and those of
+// stderr_report.h (which the other programs use too), which own each kind of
 // message's form and the stream it goes to. The functions that find a
 // problem report it here and return failure; each program's run chooses the
 // exit code once.
@@ -10,6 +11,7 @@
 
 #include "console_page.h"
 #include "printf_format.h"
+#include "stderr_report.h"
 
 // An error that ends the run, on standard output after two empty lines:
 // "\n\nFehler: <text>\n".
@@ -20,25 +22,9 @@ void report_error(const char* format, ...) PRINTF_FORMAT(1, 2);
 // "Fehler: '<path>': <reason>" on standard error beside the other file errors.
 void report_refused_file(const char* what, const std::string& path, const std::string& reason);
 
-// A file the system refused to open, read, create or write: the program's
-// own message in perror form (message, ": ", the system's text) on standard
-// error, then "Fehler: '<path>': <system text>" naming the file, so that a
-// run with many inputs says which one failed (no such line without a path).
-// errno is kept.
-void report_file_error(const std::string& message, const std::string& path);
-
 // A warning or error written into the run's console page (standard output), as it stands, when the page
 // shows its kind (console_line::error, warning or full_report).
 void report_page_message(const console_page& page, console_line kind, const char* format, ...) PRINTF_FORMAT(3, 4);
-
-// A problem named on standard error, outside the console page:
-// "Fehler: <text>\n" or "Warnung: <text>\n".
-void report_stderr_error(const char* format, ...) PRINTF_FORMAT(1, 2);
-void report_stderr_warning(const char* format, ...) PRINTF_FORMAT(1, 2);
-// "Hinweis: <text>\n": what a run did that the user may not expect, no problem.
-void report_stderr_note(const char* format, ...) PRINTF_FORMAT(1, 2);
-// An error or, when error is false, a warning: a problem that a strict run refuses.
-void report_stderr_problem(bool error, const char* format, ...) PRINTF_FORMAT(2, 3);
 
 // A font file with bytes behind the last block its headers announce, named
 // in a warning on standard error (nothing when bytes is 0): such a file is

@@ -31,7 +31,7 @@ bool load_exp_font(const std::string& path, exp_font& font, exp_bytes_behind beh
 bool save_output(const std::string& path, const std::string& bytes) {
     output_file out;
     if (!out.create(path) || !out.write(bytes) || !out.commit()) {
-        std::perror(("Fehler beim Schreiben von '" + path + "'").c_str());
+        report_system_error("Fehler beim Schreiben von '" + path + "'");
         return false;
     }
     return true;

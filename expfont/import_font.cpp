@@ -341,14 +341,14 @@ bool run_import(const import_options& given) {
     const key_kind keys = sources.front().keys;
 
     if (options.report_file && !write_report(*options.report_file, report, sources, keys)) {
-        std::perror(("Fehler beim Schreiben von '" + *options.report_file + "'").c_str());
+        report_system_error("Fehler beim Schreiben von '" + *options.report_file + "'");
         return false;
     }
     output_file out;
     if (!out.create(options.output) ||
         !write_exp_font(font, [&](const uint8_t* data, size_t size) { return out.write(data, size); }) ||
         !out.commit()) {
-        std::perror(("Fehler beim Schreiben von '" + options.output + "'").c_str());
+        report_system_error("Fehler beim Schreiben von '" + options.output + "'");
         return false;
     }
     print_import_summary(options, report, sources, font);

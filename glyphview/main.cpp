@@ -170,7 +170,7 @@ outcome write_picture(const glyphview::picture& picture, const std::string& path
     const std::vector<uint8_t> png = glyphview::png_bytes(picture);
     output_file out;
     if (!out.create(path) || !out.write(png.data(), png.size()) || !out.commit()) {
-        std::perror(("Fehler beim Schreiben von '" + path + "'").c_str());
+        report_system_error("Fehler beim Schreiben von '" + path + "'");
         return outcome::unusable_file;
     }
     return outcome::done;

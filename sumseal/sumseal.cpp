@@ -18,6 +18,7 @@
 #include "aligned_buffer.h"
 #include "mapped_window.h"
 #include "readable_file.h"
+#include "stderr_report.h"
 #include "sumseal.h"
 #include "word_crc.h"
 
@@ -62,7 +63,7 @@ bool say_line(const std::string& text = "") { return say(text + "\n"); }
 
 // Beside the console's line, each failure names its file and the reason on standard error.
 void name_failure(const std::string& file, const std::string& reason) {
-    std::fprintf(stderr, "Fehler: '%s': %s\n", file.c_str(), reason.c_str());
+    report_stderr_error("'%s': %s", file.c_str(), reason.c_str());
 }
 
 // The command line as the fixed argument order gives it.
@@ -157,15 +158,14 @@ private:
 };
 
 stamp_run::step stamp_run::read_failed() {
-    std::fprintf(stderr, "Cannot read file : %s: %s\n", cl_.image.c_str(), std::strerror(errno));
+    report_system_error("Cannot read file : " + cl_.image);
     return step::failed;
 }
 
 // A linker script cut short must not reach the link step: report it and
 // remove it (when it is a plain file).
 stamp_run::step stamp_run::write_failed() {
-    const int error = errno;
-    std::fprintf(stderr, "Cannot write file : %s: %s\n", cl_.script.c_str(), std::strerror(error));
+    report_system_error("Cannot write file : " + cl_.script);
     script_.reset();
     std::error_code ignored;
     if (std::filesystem::is_regular_file(cl_.script, ignored)) std::remove(cl_.script.c_str());
