@@ -1,7 +1,8 @@
 // sumseal on a 256 MiB firmware image in the page cache against cat of the
 // same image, both as whole processes, alternated; the ratio of their median
 // times is the figure to watch (goal: at most 1.2). Peak resident memory
-// stays the same for any image size.
+// (the windows of the image mapped at once, about 40 MiB of page cache) stays
+// the same for any image from 32 MiB on.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
