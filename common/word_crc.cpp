@@ -1,9 +1,13 @@
 #include "word_crc.h"
 #include "word_crc_clmul.h"
-#include "little_endian.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <vector>
+
+#include "aligned_buffer.h"
+#include "little_endian.h"
 
 namespace word_crc {
 namespace {
@@ -81,26 +85,34 @@ uint32_t crc_after_first_word(const uint8_t* data, size_t size) {
 }
 
 bool crc_of_stream_after_first_word(std::FILE* f, uint32_t& crc) {
+    // Reads land at the start of a page-aligned buffer (the system copies into it at full speed); the bytes of
+    // a word that a read cuts wait in carry for the rest.
     constexpr size_t BLOCK = 1u << 16;
-    std::vector<uint8_t> buffer(BLOCK + 4);
+    aligned_buffer buffer(BLOCK);
+    uint8_t carry[4];
     uint32_t value = CRC_START_CM3;
-    size_t skip = 4;      // bytes of the first word still to discard
-    size_t pending = 0;   // bytes of an unfinished word kept at the buffer start
+    size_t skip = 4;     // bytes of the first word still to discard
+    size_t pending = 0;  // bytes of an unfinished word in carry
     for (;;) {
-        const size_t got = std::fread(buffer.data() + pending, 1, BLOCK, f);
+        const size_t got = std::fread(buffer.data(), 1, BLOCK, f);
         if (got == 0) break;
-        size_t start = 0;
-        size_t have = pending + got;
-        if (skip > 0) {
-            const size_t dropped = have < skip ? have : skip;
-            skip -= dropped;
-            start = dropped;
+        size_t start = std::min(skip, got);
+        skip -= start;
+        if (pending > 0) {
+            const size_t joined = std::min(4 - pending, got - start);
+            std::memcpy(carry + pending, buffer.data() + start, joined);
+            pending += joined;
+            start += joined;
+            if (pending == 4) {
+                value = feed_words(value, carry, 1);
+                pending = 0;
+            }
         }
-        const size_t words = (have - start) / 4;
+        const size_t words = (got - start) / 4;
         value = feed_words(value, buffer.data() + start, words);
         const size_t used = start + words * 4;
-        pending = have - used;
-        for (size_t k = 0; k < pending; ++k) buffer[k] = buffer[used + k];
+        std::memcpy(carry + pending, buffer.data() + used, got - used);
+        pending += got - used;
     }
     if (std::ferror(f)) return false;
     crc = value;
