@@ -1,8 +1,11 @@
 // glyphview's decoders on arbitrary bytes: each either decodes or reports
-// the file as foreign or damaged; the sheet of what was decoded is drawn.
+// the file as foreign or damaged; the sheet of what was decoded is drawn, and
+// the flash budget of the bytes as a boot package and as an add-on file.
 #include <cstdint>
 #include <vector>
 
+#include "budget.h"
+#include "budget_picture.h"
 #include "decode.h"
 #include "render.h"
 
@@ -18,6 +21,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         try {
             const glyphview::decoded_file file = decode(bytes);
             if (size < 4096) glyphview::render_sheet(file, 1);
+        } catch (const glyphview::decode_error&) {
+        }
+    }
+    for (glyphview::flash_budget (*budget)(const std::string&, const std::vector<uint8_t>&) :
+         {&glyphview::package_budget, &glyphview::addon_budget}) {
+        try {
+            const glyphview::flash_budget b = budget("x", bytes);
+            glyphview::budget_table(b);
+            if (size < 4096) glyphview::render_budget(b);
         } catch (const glyphview::decode_error&) {
         }
     }

@@ -104,6 +104,10 @@ bool parse(int argc, char** argv, arguments& a) {
         if (argc > 1) a.error = "keine Datei angegeben";
         return false;
     }
+    if (a.budget != arguments::budget_form::none && a.has_text) {
+        a.error = "--budget zeigt das Budget einer Datei, nicht --text";
+        return false;
+    }
     if (!a.has_text && a.output.empty() && a.budget == arguments::budget_form::none) a.list = true;  // a file alone: its table
     return true;
 }

@@ -331,6 +331,7 @@ TEST(GlyphviewProgram, ListTextAndPictures) {
         {{"mini.exp", "other.exp"}, "Fehler: 'other.exp': glyphview zeigt eine Datei auf einmal\n"},
         {{"mini.exp", "--text"}, "Fehler: --text braucht einen Wert\n"},
         {{"--list"}, "Fehler: keine Datei angegeben\n"},
+        {{"mini.exp", "--budget", "--text", "HI"}, "Fehler: --budget zeigt das Budget einer Datei, nicht --text\n"},
     };
     for (const auto& [args, message] : refused) {
         run = run_program(GLYPHVIEW_EXE, args, dir.path());
