@@ -161,6 +161,11 @@ flash_budget two_halves_budget(const package_directory& p, package_contents& con
     const flash_image& flash = p.flash;
     std::vector<block> blocks;
     add(blocks, "Kopf", "", c.region_start, AVR_HEADER_SIZE, budget_kind::tables);
+    // The lists follow the header, the font list with an entry for each font and its end.
+    if (p.font_list != c.region_start + AVR_HEADER_SIZE ||
+        p.text_list < p.font_list + FLASH_FONT_PTR_ARR_bSIZE * uint64_t(p.fonts.size() + 1)) {
+        flash.fail("die Listen liegen nicht hinter dem Kopf des Pakets");
+    }
     const uint32_t lists_end = p.text_list + FLASH_TEXT_PTR_ARR_bSIZE * uint32_t(p.texts.size() + 1);
     add(blocks, "Font-Liste", "", p.font_list, p.text_list - p.font_list, budget_kind::tables);
     add(blocks, "Text-Liste", "", p.text_list, lists_end - p.text_list, budget_kind::tables);
