@@ -80,7 +80,7 @@ const uint8_t* mapped_window::bytes(uint64_t offset, size_t count) {
             ahead_end_ = start + WINDOW;
         }
         if (unmapping_.valid()) unmapping_.get();
-        unmapping_ = std::async(std::launch::async, [old] { unmap(old); });
+        if (old.data != nullptr) unmapping_ = std::async(std::launch::async, [old] { unmap(old); });
         while (ahead_.size() < AHEAD && ahead_end_ < size_) {
             const uint64_t next = ahead_end_;
             ahead_.push_back(std::async(std::launch::async, [this, next] { return map(next); }));

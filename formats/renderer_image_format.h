@@ -14,6 +14,10 @@
 
 inline constexpr uint32_t RENDERER_FONT_DESCR_SIZE = 56;  // RendererFontDescrType
 
+// End of the 32-bit printers' font region, which starts at 0: Glyphwerk refuses an image beyond it, and
+// glyphview measures add-on files against it.
+inline constexpr uint32_t FLASH_END_ADRESS_VELA = 0xB0000;
+
 // RendererFontScopeSpecEnumType
 inline constexpr uint8_t RENDERERFONTSCOPESPECSTRAIGHT = 0;
 inline constexpr uint8_t RENDERERFONTSCOPESPECCASCADE = 1;

@@ -11,9 +11,6 @@ namespace glyphview {
 
 namespace {
 
-// The 32-bit printers' font region: Glyphwerk refuses a font beyond it.
-constexpr uint64_t RENDERER_FONT_REGION = 0xB0000;
-
 // A character of a code page by its code, and as itself where it is printable ASCII.
 std::string character_label(uint32_t code) {
     return code >= 0x21 && code < 0x7F ? formatf("'%c' 0x%02X", char(code), code) : formatf("0x%02X", code);
@@ -41,16 +38,16 @@ flash_budget addon_budget(const std::string& path, const std::vector<uint8_t>& d
     flash_budget b;
     b.file = path;
     b.image = "Renderer-Font-Image";
-    b.region_size = RENDERER_FONT_REGION;
+    b.region_size = FLASH_END_ADRESS_VELA;
     b.used = size;
-    b.over = size > RENDERER_FONT_REGION ? size - RENDERER_FONT_REGION : 0;
+    b.over = size > FLASH_END_ADRESS_VELA ? size - FLASH_END_ADRESS_VELA : 0;
     b.parts = {{"Descriptor", "Font-Descriptor", 0, margins, budget_kind::font_head, false},
                {"Randtabelle", "", uint32_t(margins), scope - margins, budget_kind::font_table, false},
                {"Scope-Kaskade", "", uint32_t(scope), chars - scope, budget_kind::tables, false},
                {"Zeichen-Descriptoren", "", uint32_t(chars), dots - chars, budget_kind::font_table, false},
                {"Punktdaten", "", uint32_t(dots), size - dots, budget_kind::font_glyphs, false}};
-    if (size < RENDERER_FONT_REGION) {
-        b.parts.push_back({"frei", "", size, RENDERER_FONT_REGION - size, budget_kind::free, false});
+    if (size < FLASH_END_ADRESS_VELA) {
+        b.parts.push_back({"frei", "", size, FLASH_END_ADRESS_VELA - size, budget_kind::free, false});
     }
     return b;
 }
@@ -74,9 +71,8 @@ std::string budget_table(const flash_budget& b) {
                        static_cast<unsigned long long>(p.bytes), 100.0 * double(p.bytes) / double(b.region_size),
                        p.moved_down ? "  nach unten verschoben" : "");
     }
-    const uint64_t free = b.used < b.region_size ? b.region_size - b.used : 0;
     out += formatf("belegt %llu Bytes, frei %llu Bytes, Bereich %llu Bytes", static_cast<unsigned long long>(b.used),
-                   static_cast<unsigned long long>(free), static_cast<unsigned long long>(b.region_size));
+                   static_cast<unsigned long long>(b.free_bytes()), static_cast<unsigned long long>(b.region_size));
     if (b.over != 0) out += formatf(": %llu Bytes zu viel", static_cast<unsigned long long>(b.over));
     out += "\n";
     for (const budget_font& f : b.fonts) {

@@ -58,6 +58,9 @@ struct flash_budget {
     std::vector<budget_part> parts;  // in address order, adding up to region_size (to used when it overflows)
     std::vector<budget_font> fonts;
     std::vector<budget_fit> fits;
+    std::vector<std::string> not_measured;  // parts whose bytes lie behind the cut of an overflowing package
+
+    uint64_t free_bytes() const { return used < region_size ? region_size - used : 0; }
 };
 
 // The budget of an add-on file's renderer font image against the 32-bit printers' font region (0xB0000

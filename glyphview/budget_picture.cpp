@@ -47,8 +47,7 @@ colour colour_of(const budget_part& p, size_t text_index) {
 
 // Labels stand out from a dark box in white.
 colour label_on(colour c) {
-    return c == FONT_HEAD || c == FONT_TABLE || c == TEXT_DARK || c == GAP || c == TABLES || c == OVERFLOW ? WHITE
-                                                                                                            : LABEL;
+    return c == FONT_HEAD || c == FONT_TABLE || c == TEXT_DARK || c == GAP || c == TABLES ? WHITE : LABEL;
 }
 
 void hatch(picture& pic, int x, int y, int w, int h) {
@@ -85,10 +84,9 @@ picture render_budget(const flash_budget& b) {
     picture pic(width, legend_top + legend_rows * LINE + BUDGET_MARGIN);
 
     pic.label(BUDGET_MARGIN, BUDGET_MARGIN, b.file + ": " + b.image, 2);
-    const uint64_t free = b.used < b.region_size ? b.region_size - b.used : 0;
     pic.label(BUDGET_MARGIN, BUDGET_MARGIN + 20,
               formatf("BELEGT %llu BYTES, FREI %llu BYTES, BEREICH %llu BYTES", static_cast<unsigned long long>(b.used),
-                      static_cast<unsigned long long>(free), static_cast<unsigned long long>(b.region_size)) +
+                      static_cast<unsigned long long>(b.free_bytes()), static_cast<unsigned long long>(b.region_size)) +
                   (b.over != 0 ? ": " + over_label : ""));
 
     std::vector<colour> colours;
@@ -103,15 +101,12 @@ picture render_budget(const flash_budget& b) {
         const bool is_last = i + 1 == bars.size();
         const double scale = double(BUDGET_BAR_WIDTH) / double(r.end - r.start);
         pic.label(BUDGET_MARGIN, top - 12, r.caption);
-        // The free space first, so that a part too small for a pixel of its own still shows on it.
-        for (size_t k = 0; k < 2 * b.parts.size(); ++k) {
-            const size_t n = k % b.parts.size();
+        const auto draw = [&](size_t n) {
             const budget_part& p = b.parts[n];
-            if ((p.kind == budget_kind::free) != (k < b.parts.size())) continue;
             const colour c = colours[n];
             const uint64_t from = std::max<uint64_t>(p.start, r.start);
             const uint64_t to = is_last ? p.start + p.bytes : std::min<uint64_t>(p.start + p.bytes, r.end);
-            if (p.start + p.bytes <= r.start || p.start >= (is_last ? UINT64_MAX : r.end) || to <= from) continue;
+            if (p.start + p.bytes <= r.start || p.start >= (is_last ? UINT64_MAX : r.end) || to <= from) return;
             const int x0 = BUDGET_MARGIN + int(double(from - r.start) * scale);
             const int x1 = std::min(BUDGET_MARGIN + BUDGET_BAR_WIDTH + overflow_px,
                                     std::max(x0 + 1, BUDGET_MARGIN + int(double(to - r.start) * scale + 0.5)));
@@ -135,7 +130,12 @@ picture render_budget(const flash_budget& b) {
                 pic.label(x0 + 3, y, line, 1, p.kind == budget_kind::free ? LABEL : label_on(c));
                 y += LINE + 2;
             }
-        }
+        };
+        // The free space first, so that a part too small for a pixel of its own still shows on it.
+        for (size_t n = 0; n < b.parts.size(); ++n)
+            if (b.parts[n].kind == budget_kind::free) draw(n);
+        for (size_t n = 0; n < b.parts.size(); ++n)
+            if (b.parts[n].kind != budget_kind::free) draw(n);
         if (is_last && b.over != 0) {
             pic.fill(BUDGET_MARGIN + BUDGET_BAR_WIDTH - 1, top - 3, 2, BUDGET_BAR_HEIGHT + 6, BLACK);  // the region's end
             pic.label(BUDGET_MARGIN + BUDGET_BAR_WIDTH + 2, top + BUDGET_BAR_HEIGHT + 3, over_label, 1, OVERFLOW);

@@ -50,8 +50,7 @@ decoded_font decode_font(const flash_image& flash, uint32_t descriptor, uint32_t
     return font;
 }
 
-}  // namespace
-
+// A text table from table on, up to its all-zero entry, which must come before end.
 std::vector<avr_text_entry> read_text_table(const flash_image& flash, uint32_t table, uint32_t end, bool wide) {
     std::vector<avr_text_entry> texts;
     const uint32_t entry_size = avr_text_entry_size(wide);
@@ -63,8 +62,6 @@ std::vector<avr_text_entry> read_text_table(const flash_image& flash, uint32_t t
     }
     return texts;
 }
-
-namespace {
 
 void read_one_region(package_directory& p) {
     const avr_controller& c = *p.controller;

@@ -26,8 +26,4 @@ struct options_typ {
     uint8_t testAddOn;              // print the new add-on file after a conversion
 };
 
-// Address map of the 32-bit printers' font region.
-inline constexpr uint32_t FLASH_END_ADRESS_VELA = 0xB0000;
-
-
 }  // namespace glyphwerk
