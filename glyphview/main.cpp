@@ -199,6 +199,9 @@ outcome show_budget(const arguments& a) {
     std::fputs((a.budget == arguments::budget_form::tsv ? glyphview::budget_tsv(budget)
                                                          : glyphview::budget_table(budget)).c_str(),
                stdout);
+    for (const std::string& part : budget.not_measured) {
+        report_stderr_warning("'%s': %s", a.file.c_str(), part.c_str());
+    }
     if (!a.output.empty()) return write_picture(glyphview::render_budget(budget), a.output);
     return outcome::done;
 }

@@ -3,6 +3,7 @@
 // stored rows, so that parts whose bytes lie beyond the region's end (a run
 // that overflowed writes only the region) are still measured.
 #include <algorithm>
+#include <cstdint>
 
 #include "avr_package_fit.h"
 #include "budget.h"
@@ -83,20 +84,27 @@ void add_descriptor(std::vector<block>& blocks, const std::string& name, uint32_
 
 std::string text_name(size_t index) { return "Text " + std::to_string(index); }
 
-// The ZK number's bytes with its zero; the part that lies behind the image is not known.
-uint64_t zk_bytes(const flash_image& flash, uint32_t zk, uint32_t region_end) {
+// The ZK number's bytes with its zero, as far as the image holds them; whole is false when its end lies behind
+// the region's end (a package that overflowed is cut there).
+uint64_t zk_bytes(const flash_image& flash, uint32_t zk, uint32_t region_end, bool& whole) {
+    whole = false;
     if (zk < flash.base() || zk >= region_end) return 0;
-    return flash.text(zk, region_end - zk, "die ZK-Nummer").size() + 1;
+    const size_t length = flash.text(zk, region_end - zk, "die ZK-Nummer").size();
+    whole = length < region_end - zk;
+    return whole ? length + 1 : length;
 }
 
 // The texts and the ZK number, at the addresses the tables give.
-void add_texts_and_zk_number(const package_directory& p, std::vector<block>& blocks, package_contents& contents) {
+void add_texts_and_zk_number(const package_directory& p, std::vector<block>& blocks, package_contents& contents,
+                             flash_budget& b) {
     for (size_t i = 0; i < p.texts.size(); ++i) {
         add(blocks, "Text", text_name(i), p.texts[i].address, p.texts[i].length, budget_kind::text);
         contents.text_bytes.push_back(p.texts[i].length);
     }
     if (p.zk == 0) return;
-    contents.zk_bytes = zk_bytes(p.flash, p.zk, p.controller->region_end);
+    bool whole = false;
+    contents.zk_bytes = zk_bytes(p.flash, p.zk, p.controller->region_end, whole);
+    if (!whole) b.not_measured.push_back("die ZK-Nummer reicht hinter das Ende des Bereichs; gezaehlt ist, was davor liegt");
     add(blocks, "ZK-Nummer", "", p.zk, contents.zk_bytes, budget_kind::zk_number);
 }
 
@@ -135,8 +143,8 @@ flash_budget one_region_budget(const package_directory& p, package_contents& con
     const uint32_t descriptors = c.text_table() + AVR_TEXT_ENTRY_SIZE * uint32_t(p.texts.size() + 1);
     add(blocks, "Texttabelle", "", c.text_table(), descriptors - c.text_table(), budget_kind::tables);
     // The data area begins behind the descriptor slots: with the ZK number, the first font's glyphs or the
-    // first text.
-    uint64_t data_start = c.region_end;
+    // first text. A package without any has no slots either.
+    uint64_t data_start = UINT64_MAX;
     if (p.zk != 0) data_start = std::min<uint64_t>(data_start, p.zk);
     for (const avr_text_entry& t : p.texts) data_start = std::min<uint64_t>(data_start, t.address);
     flash_budget b;
@@ -150,8 +158,9 @@ flash_budget one_region_budget(const package_directory& p, package_contents& con
         b.fonts.back().name = name;
         contents.font_glyph_bytes.push_back(f.end - f.first_glyph);
     }
+    if (data_start == UINT64_MAX) data_start = descriptors;
     contents.named_fonts = data_start > descriptors ? uint32_t((data_start - descriptors) / FNT_DESCR_AVR_SIZE) : 0;
-    add_texts_and_zk_number(p, blocks, contents);
+    add_texts_and_zk_number(p, blocks, contents, b);
     b.parts = parts_in_order(std::move(blocks), {c.region_end}, c.region_start);
     return b;
 }
@@ -190,13 +199,17 @@ flash_budget two_halves_budget(const package_directory& p, package_contents& con
         } else {
             const auto next = std::upper_bound(starts.begin(), starts.end(), uint64_t(d));
             end = next != starts.end() ? *next : uint64_t(d) + FNT_DESCR_AVR_SIZE;
+            if (next == starts.end()) {
+                b.not_measured.push_back(name + ": sein Descriptor liegt hinter dem Ende des Bereichs; seine Glyphen "
+                                                "sind nicht gezaehlt");
+            }
         }
         add_descriptor(blocks, name, d);
         add(blocks, "Glyphen", name, d + FNT_DESCR_AVR_SIZE, end - (d + FNT_DESCR_AVR_SIZE), budget_kind::font_glyphs);
         contents.font_glyph_bytes.push_back(end - (d + FNT_DESCR_AVR_SIZE));
     }
     contents.named_fonts = (p.text_list - p.font_list) / FLASH_FONT_PTR_ARR_bSIZE - 1;
-    add_texts_and_zk_number(p, blocks, contents);
+    add_texts_and_zk_number(p, blocks, contents, b);
     for (block& bl : blocks) bl.part.moved_down = bl.part.kind != budget_kind::tables && bl.part.start < UPPER_HALF_START;
     b.half_start = UPPER_HALF_START;
     b.parts = parts_in_order(std::move(blocks), {UPPER_HALF_START, c.region_end}, c.region_start);

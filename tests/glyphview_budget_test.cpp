@@ -171,8 +171,7 @@ TEST(GlyphviewBudget, EachFontsSavingsAddUpToItsGlyphBytes) {
     EXPECT_EQ(line_with(klein, "  ungekuerzt"), "  ungekuerzt und ungeteilt 2048 Bytes, belegt 2040 Bytes");
     EXPECT_EQ(line_with(klein, "  gespart"),
               "  gespart: 8 Bytes durch gekuerzte Leerzeilen, 0 Bytes durch geteilte Zeichen");
-    EXPECT_EQ(line_with(table.out, "ATmega32 "), "ATmega32   Bereich  12160 Bytes, Paket   " +
-                                                     std::to_string(0x4F98 - 0x4000 + 0) + " Bytes: passt");
+    EXPECT_EQ(line_with(table.out, "ATmega32 "), "ATmega32   Bereich  12160 Bytes, Paket   3992 Bytes: passt");
 }
 
 // Two large fonts overflow an ATmega32: 32 + 4 + 2 x 791 bytes of tables and descriptors and 2 x 255 x 32
@@ -245,6 +244,53 @@ TEST(GlyphviewBudget, FourteenFontsInBothHalvesOfAnATmega128) {
     const std::string first_head = line_with(table.out, "  Font-Kopf              F0 ");
     EXPECT_NE(first_head.find("0x000A05E"), std::string::npos) << first_head;
     EXPECT_EQ(first_head.substr(first_head.size() - 21), "nach unten verschoben") << first_head;
+}
+
+// An empty package: the tables alone, 32 + 4 bytes in one region, 16 + 4 + 6 in the ATmega128's layout.
+TEST(GlyphviewBudget, AnEmptyPackageHoldsItsTablesOnly) {
+    TempDir dir;
+    ASSERT_EQ(test_support::build_package(dir, {"-O", "out"}).run.exit_code, 0);
+    const auto table = run_program(GLYPHVIEW_EXE, {"out.bpk", "--budget"}, dir.path());
+    ASSERT_EQ(table.exit_code, 0) << table.err;
+    EXPECT_EQ(line_with(table.out, "ATmega32 "), "ATmega32   Bereich  12160 Bytes, Paket     36 Bytes: passt");
+    EXPECT_EQ(line_with(table.out, "ATmega128 "),
+              "ATmega128  Bereich  81664 Bytes, Paket     26 Bytes in seinem Layout: passt");
+}
+
+// Ten large fonts overflow an ATmega128: two blocks of 791 + 8160 bytes go down, eight follow each other from
+// 0x10000 on, 71608 bytes for a half of 57088, so the last font's descriptor lies behind the cut. With a text
+// of 7000 bytes behind it (too long for the 6588 bytes left below), the font is measured up to the text; as
+// the last block, its glyphs cannot be counted, and the run says so.
+TEST(GlyphviewBudget, WhatLiesBehindTheCutOfAnATmega128IsMeasuredOrNamed) {
+    TempDir dir;
+    std::vector<std::string> fonts = {"-I"};
+    for (int i = 0; i < 10; ++i) {
+        const std::string name = "G" + std::to_string(i);
+        write_file(dir.file(name + ".exp"), distinct_large_font(name));
+        fonts.push_back(name + ".exp");
+    }
+    write_file(dir.file("lang.prn"), std::string(7000, 't'));
+    const uint32_t last_font = 0x10000 + 7 * 8951;
+    for (const bool with_text : {true, false}) {
+        std::vector<std::string> args = fonts;
+        if (with_text) args.push_back("lang.prn");
+        args.insert(args.end(), {"-O", "out", "-F", "ATMEGA_128"});
+        const auto built = test_support::build_package(dir, args, 0xA000);
+        ASSERT_EQ(built.run.exit_code, 2) << built.run.out;
+        const auto tsv = run_program(GLYPHVIEW_EXE, {"out.bpk", "--budget=tsv"}, dir.path());
+        ASSERT_EQ(tsv.exit_code, 0) << tsv.err;
+        const std::vector<row> rows = rows_of(tsv.out);
+        const row glyphs{"Glyphen", "Font 9", last_font + 791, with_text ? 8160u : 0u};
+        EXPECT_NE(std::find(rows.begin(), rows.end(), glyphs), rows.end()) << tsv.out;
+        if (with_text) {
+            EXPECT_NE(std::find(rows.begin(), rows.end(), row{"Text", "Text 0", last_font + 8951, 7000}), rows.end())
+                << tsv.out;
+            EXPECT_EQ(tsv.err, "");
+        } else {
+            EXPECT_EQ(tsv.err, "Warnung: 'out.bpk': Font 9: sein Descriptor liegt hinter dem Ende des Bereichs; seine "
+                               "Glyphen sind nicht gezaehlt\n");
+        }
+    }
 }
 
 // A PNG read with libpng as RGB.

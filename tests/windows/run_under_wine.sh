@@ -192,6 +192,9 @@ run view_addon glyphview/glyphview fonts/Musterschrift.addon -o addon.png
 same_bytes addon.png
 run view_bpk glyphview/glyphview paket_ATMEGA_128.bpk -o bpk.png
 same_bytes bpk.png
+run budget_bpk glyphview/glyphview --budget paket_ATMEGA_128.bpk -o budget.png
+same_bytes budget.png
+same_text budget_bpk.out
 run view_exp glyphview/glyphview psf.exp --text "Gruss aus Bruenn" -o line.png
 same_bytes line.png
 same_text view_exp.out
