@@ -23,10 +23,11 @@ build: deps
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
-# The sample needs only the five programs: their targets alone, not the tests and benchmarks.
+# The sample needs only the five programs: what the install takes (the programs, their manual pages, the
+# CMake package's files), not the tests and benchmarks.
 sample: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
-	cmake --build $(BUILD) -j $(JOBS) --target Glyphwerk Zeichenwandler sumseal glyphview expfont
+	cmake --build $(BUILD) -j $(JOBS) --target installed_files
 	./samples/run_sample.sh $(BUILD)
 
 bench: build

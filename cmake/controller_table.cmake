@@ -1,5 +1,5 @@
 # The controller table Zeichenwandler reads, for those outside the C++ build:
-# the CMake step's controller words, each controller's package region and
+# the controller words (for the CMake package's words), each controller's package region and
 # layout for the firmware's package reader, and the controllers the manual
 # pages name. Included by the top-level CMakeLists.txt.
 set(CONTROLLER_ROW "^    {\"([^\"]+)\", \"([A-Z0-9_]+)\", (0x[0-9A-Fa-f]+), (0x[0-9A-Fa-f]+), package_layout::([a-z_]+), (true|false)},")
@@ -42,9 +42,6 @@ string(REPLACE ";" ", " CONTROLLER_FLAGS_TEXT "${CONTROLLER_WORDS}")
 string(REGEX REPLACE "^([A-Z0-9_]+)" "\\1 (default)" CONTROLLER_FLAGS_TEXT "${CONTROLLER_FLAGS_TEXT}")
 string(REPLACE ";" ", " CONTROLLER_NAMES_TEXT "${CONTROLLER_NAMES}")
 string(REGEX REPLACE ", ([^,]+)$" " or \\1" CONTROLLER_NAMES_TEXT "${CONTROLLER_NAMES_TEXT}")
-file(WRITE "${CMAKE_CURRENT_BINARY_DIR}/FontToolchainControllers.cmake"
-     "# Written from formats/avr_controllers.h when the tool chain was built.\n"
-     "set(_FONT_TOOLCHAIN_CONTROLLERS ${CONTROLLER_WORDS_TEXT})\n")
 set(GENERATED_INCLUDE_DIR "${CMAKE_CURRENT_BINARY_DIR}/include")
 file(WRITE "${GENERATED_INCLUDE_DIR}/font_toolchain/avr_controllers.h"
      "/*\n"

@@ -81,7 +81,7 @@ function(build_readme_block prefix work)
   set(snippet "${work}/snippet")
   file(MAKE_DIRECTORY "${snippet}/fonts" "${snippet}/texts")
   file(WRITE "${snippet}/CMakeLists.txt"
-       "cmake_minimum_required(VERSION 3.16)\nproject(snippet C)\n${CMAKE_MATCH_1}")
+       "cmake_minimum_required(VERSION 3.20)\nproject(snippet C)\n${CMAKE_MATCH_1}")
   foreach(exp fonts/Schrift.exp a.exp b.exp)
     configure_file("${SOURCE_DIR}/samples/Musterschrift.exp" "${snippet}/${exp}" COPYONLY)
   endforeach()
