@@ -35,6 +35,7 @@ const char* const USAGE =
     "  --budget  Flash-Budget eines Boot-Pakets oder einer Addon-Datei: jeder Teil mit Adresse, Bytes und\n"
     "            Anteil am Bereich, was jeder Font kostet und spart, welche Controller das Paket fassen;\n"
     "            mit -o als Bild (--budget=tsv: die Teile Tabulator-getrennt fuer Skripte)\n"
+    "            Exit-Code 3: es passt nicht in seinen Bereich (Tabelle und Bild wie immer)\n"
     "  --force   auch eine beschaedigte Addon-Datei zeigen (CRC oder Laenge passen nicht zum Kopf)\n"
     "            und einen EXP-Font mit Bytes hinter seinem letzten Block\n";
 
@@ -158,6 +159,7 @@ enum class outcome {
     refused_request,     // wrong arguments, -o naming the input, no such font, an unknown code page
     missing_characters,  // a --text line with characters the code page or the font lacks
     unusable_file,       // a file that cannot be read, is foreign or damaged; a picture that cannot be written
+    over_budget,         // --budget: the package or add-on file does not fit its region (table and picture written)
 };
 
 int exit_code(outcome o) {
@@ -166,6 +168,7 @@ int exit_code(outcome o) {
         case outcome::refused_request:
         case outcome::missing_characters: return 1;
         case outcome::unusable_file: return 2;
+        case outcome::over_budget: return 3;
     }
     return 2;
 }
@@ -202,8 +205,12 @@ outcome show_budget(const arguments& a) {
     for (const std::string& part : budget.not_measured) {
         report_stderr_warning("'%s': %s", a.file.c_str(), part.c_str());
     }
-    if (!a.output.empty()) return write_picture(glyphview::render_budget(budget), a.output);
-    return outcome::done;
+    if (!a.output.empty()) {
+        const outcome drawn = write_picture(glyphview::render_budget(budget), a.output);
+        if (drawn != outcome::done) return drawn;
+    }
+    // A build or CI job stops on a package that does not fit, without reading the table.
+    return budget.over > 0 ? outcome::over_budget : outcome::done;
 }
 
 outcome run(int argc, char** argv) {

@@ -185,13 +185,50 @@ TEST(GlyphviewBudget, AnOverflowingPackageSaysByHowMuchAndWhereItFits) {
     ASSERT_NE(built.run.out.find("Speicherbedarf Flash-Graphik: 17938 von 12160"), std::string::npos)
         << built.run.out;
     const auto table = run_program(GLYPHVIEW_EXE, {"out.bpk", "--budget", "-o", "b.png"}, dir.path());
-    ASSERT_EQ(table.exit_code, 0) << table.err;
+    ASSERT_EQ(table.exit_code, 3) << table.err;
+    EXPECT_TRUE(test_support::file_exists(dir.file("b.png")));
     EXPECT_EQ(line_with(table.out, "belegt"), "belegt 17938 Bytes, frei 0 Bytes, Bereich 12160 Bytes: 5778 Bytes zu viel");
     EXPECT_EQ(line_with(table.out, "ATmega32 "), "ATmega32   Bereich  12160 Bytes, Paket  17938 Bytes: 5778 Bytes zu viel");
     EXPECT_EQ(line_with(table.out, "ATmega64 "), "ATmega64   Bereich  32512 Bytes, Paket  17938 Bytes: passt");
     const std::vector<row> rows = rows_of(run_program(GLYPHVIEW_EXE, {"out.bpk", "--budget=tsv"}, dir.path()).out);
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(rows.back(), (row{"Glyphen", "Breit", 0x4000 + 17938 - 8160, 8160}));
+}
+
+// The exit code a build or CI job stops on: 0 for a package that fills its region to the byte, 3 for one byte
+// more. An ATmega32 package of one text and no font or ZK number holds the font pointer table (30 bytes), the
+// ZK pointer (2), the text table of one text (8) and the text: 40 + 12120 bytes fill the 12160 of the region.
+TEST(GlyphviewBudget, ThePackageThatDoesNotFitExitsWithThree) {
+    for (const size_t text : {size_t(12120), size_t(12121)}) {
+        TempDir dir;
+        write_file(dir.file("lang.prn"), std::string(text, 'x'));
+        test_support::build_package(dir, {"-I", "lang.prn", "-O", "out"});
+        ASSERT_TRUE(test_support::file_exists(dir.file("out.bpk")));
+        const auto table = run_program(GLYPHVIEW_EXE, {"out.bpk", "--budget", "-o", "b.png"}, dir.path());
+        const size_t bytes = 40 + text;
+        EXPECT_EQ(line_with(table.out, "ATmega32 "), "ATmega32   Bereich  12160 Bytes, Paket  " + std::to_string(bytes) +
+                                                         (bytes > 12160 ? " Bytes: 1 Bytes zu viel" : " Bytes: passt"));
+        EXPECT_EQ(table.exit_code, bytes > 12160 ? 3 : 0) << table.out << table.err;
+        EXPECT_TRUE(test_support::file_exists(dir.file("b.png")));
+    }
+}
+
+// An add-on file whose image overflows the 32-bit printers' font region (0xB0000 bytes): 90 pages of 256
+// black glyphs of 32 bytes hold 737280 bytes of dots alone. Glyphwerk keeps its outputs; the budget exits 3.
+TEST(GlyphviewBudget, AnAddOnFileBeyondTheFontRegionExitsWithThree) {
+    std::vector<exp_block> blocks(90, exp_block(2, 16));
+    for (size_t p = 0; p < blocks.size(); ++p) {
+        blocks[p].code_page = uint8_t(p);
+        for (int i = 0; i < 256; ++i) blocks[p].widths[i] = 16;
+        std::fill(blocks[p].glyphs.begin(), blocks[p].glyphs.end(), 0xFF);
+    }
+    blocks[0].blocks_after = 89;
+    TempDir dir;
+    write_file(dir.file("big.exp"), test_support::exp_file(blocks));
+    ASSERT_EQ(run_program(GLYPHWERK_EXE, {"-I", "big.exp", "-O", ".", "-F", "QUIET"}, dir.path()).exit_code, 254);
+    const auto table = run_program(GLYPHVIEW_EXE, {"big.addon", "--budget=tsv"}, dir.path());
+    EXPECT_EQ(table.exit_code, 3) << table.err;
+    EXPECT_NE(table.out.find("\nPunktdaten\t"), std::string::npos) << table.out;
 }
 
 // 14 fonts in an ATmega128: four large blocks (791 + 8160 bytes) and ten small ones (791 + 2040), two texts
@@ -278,7 +315,7 @@ TEST(GlyphviewBudget, WhatLiesBehindTheCutOfAnATmega128IsMeasuredOrNamed) {
         const auto built = test_support::build_package(dir, args, 0xA000);
         ASSERT_EQ(built.run.exit_code, 2) << built.run.out;
         const auto tsv = run_program(GLYPHVIEW_EXE, {"out.bpk", "--budget=tsv"}, dir.path());
-        ASSERT_EQ(tsv.exit_code, 0) << tsv.err;
+        ASSERT_EQ(tsv.exit_code, 3) << tsv.err;
         const std::vector<row> rows = rows_of(tsv.out);
         const row glyphs{"Glyphen", "Font 9", last_font + 791, with_text ? 8160u : 0u};
         EXPECT_NE(std::find(rows.begin(), rows.end(), glyphs), rows.end()) << tsv.out;
@@ -348,7 +385,7 @@ TEST(GlyphviewBudget, AnOverflowIsDrawnRedBeyondTheRegion) {
     write_file(dir.file("Gross.exp"), distinct_large_font("Gross"));
     write_file(dir.file("Breit.exp"), distinct_large_font("Breit"));
     ASSERT_EQ(test_support::build_package(dir, {"-I", "Gross.exp", "Breit.exp", "-O", "out"}).run.exit_code, 2);
-    ASSERT_EQ(run_program(GLYPHVIEW_EXE, {"out.bpk", "--budget", "-o", "b.png"}, dir.path()).exit_code, 0);
+    ASSERT_EQ(run_program(GLYPHVIEW_EXE, {"out.bpk", "--budget", "-o", "b.png"}, dir.path()).exit_code, 3);
     const rgb_picture pic = read_png(read_file(dir.file("b.png")));
     // 5778 bytes beyond the region, at 1000 pixels for 12160 bytes: 475 pixels.
     EXPECT_EQ(pic.width, 16 + 1000 + 475 + 16);
