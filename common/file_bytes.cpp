@@ -1,4 +1,5 @@
 #include "file_bytes.h"
+#include "named_files.h"
 
 #include "readable_file.h"
 
@@ -57,7 +58,7 @@ file_read read_file_bytes(const std::string& path, std::vector<uint8_t>& data, s
 file_read file_view::open(const std::string& path, std::string& error, size_t max_size) {
     close();
 #if defined(__unix__)
-    const int fd = ::open(path.c_str(), O_RDONLY);
+    const int fd = open_named_descriptor(path, O_RDONLY);
     if (fd < 0) {
         error = std::strerror(errno);
         return file_read::cannot_open;

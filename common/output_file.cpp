@@ -1,4 +1,5 @@
 #include "output_file.h"
+#include "named_files.h"
 
 #include "readable_file.h"
 #include "tools.h"
@@ -78,13 +79,13 @@ bool output_file::create(const std::string& final_path, bool text_mode) {
     final_path_ = final_path;
     in_place_ = is_special_output(final_path);
     if (in_place_) {
-        file_ = std::fopen(final_path.c_str(), text_mode ? "w" : "wb");
+        file_ = open_named_file(final_path, text_mode ? "w" : "wb");
         return file_ != nullptr;
     }
     if (!follow_links(final_path, target_path_)) return false;
 #ifdef _WIN32
     temp_path_ = target_path_ + ".part";
-    file_ = std::fopen(temp_path_.c_str(), text_mode ? "w" : "wb");
+    file_ = open_named_file(temp_path_, text_mode ? "w" : "wb");
     if (file_ == nullptr) {
         name_file_on_the_way(temp_path_);
         temp_path_.clear();
@@ -151,18 +152,18 @@ bool output_file::commit() {
         return ok;
     }
 #ifdef _WIN32
-    if (ok) std::remove(target_path_.c_str());
+    if (ok) remove_named_file(target_path_);
 #endif
     if (ok && exchange_with_final()) {
         temp_path_.clear();
         return true;
     }
-    if (ok && std::rename(temp_path_.c_str(), target_path_.c_str()) != 0) {
+    if (ok && rename_named_file(temp_path_, target_path_) != 0) {
         ok = false;
         error = errno;
     }
     if (!ok) {
-        std::remove(temp_path_.c_str());
+        remove_named_file(temp_path_);
         errno = error;
     }
     temp_path_.clear();
@@ -176,7 +177,7 @@ void output_file::discard() {
     }
     if (!temp_path_.empty()) {
         const int saved = errno;
-        std::remove(temp_path_.c_str());
+        remove_named_file(temp_path_);
         errno = saved;
         temp_path_.clear();
     }
@@ -187,7 +188,7 @@ void remove_output_file(const std::string& path) {
     std::string target;
     if (!is_special_output(path) && follow_links(path, target)) {
 #ifdef _WIN32
-        std::remove(target.c_str());
+        remove_named_file(target);
 #else
         struct stat st;
         if (lstat(target.c_str(), &st) == 0 && S_ISREG(st.st_mode)) unlink(target.c_str());

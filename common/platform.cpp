@@ -1,4 +1,5 @@
 #include "platform.h"
+#include "named_files.h"
 
 #include "readable_file.h"
 
@@ -53,16 +54,16 @@ void wait_for_key_press() {
 #include <sys/stat.h>
 
 bool file_status(const std::string& path, uint64_t& size, std::time_t& modified) {
-    struct stat st;
-    if (stat(path.c_str(), &st) != 0) return false;
+    named_file_status st;
+    if (stat_named_file(path, st) != 0) return false;
     size = uint64_t(st.st_size);
     modified = st.st_mtime;
     return true;
 }
 
 directory_status query_directory(const std::string& path) {
-    struct stat st;
-    if (stat(path.c_str(), &st) != 0) {
+    named_file_status st;
+    if (stat_named_file(path, st) != 0) {
         name_file_on_the_way(path);
         return directory_status::cannot_query;
     }

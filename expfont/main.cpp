@@ -3,7 +3,10 @@
 #include <vector>
 
 #include "command_line.h"
+#include "program_arguments.h"
 
 int main(int argc, char** argv) {
-    return expfont::expfont_main(std::vector<std::string>(argv + 1, argv + argc));
+    program_arguments typed(argc, argv);
+    return expfont::expfont_main(std::vector<std::string>(typed.values() + (typed.count() > 0 ? 1 : 0),
+                                                          typed.values() + typed.count()));
 }

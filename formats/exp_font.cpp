@@ -1,4 +1,5 @@
 #include "exp_font.h"
+#include "named_files.h"
 
 #include <algorithm>
 #include <cstring>
@@ -106,7 +107,7 @@ bool parse_exp_font(const uint8_t* data, size_t size, exp_font& font, std::strin
 
 exp_block_chain read_exp_block_chain(const std::string& path) {
     exp_block_chain chain;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    std::FILE* file = open_named_file(path, "rb");
     if (file == nullptr) return chain;
     // Unbuffered: only the 44 header bytes of each block are read, not a buffer's worth at every seek.
     std::setvbuf(file, nullptr, _IONBF, 0);

@@ -18,6 +18,7 @@
 #include "readable_file.h"
 #include "render.h"
 #include "report.h"
+#include "program_arguments.h"
 #include "text_format.h"
 
 namespace {
@@ -312,4 +313,7 @@ outcome run(int argc, char** argv) {
 
 }  // namespace
 
-int main(int argc, char** argv) { return exit_code(run(argc, argv)); }
+int main(int argc, char** argv) {
+    program_arguments typed(argc, argv);
+    return exit_code(run(typed.count(), typed.values()));
+}

@@ -1,4 +1,5 @@
 #include "addon_crc.h"
+#include "named_files.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -29,7 +30,7 @@ crc_field readCRC_CM3(const std::string& addon_fileName, uint32_t* pcrc) {
 bool generateCRC_CM3(const std::string& addon_fileName, uint32_t* pcrc) {
     // One handle for reading and rewriting, so the CRC written is the CRC of
     // exactly the file that is updated.
-    std::FILE* f = std::fopen(addon_fileName.c_str(), "r+b");
+    std::FILE* f = open_named_file(addon_fileName, "r+b");
     if (f == nullptr) return false;
     uint32_t crc = word_crc::CRC_START_CM3;
     bool ok = word_crc::crc_of_stream_after_first_word(f, crc);

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "aligned_buffer.h"
+#include "named_files.h"
 #include "mapped_window.h"
 #include "readable_file.h"
 #include "stderr_report.h"
@@ -168,7 +169,7 @@ stamp_run::step stamp_run::write_failed() {
     report_system_error("Cannot write file : " + cl_.script);
     script_.reset();
     std::error_code ignored;
-    if (std::filesystem::is_regular_file(cl_.script, ignored)) std::remove(cl_.script.c_str());
+    if (std::filesystem::is_regular_file(path_of_name(cl_.script), ignored)) remove_named_file(cl_.script);
     return step::failed;
 }
 
@@ -200,7 +201,7 @@ stamp_run::step stamp_run::open_files() {
         set_state(ERR_FILEEX, flow_byte());
     }
     if (clean_at(STATE_OPENINFILE)) {
-        script_.reset(std::fopen(cl_.script.c_str(), "wb"));
+        script_.reset(open_named_file(cl_.script, "wb"));
         if (!script_) name_file_on_the_way(cl_.script);
         const int open_error = errno;
         if (script_) {

@@ -30,7 +30,7 @@ run() {
    echo $rc >"$name.rc")
   for attempt in 1 2; do
     (cd "$work/windows" && rc=0 &&
-     { timeout 300 "$wine" "$windows/$program.exe" "$@" </dev/null >"$name.out" 2>"$name.err" || rc=$?; } &&
+     { LC_ALL=C.UTF-8 timeout 300 "$wine" "$windows/$program.exe" "$@" </dev/null >"$name.out" 2>"$name.err" || rc=$?; } &&
      echo $rc >"$name.rc")
     cmp -s "$work/native/$name.rc" "$work/windows/$name.rc" && break
     [ "$attempt" = 1 ] && echo "note  $name: the Windows run ended with $(cat "$work/windows/$name.rc")" \
@@ -41,6 +41,12 @@ run() {
 
 same_bytes() {
   if cmp -s "$work/native/$1" "$work/windows/$1"; then echo "ok    $1"; else echo "FAIL  $1 differs"; failures=$((failures + 1)); fi
+}
+
+# Text whose lines are the same, whatever their line ends: <native file> <windows file> <label>.
+same_lines() {
+  if [ -e "$1" ] && [ -e "$2" ] && tr -d '\r' <"$2" | cmp -s "$1" -; then echo "ok    $3"; else
+    echo "FAIL  $3 differs"; failures=$((failures + 1)); fi
 }
 
 # Text that is the same but for CR LF line ends on Windows.
@@ -199,6 +205,64 @@ run view_exp glyphview/glyphview psf.exp --text "Gruss aus Bruenn" -o line.png
 same_bytes line.png
 same_text view_exp.out
 
+# Names and lines in any script. The programs take their command line as Windows holds it (UTF-16) and open
+# and create files by their wide names: inputs and outputs named in Czech and Russian, in a folder whose name
+# has spaces and such letters, give Linux's bytes for the same names; a line in Czech or Russian is drawn and
+# converted as on Linux (glyphview --text, expfont text).
+named="Jiří Dvořák/Прошивка проект"
+for side in native windows; do
+  mkdir -p "$work/$side/$named/písma"
+  cp "$top/samples/Musterschrift.exp" "$work/$side/$named/Příliš.exp"
+  cp "$top/samples/Musterschrift.exp" "$work/$side/$named/Шрифт.exp"
+  cp "$top/samples/Begruessung.prn" "$work/$side/$named/dopis č.prn"
+  cp "$top/samples/firmware.bin" "$work/$side/$named/obraz č.bin"
+  touch -d @1600000000 "$work/$side/$named/Příliš.exp" "$work/$side/$named/Шрифт.exp"
+  printf 'Příliš žluťoučký kůň úpěl\r\n' >"$work/$side/$named/zpráva.txt"
+  printf 'Привет, мир\r\n' >"$work/$side/$named/привет.txt"
+done
+run names_glyphwerk glyphwerk/Glyphwerk -I "$named/Příliš.exp" -O "$named/písma"
+same_text names_glyphwerk.out
+same_text "$named/písma/Příliš.font"
+same_bytes "$named/písma/Příliš.addon"
+run names_inspect glyphwerk/Glyphwerk -T "$named/písma/Příliš.addon"
+same_text names_inspect.out
+run names_crc glyphwerk/Glyphwerk -CRC "$named/písma/Příliš.addon"
+same_bytes names_crc.rc
+run names_package zeichenwandler/Zeichenwandler -I "$named/Шрифт.exp" "$named/dopis č.prn" -O "$named/balík" -G 4711 -F EN_C
+same_text names_package.out
+same_text "$named/balík.c"
+same_bytes "$named/balík.bpk"
+run names_sumseal sumseal/sumseal -input "$named/obraz č.bin" -output "$named/součet.ld"
+same_bytes "$named/součet.ld"
+run names_bdf expfont/expfont export "$named/Příliš.exp" -o "$named/Příliš.bdf"
+same_bytes "$named/Příliš.bdf"
+run names_yaff expfont/expfont export "$named/Шрифт.exp" -o "$named/Шрифт.yaff"
+same_bytes "$named/Шрифт.yaff"
+run names_import expfont/expfont import "$named/Příliš.bdf" -o "$named/Zpět.exp"
+same_bytes "$named/Zpět.exp"
+same_text names_import.out
+run names_view glyphview/glyphview "$named/písma/Příliš.addon" -o "$named/obrázek.png"
+same_bytes "$named/obrázek.png"
+run names_missing expfont/expfont export "$named/Chybí.exp" -o "$named/Chybí.bdf"
+same_text names_missing.err
+same_bytes names_missing.rc
+run cz_font expfont/expfont import /usr/share/consolefonts/Lat2-Terminus16.psf.gz --charset CP852 -o "$named/čeština.exp"
+same_bytes "$named/čeština.exp"
+run ru_font expfont/expfont import /usr/share/consolefonts/CyrSlav-Terminus16.psf.gz --charset CP1251 -o "$named/русский.exp"
+same_bytes "$named/русский.exp"
+run line_cz glyphview/glyphview "$named/čeština.exp" --charset CP852 --text "kůň úpěl" -o "$named/kůň.png"
+same_bytes "$named/kůň.png"
+same_bytes line_cz.rc
+run line_ru glyphview/glyphview "$named/русский.exp" --charset CP1251 --text "Привет" -o "$named/привет.png"
+same_bytes "$named/привет.png"
+same_bytes line_ru.rc
+run dots_ru glyphview/glyphview "$named/русский.exp" --charset CP1251 --text "Привет"
+same_text dots_ru.out
+run prn_cz expfont/expfont text "$named/zpráva.txt" -o "$named/zpráva.prn" --charset CP852 --font "$named/čeština.exp"
+same_bytes "$named/zpráva.prn"
+run prn_ru expfont/expfont text "$named/привет.txt" -o "$named/привет.prn" --charset CP1251 --font "$named/русский.exp"
+same_bytes "$named/привет.prn"
+
 # Outputs named NUL (also with an extension, as Zeichenwandler's are) are written into the device, never
 # renamed over: every run succeeds and leaves no file beside its inputs. (Glyphwerk names its outputs after
 # its font, and a font named NUL.exp would be the device itself.)
@@ -308,6 +372,52 @@ cmake -S "$work/cmake_find" -B "$work/cmake_find/build" -DPROGRAM_FILES="$WINEPR
 if [ "$(cat "$work/cmake_find/build/found.txt" 2>/dev/null)" = "$(printf '%s\n%s' "$installed/lib/cmake/FontToolchain" "$installed/bin/Glyphwerk.exe")" ]; then
   echo "ok    find_package finds the installed CMake package in Program Files"; else
   echo "FAIL  find_package of the installed package"; failures=$((failures + 1)); fi
+# The CMake package on a Windows desk: Windows CMake and Ninja (npm's packages, fetched into the build's own
+# folder) build a firmware project with every step, the MSI's package found in Program Files, in user folders
+# named in German, Czech and Russian; every output is Linux's for the same project (text outputs whatever their
+# line ends). A step that fails is not relied on: under Wine, cmd.exe runs a command after && all the same.
+"$top/scripts/fetch-windows-cmake.sh" "$windows/tools"
+windows_cmake="$windows/tools/cmake/bin/cmake.exe"
+windows_ninja=$(LC_ALL=C.UTF-8 "$wine" winepath -w "$windows/tools/ninja/bin/ninja.exe" 2>/dev/null | tr -d '\r')
+cmake --install "$native" --prefix "$work/linux_prefix" >/dev/null
+desk_project() {  # desk_project <folder>: the project's files
+  mkdir -p "$1/texts"
+  cp "$top/samples/Musterschrift.exp" "$top/samples/firmware.bin" /usr/share/consolefonts/Lat2-Terminus16.psf.gz "$1/"
+  touch -d @1600000000 "$1/Musterschrift.exp" "$1/Lat2-Terminus16.psf.gz"
+  printf 'Příliš žluťoučký kůň\r\n' >"$1/texts/pozdrav.txt"
+  cat >"$1/CMakeLists.txt" <<'CMAKE'
+cmake_minimum_required(VERSION 3.20)
+project(firmware NONE)
+find_package(FontToolchain 1.0 REQUIRED)
+expfont_import(label_exp SOURCE Lat2-Terminus16.psf.gz OUTPUT fonts/Etikett.exp OPTIONS --charset CP852)
+glyphwerk_font(system_font EXP Musterschrift.exp OUTPUT_DIR fonts)
+prn_text(gruss_prn SOURCE texts/pozdrav.txt OUTPUT texts/pozdrav.prn CHARSET CP852 FONTS "${label_exp_EXP}")
+zeichenwandler_package(avr_package OUTPUT avr/paket FONTS "${label_exp_EXP}" TEXTS "${gruss_prn_PRN}"
+                       CONTROLLER ATMEGA_64 ZK 4711)
+sumseal_script(firmware_crc IMAGE firmware.bin SCRIPT crc.ld)
+CMAKE
+}
+for user in "Jörg Müller" "Jiří Dvořák" "Дмитрий"; do
+  desk="$WINEPREFIX/drive_c/users/$user/Firmware Projekt"
+  linux="$work/linux_desk/$user/Firmware Projekt"
+  desk_project "$desk"
+  desk_project "$linux"
+  cmake -S "$linux" -B "$linux/build" -G Ninja -DCMAKE_PREFIX_PATH="$work/linux_prefix" >/dev/null 2>&1 &&
+    cmake --build "$linux/build" >/dev/null 2>&1 || { echo "FAIL  the Linux build of the desk project"; failures=$((failures + 1)); }
+  windows_desk="C:\\users\\$user\\Firmware Projekt"
+  (cd "$work" && LC_ALL=C.UTF-8 timeout 600 "$wine" "$windows_cmake" -S "$windows_desk" -B "$windows_desk\\build" -G Ninja \
+     "-DCMAKE_MAKE_PROGRAM=$windows_ninja" -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF >"$work/desk.out" 2>&1 &&
+   LC_ALL=C.UTF-8 timeout 600 "$wine" "$windows_cmake" --build "$windows_desk\\build" >>"$work/desk.out" 2>&1) ||
+    echo "note  Windows CMake in $user's folder ended otherwise than with 0: $(tail -c 300 "$work/desk.out" | tr '\r\n' '  ')"
+  for file in fonts/Etikett.exp fonts/Musterschrift.addon texts/pozdrav.prn avr/paket.bpk crc.ld; do
+    if cmp -s "$linux/build/$file" "$desk/build/$file"; then echo "ok    Windows CMake in $user's folder: $file"; else
+      echo "FAIL  Windows CMake in $user's folder: $file differs"; failures=$((failures + 1)); fi
+  done
+  for file in fonts/Musterschrift.font fonts/Musterschrift_font.h avr/paket.c; do
+    same_lines "$linux/build/$file" "$desk/build/$file" "Windows CMake in $user's folder: $file"
+  done
+  rm -rf "$WINEPREFIX/drive_c/users/$user"  # the uninstall's check wants the prefix as the install found it
+done
 if timeout 600 "$wine" msiexec /x "$msi" /qn >/dev/null 2>&1; then echo "ok    MSI uninstalled"; else
   echo "FAIL  msiexec /x"; failures=$((failures + 1)); fi
 # Left behind: nothing but Windows' own installer cache folder, which the first install makes. (Wine's
