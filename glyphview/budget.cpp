@@ -61,6 +61,20 @@ flash_budget budget_of_file(const std::string& path, const std::vector<uint8_t>&
     throw decode_error("keine Addon-Datei und kein Boot-Paket");
 }
 
+std::string budget_summary(const flash_budget& b) {
+    std::string out =
+        formatf("belegt %llu Bytes, frei %llu Bytes, Bereich %llu Bytes", static_cast<unsigned long long>(b.used),
+                static_cast<unsigned long long>(b.free_bytes()), static_cast<unsigned long long>(b.region_size));
+    if (b.over != 0) out += formatf(": %llu Bytes zu viel", static_cast<unsigned long long>(b.over));
+    return out;
+}
+
+std::string fit_verdict(const budget_fit& f) {
+    return f.over == 0 ? std::string("passt") : formatf("%llu Bytes zu viel", static_cast<unsigned long long>(f.over));
+}
+
+const char* fit_layout_note(const budget_fit& f) { return f.same_layout ? "" : " in seinem Layout"; }
+
 std::string budget_table(const flash_budget& b) {
     std::string out = formatf("%s: %s, Bereich 0x%X bis 0x%llX (%llu Bytes)\n", b.file.c_str(), b.image.c_str(),
                               b.region_start, static_cast<unsigned long long>(b.region_start + b.region_size),
@@ -71,10 +85,7 @@ std::string budget_table(const flash_budget& b) {
                        static_cast<unsigned long long>(p.bytes), 100.0 * double(p.bytes) / double(b.region_size),
                        p.moved_down ? "  nach unten verschoben" : "");
     }
-    out += formatf("belegt %llu Bytes, frei %llu Bytes, Bereich %llu Bytes", static_cast<unsigned long long>(b.used),
-                   static_cast<unsigned long long>(b.free_bytes()), static_cast<unsigned long long>(b.region_size));
-    if (b.over != 0) out += formatf(": %llu Bytes zu viel", static_cast<unsigned long long>(b.over));
-    out += "\n";
+    out += budget_summary(b) + "\n";
     for (const budget_font& f : b.fonts) {
         out += formatf("\nFont %s: %u Zeichen mit Bytes\n", f.name.c_str(), f.characters);
         out += formatf("  ungekuerzt und ungeteilt %llu Bytes, belegt %llu Bytes\n",
@@ -93,9 +104,8 @@ std::string budget_table(const flash_budget& b) {
     for (const budget_fit& f : b.fits) {
         out += formatf("%-10s Bereich %6llu Bytes, Paket %6llu Bytes%s: ", f.controller.c_str(),
                        static_cast<unsigned long long>(f.region), static_cast<unsigned long long>(f.bytes),
-                       f.same_layout ? "" : " in seinem Layout");
-        out += f.over == 0 ? std::string("passt") : formatf("%llu Bytes zu viel", static_cast<unsigned long long>(f.over));
-        out += "\n";
+                       fit_layout_note(f));
+        out += fit_verdict(f) + "\n";
     }
     return out;
 }

@@ -76,6 +76,13 @@ flash_budget package_budget(const std::string& path, const std::vector<uint8_t>&
 // The budget of the file: an add-on file or a boot package; a generated C source names its binary twin.
 flash_budget budget_of_file(const std::string& path, const std::vector<uint8_t>& data);
 
+// "belegt U Bytes, frei F Bytes, Bereich R Bytes", with ": N Bytes zu viel" when it overflows.
+std::string budget_summary(const flash_budget& budget);
+// What a controller says of the package: "passt" or "N Bytes zu viel".
+std::string fit_verdict(const budget_fit& fit);
+// " in seinem Layout" for a controller whose layout is not the package's, else "".
+const char* fit_layout_note(const budget_fit& fit);
+
 std::string budget_table(const flash_budget& budget);
 std::string budget_tsv(const flash_budget& budget);
 

@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "text_format.h"
+#include "tools.h"
 
 namespace glyphview {
 namespace {
 
 constexpr int LINE = 10;            // a line of labels at scale 1
+constexpr int FIT_LINE = 12;        // a controller's line below the bars
 constexpr int LEGEND_COLUMN = 360;  // pixels a legend entry may take
 constexpr int MAX_OVERFLOW = 2 * BUDGET_BAR_WIDTH;
 
@@ -19,15 +21,15 @@ struct bar {
 std::vector<bar> bars_of(const flash_budget& b) {
     const uint64_t end = b.region_start + b.region_size;
     if (b.half_start == 0) {
-        return {{b.region_start, end, formatf("0X%X BIS 0X%llX, %llu BYTES", b.region_start,
+        return {{b.region_start, end, formatf("0x%X bis 0x%llX, %llu Bytes", b.region_start,
                                                static_cast<unsigned long long>(end),
                                                static_cast<unsigned long long>(b.region_size))}};
     }
     return {{b.region_start, b.half_start,
-             formatf("UNTERE HAELFTE 0X%X BIS 0X%X, %u BYTES", b.region_start, b.half_start,
+             formatf("untere Haelfte 0x%X bis 0x%X, %u Bytes", b.region_start, b.half_start,
                      unsigned(b.half_start - b.region_start))},
             {b.half_start, end,
-             formatf("OBERE HAELFTE 0X%X BIS 0X%llX, %llu BYTES", b.half_start, static_cast<unsigned long long>(end),
+             formatf("obere Haelfte 0x%X bis 0x%llX, %llu Bytes", b.half_start, static_cast<unsigned long long>(end),
                      static_cast<unsigned long long>(end - b.half_start))}};
 }
 
@@ -57,15 +59,17 @@ void hatch(picture& pic, int x, int y, int w, int h) {
             if ((xx + yy) % 6 == 0) pic.set(xx, yy, FREE_HATCH);
 }
 
-// "Musterschrift Glyphen", "Text 3" (a text's name says what it is), "frei".
+// "Musterschrift Glyphen", "Text 3" (a text's name says what it is), "frei"; a name that holds its part
+// already stands alone ("Font-Descriptor", not "Font-Descriptor Descriptor").
 std::string short_name(const budget_part& p) {
     if (p.name.empty()) return p.part;
-    return p.kind == budget_kind::text ? p.name : p.name + " " + p.part;
+    if (p.kind == budget_kind::text || p.name.find(p.part) != std::string::npos) return p.name;
+    return p.name + " " + p.part;
 }
 
 std::string legend_text(size_t number, const budget_part& p) {
-    return formatf("%3zu %s 0X%X %llu", number, short_name(p).c_str(), p.start, static_cast<unsigned long long>(p.bytes)) +
-           (p.moved_down ? " VERSCHOBEN" : "");
+    return formatf("%3zu %s 0x%X %llu", number, short_name(p).c_str(), p.start, static_cast<unsigned long long>(p.bytes)) +
+           (p.moved_down ? " verschoben" : "");
 }
 
 }  // namespace
@@ -75,19 +79,30 @@ picture render_budget(const flash_budget& b) {
     const bar& last = bars.back();
     const double last_scale = double(BUDGET_BAR_WIDTH) / double(last.end - last.start);
     const int overflow_px = b.over == 0 ? 0 : std::min(MAX_OVERFLOW, std::max(2, int(double(b.over) * last_scale + 0.5)));
-    const std::string over_label = b.over == 0 ? "" : formatf("%llu BYTES ZU VIEL", static_cast<unsigned long long>(b.over));
+    const std::string over_label = b.over == 0 ? "" : formatf("%llu Bytes zu viel", static_cast<unsigned long long>(b.over));
     const int width =
         2 * BUDGET_MARGIN + BUDGET_BAR_WIDTH + (b.over == 0 ? 0 : std::max(overflow_px, label_width(over_label) + 8));
     const int columns = std::max(1, (width - 2 * BUDGET_MARGIN) / LEGEND_COLUMN);
     const int legend_rows = int((b.parts.size() + size_t(columns) - 1) / size_t(columns));
-    const int legend_top = BUDGET_FIRST_BAR + int(bars.size()) * BUDGET_BAR_STEP;
+    // Below the bars, a line for each controller: whether it holds the package; then the legend.
+    const int fits_top = BUDGET_FIRST_BAR + int(bars.size()) * BUDGET_BAR_STEP;
+    const int legend_top = fits_top + (b.fits.empty() ? 0 : int(b.fits.size()) * FIT_LINE + LINE);
     picture pic(width, legend_top + legend_rows * LINE + BUDGET_MARGIN);
 
-    pic.label(BUDGET_MARGIN, BUDGET_MARGIN, b.file + ": " + b.image, 2);
-    pic.label(BUDGET_MARGIN, BUDGET_MARGIN + 20,
-              formatf("BELEGT %llu BYTES, FREI %llu BYTES, BEREICH %llu BYTES", static_cast<unsigned long long>(b.used),
-                      static_cast<unsigned long long>(b.free_bytes()), static_cast<unsigned long long>(b.region_size)) +
-                  (b.over != 0 ? ": " + over_label : ""));
+    // The title names the file (not the folders before it), large where it fits the picture.
+    const std::string title = strip_path(b.file) + ": " + b.image;
+    const int title_scale = label_width(title, 2) <= width - 2 * BUDGET_MARGIN ? 2 : 1;
+    pic.label(BUDGET_MARGIN, BUDGET_MARGIN, title, title_scale);
+    pic.label(BUDGET_MARGIN, BUDGET_MARGIN + 20, budget_summary(b));
+    for (size_t i = 0; i < b.fits.size(); ++i) {
+        const budget_fit& f = b.fits[i];
+        const int y = fits_top + int(i) * FIT_LINE;
+        pic.fill(BUDGET_MARGIN, y, 10, 7, f.over == 0 ? TEXT_DARK : OVERFLOW);
+        pic.label(BUDGET_MARGIN + 14, y,
+                  formatf("%s: Bereich %llu Bytes, Paket %llu Bytes%s: %s", f.controller.c_str(),
+                          static_cast<unsigned long long>(f.region), static_cast<unsigned long long>(f.bytes),
+                          fit_layout_note(f), fit_verdict(f).c_str()));
+    }
 
     std::vector<colour> colours;
     size_t texts = 0;
@@ -121,12 +136,14 @@ picture render_budget(const flash_budget& b) {
                 }
                 if (x1 - x0 >= 4) pic.fill(x0, top, 1, BUDGET_BAR_HEIGHT, BLACK);
             }
-            // A box wide enough carries its number, its name and its bytes.
+            // A box wide enough carries its number, its name and its bytes, inside the box and, for a box
+            // that starts in the region, before the region's end.
+            const int label_end = x0 < in_region_end ? std::min(x1, in_region_end - 2) : x1;
             const std::string lines[3] = {std::to_string(n + 1), short_name(p),
                                           formatf("%llu", static_cast<unsigned long long>(p.bytes))};
             int y = top + 4;
             for (const std::string& line : lines) {
-                if (label_width(line) + 4 > x1 - x0) break;
+                if (label_width(line) + 4 > label_end - x0) break;
                 pic.label(x0 + 3, y, line, 1, p.kind == budget_kind::free ? LABEL : label_on(c));
                 y += LINE + 2;
             }

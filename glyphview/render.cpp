@@ -27,7 +27,7 @@ int picture::label(int x, int y, const std::string& text, int scale, colour c) {
     for (char ch : text) {
         const label_glyph* g = label_glyph_for(ch);
         if (g != nullptr) {
-            for (int row = 0; row < 7; ++row)
+            for (int row = 0; row < LABEL_ROWS; ++row)
                 for (int col = 0; col < g->width; ++col)
                     if (g->rows[row] & (0x80 >> col)) fill(at + col * scale, y + row * scale, scale, scale, c);
         }

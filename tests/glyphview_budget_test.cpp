@@ -364,7 +364,8 @@ TEST(GlyphviewBudget, ThePictureShowsTheFreeSpaceWhereTheTableHasIt) {
     const std::vector<row> rows = rows_of(run.out);
     const rgb_picture pic = read_png(read_file(p.dir.file("budget.png")));
     EXPECT_EQ(pic.width, 1032);
-    EXPECT_EQ(pic.height, 66 + 76 + int((rows.size() + 1) / 2) * 10 + 16);
+    // The bar, a line of 12 pixels for each of the three controllers and a gap of 10, the legend in two columns.
+    EXPECT_EQ(pic.height, 66 + 76 + 3 * 12 + 10 + int((rows.size() + 1) / 2) * 10 + 16);
     ASSERT_GT(pic.width, 0);
     const auto x_of = [](uint64_t address) { return 16 + int((address - 0x4000) * 1000 / 12160); };
     const row& free = rows.back();
@@ -394,6 +395,11 @@ TEST(GlyphviewBudget, AnOverflowIsDrawnRedBeyondTheRegion) {
         EXPECT_EQ(pic.at(x, 66 + 44), (std::vector<uint8_t>{220, 30, 30})) << x;
     }
     EXPECT_NE(pic.at(16 + 1000 - 3, 66 + 44), (std::vector<uint8_t>{220, 30, 30}));
+    // Below the bar each controller's verdict, marked red where the package does not fit (the ATmega32's
+    // 12160 bytes) and green where it does (the ATmega64's and the ATmega128's).
+    EXPECT_EQ(pic.at(18, 66 + 76 + 3), (std::vector<uint8_t>{220, 30, 30}));
+    EXPECT_EQ(pic.at(18, 66 + 76 + 12 + 3), (std::vector<uint8_t>{30, 130, 60}));
+    EXPECT_EQ(pic.at(18, 66 + 76 + 24 + 3), (std::vector<uint8_t>{30, 130, 60}));
 }
 
 }  // namespace
