@@ -15,6 +15,7 @@
 
 #include "code_page.h"
 #include "code_page_maps.h"
+#include "gl_sets.h"
 
 namespace {
 
@@ -64,7 +65,10 @@ int main(int argc, char** argv) {
     }
     std::map<std::vector<uint32_t>, page> pages;
     std::map<std::string, const std::vector<uint32_t>*> page_of_key;
-    for (const std::string& name : listed_names(listed.str())) {
+    // iconv's names, then the 94 x 94 sets read through their EUC pages.
+    std::vector<std::string> listed_and_sets = listed_names(listed.str());
+    for (const gl_set& set : GL_SETS) listed_and_sets.push_back(set.name);
+    for (const std::string& name : listed_and_sets) {
         code_page::maps m;
         std::string error;
         if (!build_code_page_maps(name, m, error)) continue;

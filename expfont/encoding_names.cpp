@@ -32,13 +32,13 @@ const known_name NAMES[] = {
     // X11's registries and encodings, as XLFD names and fontconfig reads them.
     {"iso6461991irv", "ASCII"}, {"ascii0", "ASCII"},        {"ansix341968", "ASCII"},
     {"paratypept154", "PT154"}, {"pt154", "PT154"},         {"ukrainianruscii", "RUSCII"},
-    {"bulgarianmik", "MIK"},    {"viscii111", "VISCII"},    {"viscii", "VISCII"},
+    {"bulgarianmik", "MIK"},    {"viscii111", "VISCII"},    {"viscii11", "VISCII"},     {"viscii", "VISCII"},
     {"gost1976874", "GOST_19768-74"}, {"gost19768741", "GOST_19768-74"},
     {"tis62025290", "TIS-620"}, {"tis6200", "TIS-620"},     {"tis620", "TIS-620"},
     {"mulelao1", "MULELAO-1"},  {"armscii8", "ARMSCII-8"},
     {"georgianps", "GEORGIAN-PS"}, {"georgianacademy", "GEORGIAN-ACADEMY"},
-    // Big5 fonts of X11 hold the Big5 codes themselves (the GB2312, JIS X 0208 and KS C 5601 ones hold the
-    // sets' 7-bit rows, which no code page of iconv numbers so).
+    // Big5 fonts of X11 hold the Big5 codes themselves (the GB2312, JIS X 0208, KS C 5601 and CNS 11643 ones
+    // hold the sets' GL codes: gl_set_of_registry).
     {"big5et0", "BIG5"},        {"big50", "BIG5"},
 };
 
@@ -73,4 +73,26 @@ bool encoding_is_unicode(const std::string& encoding) {
 
 std::string code_page_of_registry(const std::string& registry, const std::string& encoding) {
     return code_page_of_encoding(registry + "-" + encoding);
+}
+
+std::string gl_set_of_registry(const std::string& registry, const std::string& encoding) {
+    // The registry names the set and its year ("jisx02081983"), the encoding the plane ("0" for a set of one).
+    struct registry_set {
+        const char* registry;
+        const char* encoding;
+        const char* set;
+    };
+    static const registry_set SETS[] = {
+        {"jisx0208", "0", "JIS_X0208-GL"},     {"jisx0212", "0", "JIS_X0212-GL"},
+        {"jisx0213", "1", "JIS_X0213-1-GL"},   {"jisx0213", "2", "JIS_X0213-2-GL"},
+        {"ksc5601", "0", "KS_C_5601-GL"},      {"gb2312", "0", "GB_2312-GL"},
+        {"cns11643", "1", "CNS_11643-1-GL"},   {"cns11643", "2", "CNS_11643-2-GL"},
+        {"cns11643", "3", "CNS_11643-3-GL"},   {"cns11643", "4", "CNS_11643-4-GL"},
+        {"cns11643", "5", "CNS_11643-5-GL"},   {"cns11643", "6", "CNS_11643-6-GL"},
+        {"cns11643", "7", "CNS_11643-7-GL"},
+    };
+    const std::string reg = name_key(registry), enc = name_key(encoding);
+    for (const registry_set& s : SETS)
+        if (reg.rfind(s.registry, 0) == 0 && enc == s.encoding) return s.set;
+    return "";
 }

@@ -17,3 +17,8 @@ bool encoding_is_unicode(const std::string& encoding);
 
 // The same for an X11 registry and encoding (CHARSET_REGISTRY, CHARSET_ENCODING).
 std::string code_page_of_registry(const std::string& registry, const std::string& encoding);
+
+// The 94 x 94 set (gl_sets.h) whose GL codes a CJK font of X11 holds, by its registry and encoding
+// ("JISX0208.1983-0", "JISX0212.1990-0", "JISX0213.2004-1", "KSC5601.1987-0", "GB2312.1980-0",
+// "CNS11643.1992-3", of any year); "" for any other font.
+std::string gl_set_of_registry(const std::string& registry, const std::string& encoding);

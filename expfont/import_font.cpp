@@ -282,8 +282,9 @@ bool key_sources_by_character(const import_options& options, std::vector<source_
     for (source_font& s : sources) {
         if (s.keys != key_kind::native) continue;
         const bool labelled = !s.named_characters.empty() || !s.character_only.empty();
-        if (!options.source_charset && !s.native_charset && !(labelled && (options.charset || options.unicode)))
-            continue;
+        const bool asked = options.charset || options.unicode;
+        if (!options.source_charset && !s.native_charset && !(labelled && asked)) continue;
+        if (!options.source_charset && s.native_charset_when_asked && !asked) continue;
         code_page own;
         if (!options.source_charset && s.native_charset && !own.open(*s.native_charset, error)) {
             report_stderr_error("'%s': %s", s.path.c_str(), error.c_str());

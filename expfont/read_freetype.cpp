@@ -336,6 +336,12 @@ bool read_freetype(byte_view data, const read_options& options, freetype_source 
             font.keys = key_kind::unicode;
         } else if (reg.empty() || equal_ignoring_case(reg, EXP_CODES_NATIVE)) {
             font.keys = key_kind::native;
+        } else if (const std::string set = gl_set_of_registry(reg, enc); !set.empty()) {
+            // A CJK font of X11: its GL codes are kept without options, and --charset or --unicode reads them
+            // as the set's characters.
+            font.keys = key_kind::native;
+            font.native_charset = set;
+            font.native_charset_when_asked = true;
         } else {
             std::string ignored;
             through_page = page.open(code_page_of_registry(reg, enc), ignored);

@@ -78,6 +78,9 @@ struct source_font {
     // The code page native keys are in, as the source itself says (a Windows
     // font's character set); --source-charset names another.
     std::optional<std::string> native_charset;
+    // Whether the native keys stay the font's codes unless --charset or --unicode asks for characters (an X11
+    // CJK font's GL codes), rather than being read through native_charset always (a Windows font).
+    bool native_charset_when_asked = false;
     // What the reader left out or could not place, one line each for the user ("Hinweis:").
     std::vector<std::string> notes;
     // Characters the source itself gives some native codes (a yaff glyph's character label beside its

@@ -29,6 +29,11 @@ check libpng-dev /usr/include/png.h
 check libfreetype-dev /usr/include/freetype2/ft2build.h
 check zlib1g-dev /usr/include/zlib.h
 check xfonts-base /usr/share/fonts/X11/misc/6x13-ISO8859-1.pcf.gz
+# X11's CJK fonts of the 94 x 94 sets (JIS X 0212 and 0213, CNS 11643) and the VISCII fonts.
+check xfonts-intl-japanese /usr/share/fonts/X11/misc/jksp16.pcf.gz
+check xfonts-intl-chinese /usr/share/fonts/X11/misc/cns1-16.pcf.gz
+check xfonts-intl-asian /usr/share/fonts/X11/misc/visc16-etl.pcf.gz
+check xfonts-jisx0213 /usr/share/fonts/X11/misc/K12-2004-1.pcf.gz
 check unifont /usr/share/unifont/unifont.hex
 check console-setup-linux /usr/share/consolefonts/Lat2-Terminus16.psf.gz
 check xfonts-utils bdftopcf

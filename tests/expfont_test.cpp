@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <fstream>
 #include <random>
+#include <sstream>
+#include <cstring>
 
 #include "exp_builder.h"
 #include "exp_font.h"
@@ -73,6 +75,84 @@ TEST(ExpfontImport, PcfFontsAgreeWithPcf2bdf) {
             ++compared;
         }
         EXPECT_GT(compared, 180) << c.font;
+    }
+}
+
+// X11's CJK fonts hold their sets' GL codes. With --unicode each character stands where the set puts it: the
+// character's EUC code (Python's codecs; iconv's EUC-TW for CNS 11643, which Python lacks) less the set's prefix
+// and 0x8080 is the font's code of its glyph, read from pcf2bdf's BDF. Without options the codes stay; with
+// --charset EUC-JP a JIS X 0208 glyph stands at its EUC code.
+TEST(ExpfontImport, X11CjkFontsReadTheirGlCodesAsTheSetsCharacters) {
+    struct Case { const char* font; const char* codec; const char* prefix; const char* characters; };
+    const Case cases[] = {
+        {"jiskan16.pcf.gz", "euc_jp", "", "日本語漢字"},          // JIS X 0208
+        {"jksp16.pcf.gz", "euc_jp", "8f", "丂丄丅丌丒"},          // JIS X 0212
+        {"K12-2004-1.pcf.gz", "euc_jis_2004", "", "日本語俱"},    // JIS X 0213, plane 1
+        {"K12-2000-2.pcf.gz", "euc_jisx0213", "8f", "丂丒乚"},    // JIS X 0213, plane 2
+        {"hanglg16.pcf.gz", "euc_kr", "", "한국어"},              // KS C 5601
+        {"gb16fs.pcf.gz", "gb2312", "", "中文汉字"},              // GB 2312
+        {"cns1-16.pcf.gz", "iconv:EUC-TW", "", "中文字"},         // CNS 11643, plane 1
+        {"cns2-16.pcf.gz", "iconv:EUC-TW", "8ea2", "乂乜"},       // CNS 11643, plane 2
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        write_file(dir.file("chars.txt"), c.characters);
+        const std::string codec = c.codec;
+        // One line per character: its code point and its EUC code, in hex.
+        write_file(dir.file("encode.py"),
+                   "import subprocess, sys\n"
+                   "codec = sys.argv[1]\n"
+                   "for ch in open('chars.txt', encoding='utf-8').read():\n"
+                   "    if codec.startswith('iconv:'):\n"
+                   "        euc = subprocess.run(['iconv', '-f', 'UTF-8', '-t', codec[6:]], input=ch.encode(),\n"
+                   "                             capture_output=True, check=True).stdout\n"
+                   "    else:\n"
+                   "        euc = ch.encode(codec)\n"
+                   "    print('%x' % ord(ch), euc.hex())\n");
+        const std::string encode = "python3 encode.py " + codec;
+        const ProcessResult codes = shell(dir, encode);
+        ASSERT_EQ(codes.exit_code, 0) << c.font << codes.err;
+        ASSERT_EQ(shell(dir, "gzip -dc " + MISC + c.font + " > f.pcf && pcf2bdf -o f.bdf f.pcf").exit_code, 0) << c.font;
+        const plain_font bdf = parse_bdf_text(read_file(dir.file("f.bdf")));
+        ASSERT_EQ(expfont(dir, {"import", MISC + c.font, "-o", "u.exp", "--unicode"}).exit_code, 0) << c.font;
+        ASSERT_EQ(expfont(dir, {"import", MISC + c.font, "-o", "n.exp"}).exit_code, 0) << c.font;
+        const exp_font unicode = read_exp(dir.file("u.exp")), native = read_exp(dir.file("n.exp"));
+        int compared = 0;
+        std::istringstream lines(codes.out);
+        for (std::string point, euc; lines >> point >> euc;) {
+            ASSERT_EQ(euc.compare(0, std::strlen(c.prefix), c.prefix), 0) << c.font << " " << point << " " << euc;
+            const uint32_t gl = uint32_t(std::stoul(euc.substr(std::strlen(c.prefix)), nullptr, 16)) & 0x7F7F;
+            const uint32_t u = uint32_t(std::stoul(point, nullptr, 16));
+            const auto glyph = bdf.glyphs.find(gl);
+            ASSERT_NE(glyph, bdf.glyphs.end()) << c.font << " has no glyph at 0x" << std::hex << gl;
+            expect_same_glyph(glyph->second, exp_glyph(unicode, u), std::string(c.font) + " U+" + point);
+            expect_same_glyph(glyph->second, exp_glyph(native, gl), std::string(c.font) + " code " + euc);
+            ++compared;
+        }
+        EXPECT_EQ(compared, int(std::count_if(c.characters, c.characters + std::strlen(c.characters),
+                                               [](char b) { return (static_cast<unsigned char>(b) & 0xC0) != 0x80; })))
+            << c.font;
+    }
+    TempDir dir;
+    ASSERT_EQ(shell(dir, "gzip -dc " + MISC + "jiskan16.pcf.gz > f.pcf && pcf2bdf -o f.bdf f.pcf").exit_code, 0);
+    const plain_font bdf = parse_bdf_text(read_file(dir.file("f.bdf")));
+    ASSERT_EQ(expfont(dir, {"import", MISC + "jiskan16.pcf.gz", "-o", "e.exp", "--charset", "EUC-JP"}).exit_code, 0);
+    // 日 is EUC-JP C6 FC, JIS X 0208 0x467C.
+    expect_same_glyph(bdf.glyphs.at(0x467C), exp_glyph(read_exp(dir.file("e.exp")), 0xC6FC), "EUC-JP 0xC6FC");
+}
+
+// xfonts-intl-asian's VISCII fonts name their registry VISCII1-1 (visc16) or VISCII1.1-1 (visc18): both are
+// VISCII, whose byte 0x02 is U+1EB2 and 0xC1 U+00C1 (Python's codecs have no VISCII: Unicode's table).
+TEST(ExpfontImport, VisciiFontsOfBothRegistryNames) {
+    for (const char* font : {"visc16-etl.pcf.gz", "visc18-etl.pcf.gz"}) {
+        TempDir dir;
+        ASSERT_EQ(shell(dir, std::string("gzip -dc ") + MISC + font + " > f.pcf && pcf2bdf -o f.bdf f.pcf").exit_code, 0);
+        const plain_font bdf = parse_bdf_text(read_file(dir.file("f.bdf")));
+        const ProcessResult r = expfont(dir, {"import", MISC + font, "-o", "u.exp", "--unicode"});
+        ASSERT_EQ(r.exit_code, 0) << font << r.err;
+        const exp_font exp = read_exp(dir.file("u.exp"));
+        expect_same_glyph(bdf.glyphs.at(0x02), exp_glyph(exp, 0x1EB2), std::string(font) + " 0x02");
+        expect_same_glyph(bdf.glyphs.at(0xC1), exp_glyph(exp, 0x00C1), std::string(font) + " 0xC1");
     }
 }
 
