@@ -485,6 +485,24 @@ TEST(ExpfontImport, KeepTextRangesAndMissingCharacters) {
                          "NAME)\n"),
               std::string::npos) << r.err;
 
+    // An EXP source keeps its own codes: the text's bytes are those codes, and its line end (below 0x20, a
+    // control code where the codes name no code page) asks for no glyph, so --strict finds nothing missing.
+    exp_block two;
+    for (const char ch : {'A', 'B'}) {
+        two.widths[uint8_t(ch)] = 6;
+        two.box(uint8_t(ch), 1, 1, 4, 5);
+    }
+    write_file(dir.file("two.exp"), two.bytes());
+    write_file(dir.file("ab.prn"), "AB\r\n");
+    r = expfont(dir, {"import", "two.exp", "-o", "ab.exp", "--keep-text", "ab.prn", "--strict"});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    const exp_font ab = read_exp(dir.file("ab.exp"));
+    std::string codes;
+    for (int code = 0; code < 256; ++code)
+        if (ab.blocks[0].widths[code]) codes += char(code);
+    EXPECT_EQ(codes, "AB");
+
     // Ranges: ISO-8859-1 cut to the digits.
     r = expfont(dir, {"import", MISC + "6x13.pcf.gz", "-o", "d.exp", "--range", "U+0030-U+0039"});
     ASSERT_EQ(r.exit_code, 0) << r.err;

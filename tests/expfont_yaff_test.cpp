@@ -126,6 +126,12 @@ TEST(ExpfontYaff, AFontWrittenByHandImportsWithTheDotsItDraws) {
     const exp_font uni = read_exp(dir.file("u.exp"));
     expect_same_glyph({2, {{0, 1}, {1, 1}, {0, 0}}}, exp_glyph(uni, 0x42), "B");
     expect_same_glyph({2, {{1, 0}}}, exp_glyph(uni, 0x43), "C");
+
+    // A glyph's properties in two blocks with a blank line between them: both count (left 1, width 2, right 3).
+    write_file(dir.file("blocks.yaff"), "u+0041:\n    @.\n    @@\n\n    left-bearing: 1\n\n    right-bearing: 3\n");
+    r = expfont(dir, {"import", "blocks.yaff", "-o", "b.exp", "--unicode"});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    expect_same_glyph({6, {{1, 1}, {1, 0}, {2, 0}}}, exp_glyph(read_exp(dir.file("b.exp")), 0x41), "A in blocks");
 }
 
 TEST(ExpfontYaff, EditingOneGlyphChangesOnlyIt) {

@@ -9,6 +9,7 @@
 
 #include "addon_format.h"
 #include "avr_package_format.h"
+#include "byte_reader.h"
 #include "renderer_image_format.h"
 #include "word_crc.h"
 
@@ -77,6 +78,37 @@ TEST(AddonFormat, ShortFileThroughACheckingReaderNamesTheField) {
 
 // The scope cascade's bytes, written out by hand: one-byte codes; two-byte codes of pages 1 to 4 without
 // gaps; pages 0, 2 and 9 with the gap field (2 bytes for last page 9) and the count of missing pages (7).
+// The bounds of a checked read, to the byte: of 4 bytes, a field of n bytes reads at offsets 0 to 4 - n and
+// is refused one byte later; offsets and counts near 2^64 do not wrap around the check.
+TEST(ByteReader, ReadsEndAtTheLastByte) {
+    const std::vector<uint8_t> four = {1, 2, 3, 4};
+    const byte_reader r(four, "Probe");
+    struct read { const char* what; uint64_t offset; bool fits; };
+    const read reads[] = {
+        {"u8", 3, true},  {"u8", 4, false},  {"u16", 2, true}, {"u16", 3, false}, {"u24", 1, true},
+        {"u24", 2, false}, {"u32", 0, true}, {"u32", 1, false}, {"bytes0", 4, true}, {"bytes0", 5, false},
+    };
+    for (const read& x : reads) {
+        const auto call = [&] {
+            const std::string what = x.what;
+            if (what == "u8") return uint64_t(r.u8(x.offset, "Feld"));
+            if (what == "u16") return uint64_t(r.u16(x.offset, "Feld"));
+            if (what == "u24") return uint64_t(r.u24(x.offset, "Feld"));
+            if (what == "u32") return uint64_t(r.u32(x.offset, "Feld"));
+            return uint64_t(r.bytes(x.offset, 0, "Feld") - four.data());
+        };
+        if (x.fits) {
+            EXPECT_NO_THROW(call()) << x.what << " at " << x.offset;
+        } else {
+            EXPECT_THROW(call(), format_error) << x.what << " at " << x.offset;
+        }
+    }
+    EXPECT_EQ(r.u32(0, "Feld"), 0x04030201u);
+    EXPECT_FALSE(r.has(UINT64_MAX, 1));
+    EXPECT_FALSE(r.has(1, UINT64_MAX));
+    EXPECT_THROW(r.bytes(2, UINT64_MAX - 1, "Feld"), format_error);
+}
+
 TEST(RendererImageFormat, ScopeCascadeBytesAndCodes) {
     struct Case {
         renderer_scope_cascade cascade;

@@ -262,6 +262,11 @@ run prn_cz expfont/expfont text "$named/zpráva.txt" -o "$named/zpráva.prn" --c
 same_bytes "$named/zpráva.prn"
 run prn_ru expfont/expfont text "$named/привет.txt" -o "$named/привет.prn" --charset CP1251 --font "$named/русский.exp"
 same_bytes "$named/привет.prn"
+# Code page names in any case, as on Linux.
+run prn_lower_cz expfont/expfont text "$named/zpráva.txt" -o "$named/malá.prn" --charset iso-8859-2
+same_bytes "$named/malá.prn"
+run prn_lower_ru expfont/expfont text "$named/привет.txt" -o "$named/строчные.prn" --charset cp1251
+same_bytes "$named/строчные.prn"
 
 # Outputs named NUL (also with an extension, as Zeichenwandler's are) are written into the device, never
 # renamed over: every run succeeds and leaves no file beside its inputs. (Glyphwerk names its outputs after
