@@ -12,10 +12,12 @@ class aligned_buffer {
 public:
     static constexpr size_t ALIGNMENT = 4096;
 
-    // size bytes, zeroed.
-    explicit aligned_buffer(size_t size)
+    enum class contents { zeros, unset };
+    // size bytes, zeroed; or, for a buffer that reads fill, unset (no page of it is touched before a read).
+    explicit aligned_buffer(size_t size, contents start = contents::zeros)
         : bytes_(static_cast<uint8_t*>(::operator new(size, std::align_val_t(ALIGNMENT)))), size_(size) {
-        for (size_t i = 0; i < size; ++i) bytes_[i] = 0;
+        if (start == contents::zeros)
+            for (size_t i = 0; i < size; ++i) bytes_[i] = 0;
     }
     ~aligned_buffer() { ::operator delete(bytes_, std::align_val_t(ALIGNMENT)); }
     aligned_buffer(const aligned_buffer&) = delete;

@@ -6,7 +6,6 @@
 #include <cstring>
 #include <vector>
 
-#include "aligned_buffer.h"
 #include "little_endian.h"
 
 namespace word_crc {
@@ -82,41 +81,6 @@ uint32_t feed_words_table(uint32_t crc, const uint8_t* data, size_t word_count) 
 
 uint32_t crc_after_first_word(const uint8_t* data, size_t size) {
     return size < 4 ? CRC_START_CM3 : feed_words(CRC_START_CM3, data + 4, (size - 4) / 4);
-}
-
-bool crc_of_stream_after_first_word(std::FILE* f, uint32_t& crc) {
-    // Reads land at the start of a page-aligned buffer (the system copies into it at full speed); the bytes of
-    // a word that a read cuts wait in carry for the rest.
-    constexpr size_t BLOCK = 1u << 16;
-    aligned_buffer buffer(BLOCK);
-    uint8_t carry[4];
-    uint32_t value = CRC_START_CM3;
-    size_t skip = 4;     // bytes of the first word still to discard
-    size_t pending = 0;  // bytes of an unfinished word in carry
-    for (;;) {
-        const size_t got = std::fread(buffer.data(), 1, BLOCK, f);
-        if (got == 0) break;
-        size_t start = std::min(skip, got);
-        skip -= start;
-        if (pending > 0) {
-            const size_t joined = std::min(4 - pending, got - start);
-            std::memcpy(carry + pending, buffer.data() + start, joined);
-            pending += joined;
-            start += joined;
-            if (pending == 4) {
-                value = feed_words(value, carry, 1);
-                pending = 0;
-            }
-        }
-        const size_t words = (got - start) / 4;
-        value = feed_words(value, buffer.data() + start, words);
-        const size_t used = start + words * 4;
-        std::memcpy(carry + pending, buffer.data() + used, got - used);
-        pending += got - used;
-    }
-    if (std::ferror(f)) return false;
-    crc = value;
-    return true;
 }
 
 }  // namespace word_crc

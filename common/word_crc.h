@@ -37,9 +37,5 @@ uint32_t feed_words(uint32_t crc, const uint8_t* data, size_t word_count, crc_pa
 // bytes (the CRC field or header); 1 to 3 trailing bytes are not covered.
 uint32_t crc_after_first_word(const uint8_t* data, size_t size);
 
-// Reads f from its current position to its end in large blocks, skips the
-// first 4 bytes and feeds every following whole word; 1 to 3 trailing bytes
-// are not covered. Returns false on a read error (crc is then unchanged).
-bool crc_of_stream_after_first_word(std::FILE* f, uint32_t& crc);
 
 }  // namespace word_crc

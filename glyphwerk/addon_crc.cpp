@@ -7,6 +7,7 @@
 #include "addon_format.h"
 #include "little_endian.h"
 #include "readable_file.h"
+#include "file_word_crc.h"
 #include "word_crc.h"
 
 namespace glyphwerk {

@@ -63,6 +63,8 @@ check libnewlib-arm-none-eabi /usr/lib/arm-none-eabi/newlib/nano.specs
 # The firmware projects' builds under both generators, their program runs counted.
 check ninja-build ninja
 check strace strace
+# An independent CRC of the controllers' kind for sumseal's images.
+check srecord srec_cat
 # The emulated controllers that run firmware reading the generated fonts.
 check qemu-system-arm qemu-system-arm
 check simavr simavr

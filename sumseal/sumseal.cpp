@@ -15,9 +15,8 @@
 #include <memory>
 #include <string>
 
-#include "aligned_buffer.h"
+#include "block_reader.h"
 #include "named_files.h"
-#include "mapped_window.h"
 #include "readable_file.h"
 #include "stderr_report.h"
 #include "sumseal.h"
@@ -55,8 +54,8 @@ constexpr uint8_t STATE_OPENCRCFILE = 4;
 constexpr uint8_t STATE_PROCINDATA = 5;
 constexpr uint8_t STATE_FINAL = 6;
 
-constexpr size_t BLOCK_SIZE = 32768;           // bytes asked for per read
-constexpr size_t READ_BUFFER_SIZE = 1 << 17;   // the system's reads: 128 KiB stay in the cache
+constexpr size_t BLOCK_SIZE = 32768;           // bytes of a block, each counted on its own
+constexpr size_t READ_SIZE = 4 * BLOCK_SIZE;   // bytes of one read of the system: 128 KiB stay in the cache
 
 // Console output; false when the console cannot be written, which ends the run.
 bool say(const std::string& text) { return std::fputs(text.c_str(), stdout) != EOF && std::fflush(stdout) == 0; }
@@ -146,10 +145,7 @@ private:
     const command_line& cl_;
     uint16_t state_word_ = 0;
     file_handle image_, script_;
-    std::unique_ptr<aligned_buffer> read_buffer_;
-    std::unique_ptr<mapped_window> mapped_;  // a regular file's bytes, where the platform maps them
-    uint64_t offset_ = 0;                    // of the next block
-    aligned_buffer block_{BLOCK_SIZE};  // zeros: a short block reads as zeros
+    std::unique_ptr<block_reader> blocks_;  // the image's blocks; a short last block reads as zeros
     uint32_t crc_ = word_crc::CRC_START_CM3;
     int64_t total_bytes_ = 0;  // 64 bits: images beyond 2 GiB are counted correctly
     bool console_ok_ = true;
@@ -180,13 +176,7 @@ stamp_run::step stamp_run::open_files() {
         image_.reset(open_readable(cl_.image));
         const int open_error = errno;
         if (image_) {
-            // A regular file is read through a mapped window; any other through the stream's own buffer.
-            mapped_ = std::make_unique<mapped_window>(image_.get());
-            if (!mapped_->available()) {
-                mapped_.reset();
-                read_buffer_ = std::make_unique<aligned_buffer>(READ_BUFFER_SIZE);
-                std::setvbuf(image_.get(), read_buffer_->chars(), _IOFBF, READ_BUFFER_SIZE);
-            }
+            blocks_ = std::make_unique<block_reader>(image_.get(), BLOCK_SIZE, READ_SIZE);
             set_state(ERR_NOERR, STATE_OPENINFILE);
         } else {
             if (!line() || !line("Cannot open file : " + cl_.image)) return step::failed;
@@ -217,38 +207,11 @@ stamp_run::step stamp_run::open_files() {
 
 // One block: its bytes, the header word of the first, the CRC of its words.
 stamp_run::step stamp_run::read_block(bool& first_block) {
-    size_t got = 0;
-    bool at_end = false;
-    const uint8_t* b = block_.data();
-    if (mapped_) {
-        // A regular file is read where the system holds its bytes; a block short of the end is taken into the
-        // block buffer, where the rest reads as zeros.
-        got = size_t(std::min<uint64_t>(BLOCK_SIZE, mapped_->size() - offset_));
-        if (got > 0) {
-            const uint8_t* at = mapped_->bytes(offset_, got);
-            if (at == nullptr) return read_failed();
-            if (got == BLOCK_SIZE) {
-                b = at;
-            } else {
-                std::memcpy(block_.data(), at, got);
-            }
-        }
-        offset_ += got;
-        at_end = offset_ == mapped_->size();
-    } else {
-        std::FILE* in = image_.get();
-        got = std::fread(block_.data(), 1, BLOCK_SIZE, in);
-        if (std::ferror(in)) return read_failed();
-        // The end counts as reached when nothing follows the block, so an image
-        // of whole blocks needs no further, empty read.
-        const int next = std::getc(in);
-        if (next == EOF) {
-            if (std::ferror(in)) return read_failed();
-            at_end = true;
-        } else {
-            std::ungetc(next, in);
-        }
-    }
+    block_reader::block block;
+    if (!blocks_->next(block)) return read_failed();
+    const size_t got = block.size;
+    const bool at_end = block.last;
+    const uint8_t* b = block.data;
     total_bytes_ += int64_t(got);
     if (cl_.verbose && !line("Read Bytes: " + std::to_string(got))) return step::failed;
     if (got < BLOCK_SIZE || at_end) {

@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -97,6 +99,44 @@ struct VerboseCase {
     std::string report;  // everything after "Begin processing ..."
     int exit_code;
 };
+
+// Images beyond 8 MiB, ending just before, on and after the 32 KiB blocks and the 128 KiB reads, as a file and
+// through a pipe (whose reads come back short): the CRC is the one srec_cat's -STM32_Little_Endian computes
+// over everything after the header word.
+TEST(Sumseal, LargeImagesAgainstSrecCat) {
+    TempDir dir;
+    const size_t mib8 = size_t(8) << 20;
+    for (const size_t size : {mib8 + 4, mib8 + 32768 - 4, mib8 + 131072, mib8 + 131072 + 4, mib8 + 3 * 131072 + 32768 + 12}) {
+        std::string image(size, '\0');
+        uint32_t x = uint32_t(size);
+        for (size_t i = 4; i < size; ++i) {
+            x = x * 1664525u + 1013904223u;
+            image[i] = char(x >> 24);
+        }
+        image.replace(0, 4, "\xFF\xFF\xFF\xFF");
+        write_file(dir.file("big.bin"), image);
+        const std::string end = std::to_string(size), crc_at = std::to_string(size - 4);
+        const auto srec = run_program("/bin/sh", {"-c", "srec_cat big.bin -binary -crop 4 " + end + " -offset -4 "
+                                                  "-STM32_Little_Endian " + crc_at + " -crop " + crc_at + " " + end +
+                                                  " -o - -hex-dump"}, dir.path());
+        ASSERT_EQ(srec.exit_code, 0) << srec.err;
+        // "<address>: b0 b1 b2 b3  #...": the CRC's bytes, least significant first.
+        const size_t colon = srec.out.find(':');
+        ASSERT_NE(colon, std::string::npos) << srec.out;
+        std::istringstream bytes(srec.out.substr(colon + 1));
+        std::string b0, b1, b2, b3;
+        bytes >> b0 >> b1 >> b2 >> b3;
+        const std::string digits = b3 + b2 + b1 + b0;
+        const auto file = run_program(SUMSEAL_EXE, {"-input", "big.bin", "-output", "out.ld"}, dir.path());
+        EXPECT_EQ(file.exit_code, 0) << size;
+        EXPECT_NE(file.out.find("CRC=0x" + digits + "\n"), std::string::npos) << size << ": " << file.out;
+        ASSERT_EQ(mkfifo(dir.file("pipe.bin").c_str(), 0600), 0);
+        const auto piped = run_program("/bin/sh", {"-c", "cat big.bin > pipe.bin & " SUMSEAL_EXE
+                                                   " -input pipe.bin -output pipe.ld; wait"}, dir.path());
+        EXPECT_NE(piped.out.find("CRC=0x" + digits + "\n"), std::string::npos) << size << ": " << piped.out;
+        std::remove(dir.file("pipe.bin").c_str());
+    }
+}
 
 TEST(Sumseal, VerboseBlocksAndChecks) {
     const std::string ok_head = "\xFF\xFF\xFF\xFF";

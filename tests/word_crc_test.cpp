@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "addon_crc.h"
+#include "file_word_crc.h"
 #include "test_support.h"
 #include "word_crc.h"
 #include "word_crc_clmul.h"
