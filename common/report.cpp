@@ -23,7 +23,7 @@ void report_error(const char* format, ...) {
 
 void report_refused_file(const char* what, const std::string& path, const std::string& reason) {
     ERROR_PAGE.print(console_line::error, "\n\nFehler: %s '%s' %s.\n", what, path.c_str(), reason.c_str());
-    std::fprintf(stderr, "Fehler: '%s': %s\n", path.c_str(), reason.c_str());
+    report_stderr_error("'%s': %s", path.c_str(), reason.c_str());
 }
 
 void report_page_message(const console_page& page, console_line kind, const char* format, ...) {

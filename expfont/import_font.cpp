@@ -47,7 +47,7 @@ bool restore_layout(const source_font& source, bool list_placed, exp_font& font,
             const source_glyph* g = key == NO_CHARACTER ? nullptr : source.find(key);
             if (g == nullptr) continue;
             block.widths[c] = uint8_t(std::clamp(g->advance, 0, 255));
-            if (block.widths[c] > EXP_PRINTER_MAX_WIDTH) report.wide.push_back(code);
+            if (font.blocks.empty() && zeichenwandler_refuses_width(block.widths[c])) report.wide.push_back(code);
             const int dots = place_glyph(source, *g, block, c, baseline);
             if (dots != 0) report.clipped.push_back({code, key, dots});
             if (list_placed) report.placed.push_back({code, key, 0, block.widths[c], dots});
@@ -253,7 +253,7 @@ bool build_exp(const import_options& options, const std::vector<source_font>& so
             const int code = int(c.code & 0xFF);
             const glyph_fit& fit = fits[at];
             block.widths[code] = uint8_t(fit.width);
-            if (block.widths[code] > EXP_PRINTER_MAX_WIDTH) report.wide.push_back(c.code);
+            if (font.blocks.empty() && zeichenwandler_refuses_width(block.widths[code])) report.wide.push_back(c.code);
             const int dots = place_glyph(*c.source, *c.glyph, block, code, baseline, fit.shift);
             if (dots != 0) report.clipped.push_back({c.code, c.key, dots});
             if (list_placed) {

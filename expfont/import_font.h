@@ -56,8 +56,8 @@ struct import_report {
     std::vector<placed_char> placed;        // every character written, ascending by code (with a report file)
     std::vector<uint32_t> missing;          // keys asked for that no source has
     std::vector<clipped_char> clipped;
-    std::vector<uint32_t> wide;             // codes with a width of 128 or more
-    int widest_cell = 0;                    // pixels
+    std::vector<uint32_t> wide;             // codes of the first block too wide for Zeichenwandler
+    int widest_cell = 0;                    // pixels, of any block
     size_t unplaced = 0;                    // source characters outside an EXP layout's blocks
     std::vector<size_t> supplied;           // characters per source
     size_t characters = 0;

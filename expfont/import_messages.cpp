@@ -26,13 +26,16 @@ bool report_import_problems(const import_options& options, const import_report& 
         report_stderr_warning("%zu Zeichen von '%s' liegen in keinem Block seiner _EXP_BLOCKS und fehlen im EXP-Font",
                      report.unplaced, sources.front().path.c_str());
     }
+    // What each converter will do with the font, by its own rule (exp_format.h).
     if (!report.wide.empty()) {
-        report_stderr_warning("%zu Zeichen (erstes 0x%04X) sind 128 Punkte oder breiter; Zeichenwandler nimmt solche Fonts nicht",
-                     report.wide.size(), report.wide.front());
+        report_stderr_warning("%zu Zeichen des ersten Blocks (erstes 0x%04X) sind breiter als %d Punkte; Zeichenwandler "
+                              "nimmt den Font nicht",
+                              report.wide.size(), report.wide.front(), EXP_PRINTER_MAX_WIDTH);
     }
-    if (report.widest_cell > EXP_PRINTER_MAX_WIDTH) {
-        report_stderr_warning("Zellen bis %d Punkte breit; Zeichenwandler nimmt Fonts ab 128 Punkten nicht, Glyphwerk warnt",
-                     report.widest_cell);
+    if (glyphwerk_warns_of_cell(unsigned(report.widest_cell))) {
+        report_stderr_warning("Zellen bis %d Punkte breit; Glyphwerk warnt bei Zellen ueber %d Punkten und setzt den "
+                              "Font trotzdem um",
+                              report.widest_cell, EXP_PRINTER_MAX_WIDTH);
     }
     if (options.strict && (!report.missing.empty() || !report.clipped.empty())) {
         report_stderr_error("--strict: '%s' wird nicht geschrieben", options.output.c_str());

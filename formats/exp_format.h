@@ -27,9 +27,15 @@ inline constexpr size_t EXP_FNT_DESCR_HEADER_SIZE = EXP_FNT_WIDTH_TABLE;
 inline constexpr size_t EXP_FNT_WIDTH_TABLE_SIZE = 256;
 inline constexpr size_t EXP_FNT_HEADER_SIZE = EXP_FNT_DESCR_HEADER_SIZE + EXP_FNT_WIDTH_TABLE_SIZE;
 
-// The widest character or cell, in dots, that the printers of both families take: Glyphwerk warns above it,
-// Zeichenwandler refuses such a font.
+// The widest character or cell, in dots, that the printers of both families take.
 inline constexpr int EXP_PRINTER_MAX_WIDTH = 127;
+
+// What each converter does with a wide font, each rule once. Zeichenwandler packs a font's first block and
+// refuses the font when that block's widest character (its widest advance) is wider than
+// EXP_PRINTER_MAX_WIDTH. Glyphwerk converts every block and warns when a block's cell (8 dots for each byte
+// of a row) is wider than that, whatever its characters' advances.
+inline bool zeichenwandler_refuses_width(unsigned widest_advance) { return widest_advance > unsigned(EXP_PRINTER_MAX_WIDTH); }
+inline bool glyphwerk_warns_of_cell(unsigned cell_width) { return cell_width > unsigned(EXP_PRINTER_MAX_WIDTH); }
 
 // What an EXP font's codes are, in the words its exports record (yaff's exp-codes, BDF's registry): the
 // font's own codes, Unicode code points, or else the name of a code page.

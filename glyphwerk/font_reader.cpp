@@ -84,7 +84,7 @@ outcome read_font(std::FILE* fontfile, const std::string& fontname, const std::s
     set_name(f, fontname, head);
 
     f.cell_width = uint16_t(8 * f.bytes_per_row);
-    if (f.cell_width > EXP_PRINTER_MAX_WIDTH) {
+    if (glyphwerk_warns_of_cell(f.cell_width)) {
         report_page_message(console_of(*options), console_line::full_report,
                             "    Warnung: Pixelbreite \xFC" "bersteigt den f\xFC" "r Vela-Printer\n"
                             "    zul\xE4ssigen Wert von 127 Pixeln!\n\n");

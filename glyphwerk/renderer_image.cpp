@@ -52,7 +52,8 @@ void append_scope_entry(const font_block& block, section& scope, conversion_stat
     write_renderer_scope_entry({block.first_char, block.last_char, 0}, scope.bytes);
 }
 
-bool is_control(const block_text_record& block, uint32_t i) { return block.codePageNr == 0 && i <= 31; }
+// The control characters of a renderer font: codes 0 to 31 of its first code page.
+bool is_control(uint32_t code_page, uint32_t i) { return code_page == 0 && i <= 31; }
 
 // "/* char='%c', codePoint= %-4d (#%02X%02X) */"
 void append_char_comment(text_stream& out, const block_text_record& block, uint32_t i) {
@@ -70,7 +71,7 @@ void append_char_descriptors(const font_block& block, section& descr, conversion
     const bool proportional = block.isProportional != 0;
     for (uint32_t i = block.first_char; i <= block.last_char; ++i) {
         const chr_descr_typ& c = block.chrtab[i];
-        const bool control = block.codePageNr == 0 && i <= 31;
+        const bool control = is_control(block.codePageNr, i);
         renderer_char_descr d;
         d.dot_offset = state.dot_bytes_emitted;
         d.properties = control ? uint8_t(1u << RENDERER_CHARPROPERTIESFLAG_CTRLCHAR) : 0;
@@ -172,7 +173,7 @@ void write_char_descr_text(text_stream& out, const renderer_sections& sections) 
         for (uint32_t i = block.first_char; i <= block.last_char; ++i, ++index) {
             const char_text_record& c = block.chars[i - block.first_char];
             const int o = int(offset);
-            const bool control = is_control(block, i);
+            const bool control = is_control(block.codePageNr, i);
             // "  [%3i] = {[..._BYTE0] = %5i & 0xFF, [..._BYTE1] = (%5i >> 8) & 0xFF,
             // [..._BYTE2] = (%5i >> 16) & 0xFF, [..._CHARPROPERTIES] = ..." and, in a
             // proportional font, "[RENDERERFONTCHARDESCRENUM_WIDTH] = %3i }".

@@ -156,6 +156,31 @@ TEST(ExpfontImport, VisciiFontsOfBothRegistryNames) {
     }
 }
 
+// What expfont says of a wide font is what each converter does with it. A character that advances 127 dots
+// fills a cell of 128 dots (16 bytes a row): Glyphwerk warns of the cell, Zeichenwandler takes the font (its
+// widest character is 127 dots). One that advances 128 dots is too wide for Zeichenwandler, which refuses it.
+TEST(ExpfontImport, WideFontsAreNamedByEachConvertersRule) {
+    for (const int advance : {127, 128}) {
+        TempDir dir;
+        write_file(dir.file("wide.bdf"),
+                   "STARTFONT 2.1\nFONT -x-Wide-Medium-R-Normal--2-20-75-75-P-50-ISO8859-1\nSIZE 2 75 75\n"
+                   "FONTBOUNDINGBOX 128 2 0 0\nSTARTPROPERTIES 4\nFONT_ASCENT 2\nFONT_DESCENT 0\n"
+                   "CHARSET_REGISTRY \"ISO8859\"\nCHARSET_ENCODING \"1\"\nENDPROPERTIES\nCHARS 1\n"
+                   "STARTCHAR A\nENCODING 65\nSWIDTH 500 0\nDWIDTH " + std::to_string(advance) + " 0\nBBX 8 2 0 0\n"
+                   "BITMAP\nFF\nFF\nENDCHAR\nENDFONT\n");
+        const ProcessResult r = expfont(dir, {"import", "wide.bdf", "-o", "wide.exp", "--range", "U+0041-U+0041"});
+        ASSERT_EQ(r.exit_code, 0) << r.err;
+        const std::string cell = "Warnung: Zellen bis 128 Punkte breit; Glyphwerk warnt bei Zellen ueber 127 Punkten und "
+                                 "setzt den Font trotzdem um\n";
+        const std::string refused = "Warnung: 1 Zeichen des ersten Blocks (erstes 0x0041) sind breiter als 127 Punkte; "
+                                    "Zeichenwandler nimmt den Font nicht\n";
+        EXPECT_EQ(r.err, advance == 127 ? cell : refused + cell) << advance;
+        const ProcessResult packed = run_program(ZEICHENWANDLER_EXE, {"-I", "wide.exp", "-O", "paket", "-F", "QUIET"},
+                                                 dir.path());
+        EXPECT_EQ(packed.exit_code, advance == 127 ? 0 : 2) << advance << packed.err;
+    }
+}
+
 TEST(ExpfontImport, CodePagesPlaceEachCharacterAtItsCode) {
     // The KOI8-R font as Unicode and as CP1251: its byte 0xE2 is U+0411, which
     // CP1251 codes as 0xC1; its byte 0xC1 is U+0430, CP1251 0xE0.

@@ -116,7 +116,7 @@ outcome read_font(const std::string& datname, const std::string& fontname, packa
     // the leading bytes of the EXP row and zero bytes where the cell is narrower.
     const uint32_t width = *std::max_element(head.widths, head.widths + GLYPH_COUNT);
     const uint32_t cell_bytes = f.byte_width, stored_bytes = (width + 7) / 8;
-    const bool reshape = stored_bytes != cell_bytes && width != 0 && width <= uint32_t(EXP_PRINTER_MAX_WIDTH);
+    const bool reshape = stored_bytes != cell_bytes && width != 0 && !zeichenwandler_refuses_width(width);
     if (reshape) f.byte_width = uint8_t(stored_bytes);
     const bool compress = options->compress_fonts != 0;
     std::vector<uint8_t> cell(head.glyph_size());
@@ -166,7 +166,7 @@ outcome read_font(const std::string& datname, const std::string& fontname, packa
         report_stderr_error("'%s': alle Zeichen haben die Breite 0; der Font besitzt keine Pixelbreite", datname.c_str());
         result = outcome::refused_font;
     }
-    if (width > uint32_t(EXP_PRINTER_MAX_WIDTH)) {
+    if (zeichenwandler_refuses_width(width)) {
         report_page_message(page, console_line::full_report,
                             "    Warnung: Pixelbreite \xFC" "bersteigt den f\xFC" "r ATmega-Printer\n"
                             "    zul\xE4ssigen Wert von 127 Pixeln!\n\n");
