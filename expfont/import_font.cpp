@@ -307,16 +307,16 @@ bool key_sources_by_character(const import_options& options, std::vector<source_
     return true;
 }
 
-bool run_import(const import_options& given) {
+bool import_font(import_options& options, exp_font& font, import_report& report, std::vector<source_font>& sources) {
     std::string error;
-    import_options options = given;
+    const import_options given = options;
     options.read.face_charset = options.source_charset;
     kept_texts texts(options.keep_text);
     if (!wanted_keys(given, texts, options.read.wanted, error) || (options.fit && !fit_size(options, error))) {
         report_stderr_error("%s", error.c_str());
         return false;
     }
-    std::vector<source_font> sources(options.sources.size());
+    sources.assign(options.sources.size(), source_font());
     for (size_t i = 0; i < sources.size(); ++i) {
         if (!read_source(options.sources[i], options.read, sources[i], error)) {
             report_stderr_error("%s", error.c_str());
@@ -331,14 +331,19 @@ bool run_import(const import_options& given) {
     for (const source_font& s : sources)
         for (const std::string& note : s.notes) report_stderr_note("'%s': %s", s.path.c_str(), note.c_str());
     if (!key_sources_by_character(options, sources)) return false;
-    exp_font font;
-    import_report report;
     if (!build_exp(options, sources, font, report, error, &texts)) {
         report_stderr_error("%s", error.c_str());
         return false;
     }
+    return report_import_problems(options, report, sources);
+}
 
-    if (!report_import_problems(options, report, sources)) return false;
+bool run_import(const import_options& given) {
+    import_options options = given;
+    exp_font font;
+    import_report report;
+    std::vector<source_font> sources;
+    if (!import_font(options, font, report, sources)) return false;
     const key_kind keys = sources.front().keys;
 
     if (options.report_file && !write_report(*options.report_file, report, sources, keys)) {

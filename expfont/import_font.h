@@ -73,7 +73,12 @@ class kept_texts;
 bool build_exp(const import_options& options, const std::vector<source_font>& sources, exp_font& font,
                import_report& report, std::string& error, kept_texts* texts = nullptr);
 
-// The whole command: read, build, report, write; true when it succeeded.
+// Reads the sources and builds the EXP font, naming on standard error what the import found (missing,
+// clipped, unreadable characters); false after a message. The steps of the command before it writes. options
+// come back as the import took them: with the size --fit found.
+bool import_font(import_options& options, exp_font& font, import_report& report, std::vector<source_font>& sources);
+
+// The whole command: import_font, then the report file, the EXP font and the summary; true when it succeeded.
 bool run_import(const import_options& options);
 
 }  // namespace expfont

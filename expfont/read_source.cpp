@@ -145,6 +145,12 @@ const source_format* format_of(byte_view d) {
 }  // namespace
 
 std::string font_kind(byte_view d) {
+    std::vector<uint8_t> unpacked;
+    std::string ignored;
+    if (starts_with(d, "\x1F\x8B", 2)) {
+        if (!gunzip(d, unpacked, ignored)) return "";
+        d = unpacked;
+    }
     const source_format* f = format_of(d);
     return f != nullptr ? f->name : "";
 }

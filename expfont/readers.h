@@ -70,9 +70,9 @@ bool restore_bdf_encodings(byte_view bdf, std::vector<uint8_t>& restored);
 // naming it.
 bool bdf_without_vertical_metrics(byte_view bdf, std::vector<uint8_t>& horizontal, std::string& problem);
 
-// The kind of font the bytes hold, from their content: "BDF", "PCF", "PSF1",
-// "PSF2", "Unifont-Hex", "TrueType", "OpenType", "WOFF", "WOFF2", "EXP", or ""
-// when none fits.
+// The kind of font the bytes hold (gzip-packed or not), from their content, in the order the import tells
+// them apart: "BDF", "PCF", "PSF1", "PSF2", "TrueType", "OpenType", "WOFF", "WOFF2", "Unifont-Hex", "EXP",
+// "FON", "FNT", "yaff", or "" when none fits. expfont's import and glyphview both tell kinds by it.
 std::string font_kind(byte_view data);
 
 // Reads a font file (gzip-packed or not) of any kind; the message names the file.

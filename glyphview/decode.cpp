@@ -3,8 +3,8 @@
 #include "addon_format.h"
 #include "avr_controllers.h"
 #include "file_bytes.h"
+#include "import_font.h"
 #include "tools.h"
-#include "windows_font_format.h"
 
 #include <cstdio>
 
@@ -61,6 +61,21 @@ addon_crc_check check_addon_crc(const std::vector<uint8_t>& data) {
 
 namespace {
 
+// The EXP font `expfont import <path>` makes with the options of import; decode_error after its messages.
+std::vector<uint8_t> imported_exp(const std::string& path, const source_import& import) {
+    expfont::import_options options;
+    options.sources = {path};
+    options.read.size = import.size;
+    options.charset = import.charset;
+    exp_font font;
+    expfont::import_report report;
+    std::vector<expfont::source_font> sources;
+    if (!expfont::import_font(options, font, report, sources)) {
+        throw decode_error("'expfont import' macht daraus keinen EXP-Font (siehe oben)");
+    }
+    return exp_font_bytes(font);
+}
+
 decoded_file decode_checked_addon(const std::vector<uint8_t>& data, bool strict) {
     decoded_file file = decode_addon(data);
     // A CRC stamped over a cut or lengthened file matches it: the header's sizes tell.
@@ -82,23 +97,19 @@ decoded_file decode_checked_addon(const std::vector<uint8_t>& data, bool strict)
 
 }  // namespace
 
-decoded_file decode_file(const std::string& path, const std::vector<uint8_t>& data, bool strict) {
+decoded_file decode_file(const std::string& path, const std::vector<uint8_t>& data, bool strict,
+                         const source_import& import) {
     const exp_bytes_behind behind = strict ? exp_bytes_behind::refuse : exp_bytes_behind::ignore;
     if (has_extension(path, ".addon")) return decode_checked_addon(data, strict);
     if (has_extension(path, ".bpk")) return decode_bpk(data);
     if (has_extension(path, ".exp")) return decode_exp(data, behind);
-    // Sources of expfont are drawn once they are EXP fonts.
-    const bool windows_font = has_extension(path, ".fon") || has_extension(path, ".fnt") ||
-                              is_windows_executable(data.data(), data.size());
-    if (windows_font || has_extension(path, ".yaff")) {
-        throw decode_error(std::string(windows_font ? "ein Windows-Font" : "ein yaff-Font") +
-                           "; 'expfont import' macht einen EXP-Font daraus, den glyphview zeigt");
-    }
     switch (flash_image_kind_of(path, data)) {
         case flash_file::addon: return decode_checked_addon(data, strict);
         case flash_file::boot_package: return decode_bpk(data);
         case flash_file::none: break;
     }
+    const std::string kind = expfont::font_kind(expfont::byte_view(data));
+    if (!kind.empty() && kind != "EXP") return decode_exp(imported_exp(path, import), behind);
     return decode_exp(data, behind);
 }
 

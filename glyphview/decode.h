@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,11 +47,22 @@ struct addon_crc_check {
 };
 addon_crc_check check_addon_crc(const std::vector<uint8_t>& data);
 
-// Picks the decoder by the file's content (and, for EXP fonts, its name).
+// How a font of another kind than the tool chain's own is made an EXP font to be drawn: the options of
+// `expfont import` that glyphview takes too.
+struct source_import {
+    std::optional<int> size;             // --size: a bitmap font's strike, an outline font's pixel size
+    std::optional<std::string> charset;  // --charset: the EXP font's code page
+};
+
+// Picks the decoder: an add-on file, a boot package or an EXP font by its name's extension, else by its
+// content: an add-on file or boot package, then any kind of font expfont imports (BDF, PCF, PSF, Unifont
+// hex, yaff, FON/FNT, TrueType, OpenType, WOFF), drawn as `expfont import` with the same options makes it
+// (its messages on standard error), else an EXP font.
 // Strict, an add-on file whose stored CRC does not match its contents is
 // damaged, and an EXP font with bytes behind its last block is none; not
 // strict (--force), both are shown.
-decoded_file decode_file(const std::string& path, const std::vector<uint8_t>& data, bool strict = true);
+decoded_file decode_file(const std::string& path, const std::vector<uint8_t>& data, bool strict = true,
+                         const source_import& import = {});
 
 // Which flash image a file holds, by its name and then its content; throws
 // decode_error for a generated C source, naming the binary file made beside it.

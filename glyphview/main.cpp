@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "png_writer.h"
 #include "readable_file.h"
 #include "render.h"
+#include "readers.h"
 #include "report.h"
 #include "program_arguments.h"
 #include "text_format.h"
@@ -25,13 +27,16 @@ namespace {
 
 const char* const USAGE =
     "Aufruf: glyphview <Datei> [-o <Bild.png>] [--text \"<Text>\"] [--charset NAME] [--font <Nr>] [--scale <n>]\n"
-    "                 [--list] [--budget[=tsv]] [--force]\n"
-    "  <Datei>   EXP-Font (.exp), Addon-Datei (.addon) oder Boot-Paket (.bpk); allein: --list\n"
+    "                 [--size PX] [--list] [--budget[=tsv]] [--force]\n"
+    "  <Datei>   EXP-Font (.exp), Addon-Datei (.addon) oder Boot-Paket (.bpk); allein: --list; jeder Font,\n"
+    "            den expfont importiert (BDF, PCF, PSF, Unifont-Hex, yaff, FON/FNT, TrueType, OpenType,\n"
+    "            WOFF), wie 'expfont import' mit --size und --charset ihn macht\n"
     "  -o        Bild aller Zeichen (oder mit --text der Textzeile) als PNG\n"
     "  --text    Textzeile im Font setzen (ohne -o als Punktbild auf der Konsole)\n"
     "  --font    Nummer des Fonts fuer --text und die Texte eines Pakets im Bild (Vorgabe 0)\n"
     "  --charset Zeichensatz der Codes eines 8-Bit-Fonts fuer --text (Vorgabe ISO-8859-1)\n"
     "  --scale   Punkte je Fontpunkt im Bild, 1 bis 16 (Vorgabe 3)\n"
+    "  --size    Pixelgroesse eines Umrissfonts, Groesse eines Bitmapfonts mit mehreren (wie bei expfont)\n"
     "  --list    Tabelle der Fonts, Zeichen, Breiten und Groessen, Texte und ZK-Nummer\n"
     "  --budget  Flash-Budget eines Boot-Pakets oder einer Addon-Datei: jeder Teil mit Adresse, Bytes und\n"
     "            Anteil am Bereich, was jeder Font kostet und spart, welche Controller das Paket fassen;\n"
@@ -45,7 +50,8 @@ const char* const VERSION = "glyphview 1.0\n";
 struct arguments {
     std::string file, output, text;
     std::string charset = DEFAULT_CODE_PAGE;  // the code page of an 8-bit font's codes, for --text
-    bool has_text = false, list = false, force = false;
+    bool has_text = false, list = false, force = false, charset_given = false;
+    std::optional<int> size;  // --size, for a font that expfont's import makes an EXP font
     enum class budget_form { none, table, tsv } budget = budget_form::none;
     int font = 0, scale = 3;
     std::string error;  // what is wrong with the command line
@@ -70,6 +76,15 @@ bool parse(int argc, char** argv, arguments& a) {
             a.has_text = true;
         } else if (arg == "--charset") {
             if (!value(a.charset)) return false;
+            a.charset_given = true;
+        } else if (arg == "--size") {
+            uint32_t size = 0;
+            if (!value(number)) return false;
+            if (!parse_number(number, 1, 1000, size)) {
+                a.error = "--size " + number + ": erlaubt sind 1 bis 1000";
+                return false;
+            }
+            a.size = int(size);
         } else if (arg == "--font") {
             uint32_t font = 0;
             if (!value(number)) return false;
@@ -190,9 +205,13 @@ outcome show_budget(const arguments& a) {
     try {
         const std::vector<uint8_t> data = glyphview::read_whole_file(a.file);
         if (glyphview::flash_image_kind_of(a.file, data) == glyphview::flash_file::none) {
+            // A font of another kind is named by its kind, not imported for the message.
+            const std::string kind = expfont::font_kind(expfont::byte_view(data));
+            const std::string what = !kind.empty() && kind != "EXP" ? "ein " + kind + "-Font"
+                                                                   : glyphview::decode_file(a.file, data, false).format;
             report_stderr_error("'%s': --budget zeigt das Flash-Budget einer Addon-Datei oder eines Boot-Pakets; %s "
                                 "hat keines",
-                                a.file.c_str(), glyphview::decode_file(a.file, data, false).format.c_str());
+                                a.file.c_str(), what.c_str());
             return outcome::refused_request;
         }
         budget = glyphview::budget_of_file(a.file, data);
@@ -237,7 +256,10 @@ outcome run(int argc, char** argv) {
     glyphview::decoded_file file;
     try {
         const std::vector<uint8_t> data = glyphview::read_whole_file(a.file);
-        file = glyphview::decode_file(a.file, data, !a.force);
+        glyphview::source_import import;
+        import.size = a.size;
+        if (a.charset_given) import.charset = a.charset;
+        file = glyphview::decode_file(a.file, data, !a.force, import);
         if (a.force && file.format.rfind("Addon-Datei", 0) == 0) {
             const glyphview::addon_crc_check crc = glyphview::check_addon_crc(data);
             if (!crc.matches())

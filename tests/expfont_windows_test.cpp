@@ -91,10 +91,9 @@ TEST(ExpfontWindowsFonts, SizesAndCodePages) {
     expect_same_glyph(native.glyphs.at(0xC0), exp_glyph(overridden, 0xC0), "U+00C0 through CP1252");
     EXPECT_EQ(exp_glyph(overridden, 0x410).advance, 0);
 
-    // glyphview draws the EXP font expfont makes, and says so of the Windows font itself.
-    r = run_program(GLYPHVIEW_EXE, {WINE_FONTS + "coure.fon"}, dir.path());
-    EXPECT_EQ(r.exit_code, 2);
-    EXPECT_NE(r.err.find("ein Windows-Font; 'expfont import' macht einen EXP-Font daraus"), std::string::npos) << r.err;
+    // glyphview draws the Windows font itself as expfont imports it, a size of several picked by --size.
+    r = run_program(GLYPHVIEW_EXE, {WINE_FONTS + "coure.fon", "--size", "13", "-o", "c.png"}, dir.path());
+    EXPECT_EQ(r.exit_code, 0) << r.err;
 }
 
 namespace {

@@ -249,6 +249,48 @@ TEST(GlyphviewFiles, ForeignAndDamagedFilesAreReported) {
     }
 }
 
+// Any font expfont imports is drawn as expfont's import of it with the same options makes it: the picture of
+// the font itself is the picture of `expfont import`'s EXP font, whatever its kind and however it is named.
+TEST(GlyphviewFiles, FontsOfEveryKindExpfontImportsAreDrawnAsItsImport) {
+    struct Case { const char* what; std::string source; std::vector<std::string> options; };
+    const std::string misc = "/usr/share/fonts/X11/misc/";
+    const Case cases[] = {
+        {"PCF", misc + "6x13-ISO8859-1.pcf.gz", {}},
+        {"BDF", "6x13.bdf", {"--charset", "CP850"}},
+        {"PSF", "/usr/share/consolefonts/Lat2-Terminus16.psf.gz", {"--charset", "ISO-8859-2"}},
+        {"Unifont hex", "/usr/share/unifont/unifont.hex", {}},
+        {"yaff", std::string(SOURCE_DIR) + "/examples/firmware/fonts/Etikett.yaff", {}},
+        {"FON", "/usr/share/wine/fonts/coure.fon", {"--size", "13"}},
+        {"TrueType", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", {"--size", "16"}},
+        {"a BDF named .fon", "bdf.fon", {}},
+    };
+    TempDir dir;
+    ASSERT_EQ(run_program("/bin/sh", {"-c", "gzip -dc " + misc + "6x13-ISO8859-1.pcf.gz > f.pcf && pcf2bdf -o 6x13.bdf f.pcf "
+                                            "&& cp 6x13.bdf bdf.fon"}, dir.path()).exit_code, 0);
+    for (const Case& c : cases) {
+        std::vector<std::string> imported = {"import", c.source, "-o", "f.exp"};
+        imported.insert(imported.end(), c.options.begin(), c.options.end());
+        const auto import = run_program(EXPFONT_EXE, imported, dir.path());
+        ASSERT_EQ(import.exit_code, 0) << c.what << import.err;
+        ASSERT_EQ(run_program(GLYPHVIEW_EXE, {"f.exp", "-o", "import.png"}, dir.path()).exit_code, 0) << c.what;
+        std::vector<std::string> drawn = {c.source, "-o", "direct.png"};
+        drawn.insert(drawn.end(), c.options.begin(), c.options.end());
+        const auto direct = run_program(GLYPHVIEW_EXE, drawn, dir.path());
+        ASSERT_EQ(direct.exit_code, 0) << c.what << direct.err;
+        EXPECT_EQ(direct.err, import.err) << c.what;
+        EXPECT_EQ(read_file(dir.file("direct.png")), read_file(dir.file("import.png"))) << c.what;
+    }
+    // A line set in a PSF font of CP852 codes, from the font file itself.
+    const auto line = run_program(GLYPHVIEW_EXE, {"/usr/share/consolefonts/Lat2-Terminus16.psf.gz", "--charset", "CP852",
+                                                  "--text", "k\xC5\xAF\xC5\x88"}, dir.path());
+    EXPECT_EQ(line.exit_code, 0) << line.err;
+    // An outline font without --size is refused with expfont's reason.
+    const auto outline = run_program(GLYPHVIEW_EXE, {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", "-o", "x.png"},
+                                     dir.path());
+    EXPECT_EQ(outline.exit_code, 2);
+    EXPECT_NE(outline.err.find("--size"), std::string::npos) << outline.err;
+}
+
 TEST(GlyphviewProgram, ListTextAndPictures) {
     TempDir dir;
     exp_block b(1, 5);
