@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "export_bdf.h"
+#include "export_font.h"
 #include "import_font.h"
 #include "text_command.h"
 

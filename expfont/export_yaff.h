@@ -10,7 +10,7 @@
 
 #include "code_page.h"
 #include "exp_font.h"
-#include "export_bdf.h"
+#include "export_font.h"
 
 namespace expfont {
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "code_page.h"
-#include "import_font.h"
+#include "import_options.h"
 #include "placement.h"
 #include "source_font.h"
 
