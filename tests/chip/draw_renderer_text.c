@@ -10,10 +10,6 @@
 
 #include FONT_SOURCE
 
-#define JOIN3_(a, b, c) a##b##c
-#define JOIN3(a, b, c) JOIN3_(a, b, c)
-#define ARRAY(prefix, suffix) JOIN3(prefix, FONT, suffix)
-
 void emit(const char* text);
 const uint8_t* addon_image(size_t* size);
 
@@ -43,11 +39,11 @@ static void show(const renderer_font_view* font, const char* source, int underli
     }
 }
 
+/* The reference header's macro, as the firmware names a linked font (FONT expanded first). */
+#define LINKED_FONT(font) RENDERER_FONT_OF(font)
+
 int draw_all(void) {
-    const renderer_font_view linked = renderer_font_from_arrays(
-        &ARRAY(xRendererSysFont_, ), ARRAY(xRendererSysFont_, _PotpourriMargins),
-        &ARRAY(xRendererSysFont_, _FontScopeDescriptor), ARRAY(xRendererSysFont_, _PotpourriCharDescr),
-        ARRAY(bRendererSysFont_, _font_grafik));
+    const renderer_font_view linked = LINKED_FONT(FONT);
     show(&linked, "arrays", 0);
     show(&linked, "arrays", 1);
     size_t size = 0;
