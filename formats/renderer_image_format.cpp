@@ -2,38 +2,28 @@
 
 #include "little_endian.h"
 
+#include <cstring>
+
 #include <algorithm>
 
 void write_renderer_font_descr(const renderer_font_descr& d, std::vector<uint8_t>& out) {
-    out.insert(out.end(), d.name, d.name + sizeof d.name);
-    put_le16(out, d.char_idx_max);
-    put_le16(out, d.char_idx_substitute);
-    for (uint8_t b : {d.properties, d.width, d.height_total, d.height_on_top, d.underline_start, d.underline_end,
-                      d.alignment, d.alignment_spare}) {
-        out.push_back(b);
+    uint8_t bytes[RENDERER_FONT_DESCR_SIZE] = {};
+    std::memcpy(bytes, d.name, sizeof d.name);
+    for (const renderer_descr_field& f : RENDERER_DESCR_FIELDS) {
+        const uint32_t value = f.get(d);
+        for (uint32_t i = 0; i < f.size; ++i) bytes[f.offset + i] = uint8_t(value >> (8 * i));
     }
-    put_le32(out, d.idx_scope);
-    put_le32(out, d.idx_char_descr);
-    put_le32(out, d.idx_dot_data);
+    out.insert(out.end(), bytes, bytes + sizeof bytes);
 }
 
 renderer_font_descr read_renderer_font_descr(const byte_reader& in, uint64_t at) {
     const char* const field = "der Font-Descriptor";
     renderer_font_descr d;
     for (uint32_t i = 0; i < sizeof d.name; ++i) d.name[i] = uint8_t(in.u8(at + i, field));
-    d.char_idx_max = uint16_t(in.u16(at + RENDERER_DESCR_CHAR_IDX_MAX, field));
-    d.char_idx_substitute = uint16_t(in.u16(at + RENDERER_DESCR_CHAR_IDX_SUBSTITUTE, field));
-    d.properties = uint8_t(in.u8(at + RENDERER_DESCR_PROPERTIES, field));
-    d.width = uint8_t(in.u8(at + RENDERER_DESCR_WIDTH, field));
-    d.height_total = uint8_t(in.u8(at + RENDERER_DESCR_HEIGHT_TOTAL, field));
-    d.height_on_top = uint8_t(in.u8(at + RENDERER_DESCR_HEIGHT_ON_TOP, field));
-    d.underline_start = uint8_t(in.u8(at + RENDERER_DESCR_UNDERLINE_START, field));
-    d.underline_end = uint8_t(in.u8(at + RENDERER_DESCR_UNDERLINE_END, field));
-    d.alignment = uint8_t(in.u8(at + RENDERER_DESCR_ALIGNMENT, field));
-    d.alignment_spare = uint8_t(in.u8(at + RENDERER_DESCR_ALIGNMENT_SPARE, field));
-    d.idx_scope = in.u32(at + RENDERER_DESCR_IDX_SCOPE, field);
-    d.idx_char_descr = in.u32(at + RENDERER_DESCR_IDX_CHAR_DESCR, field);
-    d.idx_dot_data = in.u32(at + RENDERER_DESCR_IDX_DOT_DATA, field);
+    for (const renderer_descr_field& f : RENDERER_DESCR_FIELDS) {
+        const uint64_t offset = at + f.offset;
+        f.set(d, f.size == 1 ? in.u8(offset, field) : f.size == 2 ? in.u16(offset, field) : in.u32(offset, field));
+    }
     return d;
 }
 

@@ -46,20 +46,47 @@ struct renderer_font_descr {
     uint32_t characters() const { return uint32_t(char_idx_max) + 1; }
 };
 
-// Offsets of the descriptor's fields behind the name.
-inline constexpr uint32_t RENDERER_DESCR_CHAR_IDX_MAX = 32;
-inline constexpr uint32_t RENDERER_DESCR_CHAR_IDX_SUBSTITUTE = 34;
-inline constexpr uint32_t RENDERER_DESCR_PROPERTIES = 36;
-inline constexpr uint32_t RENDERER_DESCR_WIDTH = 37;
-inline constexpr uint32_t RENDERER_DESCR_HEIGHT_TOTAL = 38;
-inline constexpr uint32_t RENDERER_DESCR_HEIGHT_ON_TOP = 39;
-inline constexpr uint32_t RENDERER_DESCR_UNDERLINE_START = 40;
-inline constexpr uint32_t RENDERER_DESCR_UNDERLINE_END = 41;
-inline constexpr uint32_t RENDERER_DESCR_ALIGNMENT = 42;
-inline constexpr uint32_t RENDERER_DESCR_ALIGNMENT_SPARE = 43;
-inline constexpr uint32_t RENDERER_DESCR_IDX_SCOPE = 44;
-inline constexpr uint32_t RENDERER_DESCR_IDX_CHAR_DESCR = 48;
-inline constexpr uint32_t RENDERER_DESCR_IDX_DOT_DATA = 52;
+// The descriptor's fields behind its name (bName, the first 32 bytes), in the image's order: the one table
+// of their members, offsets, sizes and C names that the writer, the reader, Glyphwerk's inspector and its C
+// text all walk.
+struct renderer_descr_field {
+    const char* c_name;      // the member of RendererFontDescrType
+    uint32_t offset, size;   // in the descriptor, little-endian; 1, 2 or 4 bytes
+    uint32_t (*get)(const renderer_font_descr&);
+    void (*set)(renderer_font_descr&, uint32_t);
+};
+#define RENDERER_DESCR_FIELD(member, c_name, offset, size)                                              \
+    renderer_descr_field {                                                                              \
+        c_name, offset, size, [](const renderer_font_descr& d) { return uint32_t(d.member); },          \
+            [](renderer_font_descr& d, uint32_t v) { d.member = decltype(renderer_font_descr::member)(v); } \
+    }
+inline constexpr renderer_descr_field RENDERER_DESCR_FIELDS[] = {
+    RENDERER_DESCR_FIELD(char_idx_max, "sCharIdxMax", 32, 2),
+    RENDERER_DESCR_FIELD(char_idx_substitute, "sCharIdxSubstitute", 34, 2),
+    RENDERER_DESCR_FIELD(properties, "bmFontProperties", 36, 1),
+    RENDERER_DESCR_FIELD(width, "bWidth", 37, 1),
+    RENDERER_DESCR_FIELD(height_total, "bHeightTotal", 38, 1),
+    RENDERER_DESCR_FIELD(height_on_top, "bHeightOnTop", 39, 1),
+    RENDERER_DESCR_FIELD(underline_start, "bUnderliningStart", 40, 1),
+    RENDERER_DESCR_FIELD(underline_end, "bUnderliningEnded", 41, 1),
+    RENDERER_DESCR_FIELD(alignment, "bAlignment", 42, 1),
+    RENDERER_DESCR_FIELD(alignment_spare, "bAlignmentSpare", 43, 1),
+    RENDERER_DESCR_FIELD(idx_scope, "wIdxPotpourriScope", 44, 4),
+    RENDERER_DESCR_FIELD(idx_char_descr, "wIdxPotpourriCharDescr", 48, 4),
+    RENDERER_DESCR_FIELD(idx_dot_data, "wIdxPotpourriDotData", 52, 4),
+};
+#undef RENDERER_DESCR_FIELD
+
+// The fields follow each other from the name's end to the descriptor's end.
+constexpr bool renderer_descr_fields_fill_the_descriptor() {
+    uint32_t at = 32;
+    for (const renderer_descr_field& f : RENDERER_DESCR_FIELDS) {
+        if (f.offset != at) return false;
+        at += f.size;
+    }
+    return at == RENDERER_FONT_DESCR_SIZE;
+}
+static_assert(renderer_descr_fields_fill_the_descriptor(), "the descriptor's fields leave a gap or overlap");
 
 // Appends the descriptor's 56 bytes.
 void write_renderer_font_descr(const renderer_font_descr& descr, std::vector<uint8_t>& out);

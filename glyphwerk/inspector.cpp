@@ -114,26 +114,20 @@ void inspect_addon_bytes(const std::string& addon_fileName, const std::vector<ui
     const renderer_font_descr d = read_renderer_font_descr(in, H);
     const std::string name(reinterpret_cast<const char*>(d.name), strnlen(reinterpret_cast<const char*>(d.name), sizeof d.name));
     console_print(REPORT, "%08x (%08x) : bName=%s \n", H, 0u, name.c_str());
-    console_print(REPORT, "%08x (%08x) : NUMBEROFCHARS=%d (0x%02X) \n", H + RENDERER_DESCR_CHAR_IDX_MAX,
-                  RENDERER_DESCR_CHAR_IDX_MAX, int(d.characters()), d.characters());
-    struct field { uint32_t offset, value; const char* format; };
-    const field fields[] = {
-        {RENDERER_DESCR_CHAR_IDX_SUBSTITUTE, d.char_idx_substitute, "%08x (%08x) : sCharIdxSubstitute=%d (0x%02X) \n"},
-        {RENDERER_DESCR_PROPERTIES, d.properties, "%08x (%08x) : bmFontProperties=%d (0x%02X) \n"},
-        {RENDERER_DESCR_WIDTH, d.width, "%08x (%08x) : bWidth=%d (0x%02X) \n"},
-        {RENDERER_DESCR_HEIGHT_TOTAL, d.height_total, "%08x (%08x) : bHeightTotal=%d (0x%02X) \n"},
-        {RENDERER_DESCR_HEIGHT_ON_TOP, d.height_on_top, "%08x (%08x) : bHeightOnTop=%d (0x%02X) \n"},
-        {RENDERER_DESCR_UNDERLINE_START, d.underline_start, "%08x (%08x) : bUnderliningStart=%d (0x%02X) \n"},
-        {RENDERER_DESCR_UNDERLINE_END, d.underline_end, "%08x (%08x) : bUnderliningEnded=%d (0x%02X) \n"},
-        {RENDERER_DESCR_ALIGNMENT, d.alignment,
-         "%08x (%08x) : bAlignment=%d (0x%02X) (Alignment-Klassifizierung des Fonts ) \n"},
-        {RENDERER_DESCR_ALIGNMENT_SPARE, d.alignment_spare,
-         "%08x (%08x) : bAlignmentSpare=%d (0x%02X) (FUTURE use character kerning, lineSpace offset) \n"},
-        {RENDERER_DESCR_IDX_SCOPE, d.idx_scope, "%08x (%08x) : wIdxPotpourriScope=%d (0x%02X) \n"},
-        {RENDERER_DESCR_IDX_CHAR_DESCR, d.idx_char_descr, "%08x (%08x) : wIdxPotpourriCharDescr=%d (0x%02X) \n"},
-        {RENDERER_DESCR_IDX_DOT_DATA, d.idx_dot_data, "%08x (%08x) : wIdxPotpourriDotData=%d (0x%02X) \n"},
-    };
-    for (const field& fd : fields) console_print(REPORT, fd.format, H + fd.offset, fd.offset, int(fd.value), fd.value);
+    // Every field of the descriptor's table; sCharIdxMax is shown as the count of characters.
+    for (const renderer_descr_field& f : RENDERER_DESCR_FIELDS) {
+        if (std::strcmp(f.c_name, "sCharIdxMax") == 0) {
+            console_print(REPORT, "%08x (%08x) : NUMBEROFCHARS=%d (0x%02X) \n", H + f.offset, f.offset,
+                          int(d.characters()), d.characters());
+            continue;
+        }
+        const char* note = std::strcmp(f.c_name, "bAlignment") == 0        ? "(Alignment-Klassifizierung des Fonts ) "
+                           : std::strcmp(f.c_name, "bAlignmentSpare") == 0 ? "(FUTURE use character kerning, lineSpace offset) "
+                                                                           : "";
+        const uint32_t value = f.get(d);
+        console_print(REPORT, "%08x (%08x) : %s=%d (0x%02X) %s\n", H + f.offset, f.offset, f.c_name, int(value), value,
+                      note);
+    }
     const uint32_t indexes[3] = {d.idx_scope, d.idx_char_descr, d.idx_dot_data};
 
     // The margin table: always one row of 16 bytes.

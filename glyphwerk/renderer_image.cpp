@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "text_format.h"
 #include "tools_glyphwerk.h"
@@ -245,6 +246,44 @@ void write_graphic_text(text_stream& out, const renderer_sections& sections) {
     out += "};\n";
 }
 
+namespace {
+
+// The comment behind each descriptor field in the font's C source (@G@: the bytes of the scope cascade's
+// code page gap descriptor).
+std::string descriptor_c_comment(const std::string& field) {
+    static const std::pair<const char*, const char*> COMMENTS[] = {
+        {"sCharIdxMax", "2 Byte Maximaler Textzeichen-Index: last_char - first_char (MYCHARIDXMAX_B1IS0 - MYCHARIDXMIN_B1IS0)"},
+        {"sCharIdxSubstitute", "Index des ErsatzZeichens: default IndexOf(' ')=0, manchmal auch '?' // org: Wenn Zeichen "
+                               "im Font nicht vorhanden wird es durch dieses ersetzt: z.B. 0x20 - first_char"},
+        {"bmFontProperties", "Besondere Einschaften des Fonts (Bitmaske / MYFONTPROPERTIES)"},
+        {"bWidth", "Dickte der Zeichen in Pixeln (== 0: Proportionalfont: Dickte wird am Ende des jeweiligen "
+                   "Char-Descriptors definiert)"},
+        {"bHeightTotal", "Gesamth\xF6he des Fonts in Linien */"},
+        {"bHeightOnTop", "Anzahl der Dotlines oberhalb und einschlie\xDF" "lich der Grundlinie (== 0: Verzicht auf "
+                         "Grundlinie, z.B. f\xFCr FGL)"},
+        {"bUnderliningStart", "Position Anfang der Unterstreichung (erste Dotline mit Unterstreichung von Oberkante "
+                              "des Fonts gez\xE4hlt) "},
+        {"bUnderliningEnded", "Position Ende   der Unterstreichung (erste Dotline ohne Unterstreichung von Oberkante "
+                              "des Fonts gez\xE4hlt)"},
+        {"bAlignment", "RendererFontAlignmentType (1 Byte)  Alignment-Klassifizierung des Fonts "},
+        {"bAlignmentSpare", "unused Spare wg. Wort-Alignment f\xFCr uint32_t durch Compiler: vorl\xE4ufig nicht belegen "},
+        {"wIdxPotpourriScope", "= NUMBEROFCHARS * sizeof(RendererCharMarginsType) //org.deprecated: Index in "
+                               ".bPotpourri[] auf die Spezifikations-Kennung zu Beginn des FontScope-Descriptors "
+                               "=(sCharIdxMax+1)*4 "},
+        {"wIdxPotpourriCharDescr", "= .wIdxPotpourriScope + sizeof(RendererFontScopeSpecCascadeDescriptorType)-depends "
+                                   "on number of codePages + incl. '@G@' bytes of scopeCodePageGapDescriptor "
+                                   "//org.deprecated: Index in .bPotpourri[] auf den Beginn der Char-Descriptor-Eintr\xE4ge "
+                                   "(MYSIZEMARGIN+MYSIZEPOTPOURRISCOPE) "},
+        {"wIdxPotpourriDotData", "Index in .bPotpourri[] auf den Beginn der Dot-Daten "
+                                 "(MYSIZEMARGIN+MYSIZEPOTPOURRISCOPE+MYSIZECHARDESCR) "},
+    };
+    for (const auto& [name, comment] : COMMENTS)
+        if (field == name) return comment;
+    return "";
+}
+
+}  // namespace
+
 void fontconvert_FontDescriptor(font_block& first, const conversion_state& state, section& out) {
     const uint32_t n = state.characters_emitted;
     const uint32_t G = state.missing_code_pages != 0 ? state.codePages_gap_size : 0;
@@ -283,60 +322,18 @@ void fontconvert_FontDescriptor(font_block& first, const conversion_state& state
     text += "{\n";
 
     appendf(text, "  .bName                  = \"%s\",   // Name des Fonts\n", c_string_text(name).c_str());
-    appendf(text,
-            "  .sCharIdxMax            = %s,      // 2 Byte Maximaler Textzeichen-Index: last_char - first_char "
-            "(MYCHARIDXMAX_B1IS0 - MYCHARIDXMIN_B1IS0)\n",
-            "NUMBEROFCHARS -1");
-    appendf(text,
-            "  .sCharIdxSubstitute     = %-6i,      // Index des ErsatzZeichens: default IndexOf(' ')=0, manchmal "
-            "auch '?' // org: Wenn Zeichen im Font nicht vorhanden wird es durch dieses ersetzt: z.B. 0x20 - "
-            "first_char\n",
-            0);
-    appendf(text,
-            "  .bmFontProperties       = %-6i,      // Besondere Einschaften des Fonts (Bitmaske / MYFONTPROPERTIES)\n",
-            descr.properties);
+    // The fields of the descriptor's table, each with its value and its comment; bAlignment and
+    // bAlignmentSpare stand commented out, and sCharIdxMax is written as NUMBEROFCHARS -1.
+    for (const renderer_descr_field& f : RENDERER_DESCR_FIELDS) {
+        const std::string field = f.c_name;
+        const bool commented_out = field == "bAlignment" || field == "bAlignmentSpare";
+        const std::string value = field == "sCharIdxMax" ? std::string("NUMBEROFCHARS -1") : formatf("%-6i", int(f.get(descr)));
+        std::string comment = descriptor_c_comment(field);
+        const size_t gap = comment.find("@G@");
+        if (gap != std::string::npos) comment.replace(gap, 3, std::to_string(G));
+        appendf(text, "%s.%-23s= %s,      // %s\n", commented_out ? "//" : "  ", f.c_name, value.c_str(), comment.c_str());
+    }
     console_print(console_line::result, ".");
-    appendf(text,
-            "  .bWidth                 = %-6i,      // Dickte der Zeichen in Pixeln (== 0: Proportionalfont: Dickte "
-            "wird am Ende des jeweiligen Char-Descriptors definiert)\n",
-            descr.width);
-    appendf(text, "  .bHeightTotal           = %-6i,      // Gesamth\xF6he des Fonts in Linien */\n",
-            descr.height_total);
-    appendf(text,
-            "  .bHeightOnTop           = %-6i,      // Anzahl der Dotlines oberhalb und einschlie\xDF" "lich der "
-            "Grundlinie (== 0: Verzicht auf Grundlinie, z.B. f\xFCr FGL)\n",
-            descr.height_on_top);
-    appendf(text,
-            "  .bUnderliningStart      = %-6i,      // Position Anfang der Unterstreichung (erste Dotline mit "
-            "Unterstreichung von Oberkante des Fonts gez\xE4hlt) \n",
-            descr.underline_start);
-    appendf(text,
-            "  .bUnderliningEnded      = %-6i,      // Position Ende   der Unterstreichung (erste Dotline ohne "
-            "Unterstreichung von Oberkante des Fonts gez\xE4hlt)\n",
-            descr.underline_end);
-    appendf(text,
-            "//.bAlignment             = %-6i,      // RendererFontAlignmentType (1 Byte)  Alignment-Klassifizierung "
-            "des Fonts \n",
-            0);
-    appendf(text,
-            "//.bAlignmentSpare        = %-6i,      // unused Spare wg. Wort-Alignment f\xFCr uint32_t durch "
-            "Compiler: vorl\xE4ufig nicht belegen \n",
-            0);
-    appendf(text,
-            "  .wIdxPotpourriScope     = %-6i,      // = NUMBEROFCHARS * sizeof(RendererCharMarginsType) "
-            "//org.deprecated: Index in .bPotpourri[] auf die Spezifikations-Kennung zu Beginn des "
-            "FontScope-Descriptors =(sCharIdxMax+1)*4 \n",
-            int(descr.idx_scope));
-    appendf(text,
-            "  .wIdxPotpourriCharDescr = %-6i,      // = .wIdxPotpourriScope + "
-            "sizeof(RendererFontScopeSpecCascadeDescriptorType)-depends on number of codePages + incl. '%d' bytes of "
-            "scopeCodePageGapDescriptor //org.deprecated: Index in .bPotpourri[] auf den Beginn der "
-            "Char-Descriptor-Eintr\xE4ge (MYSIZEMARGIN+MYSIZEPOTPOURRISCOPE) \n",
-            int(descr.idx_char_descr), int(G));
-    appendf(text,
-            "  .wIdxPotpourriDotData   = %-6i,      // Index in .bPotpourri[] auf den Beginn der Dot-Daten "
-            "(MYSIZEMARGIN+MYSIZEPOTPOURRISCOPE+MYSIZECHARDESCR) \n",
-            int(descr.idx_dot_data));
     console_print(console_line::result, ".");
     text += "};\n";
 }
