@@ -85,6 +85,21 @@ public:
     }
     [[noreturn]] void fail(const std::string& message) const { throw format_error(format_ + ": " + message); }
 
+    // A reader of the count bytes at offset, all within the data (a table or a block of the format): its
+    // offsets count from there, and a read outside it is refused as outside this reader's data would be.
+    byte_reader sub(uint64_t offset, uint64_t count, const char* field) const {
+        if (rule_ == past_end::reads_as_zero && !has(offset, count)) {
+            const uint64_t start = offset < size_ ? offset : size_;
+            return byte_reader(data_ + start, size_t(size_ - start), format_, rule_);
+        }
+        return byte_reader(bytes(offset, count, field), size_t(count), format_, rule_);
+    }
+    // A reader of the bytes from offset to the end.
+    byte_reader from(uint64_t offset, const char* field) const {
+        require(offset, 0, field);
+        return sub(offset, size_ - offset, field);
+    }
+
 private:
     const uint8_t* data_;
     size_t size_;

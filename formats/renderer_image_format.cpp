@@ -31,8 +31,10 @@ void write_renderer_margins(const renderer_char_margins& m, std::vector<uint8_t>
     for (uint8_t b : {m.top, m.bottom, m.left, m.right}) out.push_back(b);
 }
 
-renderer_char_margins read_renderer_margins(const uint8_t bytes[RENDERER_MARGINS_SIZE]) {
-    return {bytes[0], bytes[1], bytes[2], bytes[3]};
+renderer_char_margins read_renderer_margins(const byte_reader& in, uint64_t at) {
+    const byte_reader m = in.sub(at, RENDERER_MARGINS_SIZE, "ein Weissrand");
+    return {uint8_t(m.u8(0, "ein Weissrand")), uint8_t(m.u8(1, "ein Weissrand")), uint8_t(m.u8(2, "ein Weissrand")),
+            uint8_t(m.u8(3, "ein Weissrand"))};
 }
 
 void write_renderer_char_descr(const renderer_char_descr& d, bool proportional, std::vector<uint8_t>& out) {
@@ -41,11 +43,13 @@ void write_renderer_char_descr(const renderer_char_descr& d, bool proportional, 
     if (proportional) out.push_back(d.width);
 }
 
-renderer_char_descr read_renderer_char_descr(const uint8_t* bytes, bool proportional) {
+renderer_char_descr read_renderer_char_descr(const byte_reader& in, uint64_t at, bool proportional) {
+    const char* const field = "ein Zeichen-Descriptor";
+    const byte_reader r = in.sub(at, renderer_char_descr_size(proportional), field);
     renderer_char_descr d;
-    d.dot_offset = le24(bytes);
-    d.properties = bytes[3];
-    if (proportional) d.width = bytes[4];
+    d.dot_offset = r.u24(0, field);
+    d.properties = uint8_t(r.u8(3, field));
+    if (proportional) d.width = uint8_t(r.u8(4, field));
     return d;
 }
 
@@ -64,27 +68,22 @@ void write_renderer_scope_entry(const renderer_scope_entry& e, std::vector<uint8
     for (uint8_t b : {e.first, e.last, e.scope}) out.push_back(b);
 }
 
-bool read_renderer_scope_cascade(const uint8_t* data, size_t size, renderer_scope_cascade& c, std::string& error) {
-    auto outside = [&](const char* what) {
-        error = std::string(what) + " liegt ausserhalb der Daten";
-        return false;
-    };
-    c = renderer_scope_cascade();
-    if (size < RENDERER_SCOPE_ENTRIES_ONE_BYTE) return outside("der Kopf der Scope-Kaskade");
-    c.code_bytes = data[RENDERER_SCOPE_CODE_BYTES];
-    size_t at = RENDERER_SCOPE_ENTRIES_ONE_BYTE;
+renderer_scope_cascade read_renderer_scope_cascade(const byte_reader& in) {
+    renderer_scope_cascade c;
+    c.code_bytes = uint8_t(in.u8(RENDERER_SCOPE_CODE_BYTES, "der Kopf der Scope-Kaskade"));
+    uint64_t at = RENDERER_SCOPE_ENTRIES_ONE_BYTE;
     if (c.code_bytes == 1) {
         c.pages.push_back(0);
     } else if (c.code_bytes == 2) {
-        if (size < RENDERER_SCOPE_GAP_FIELD) return outside("der Code-Page-Bereich der Scope-Kaskade");
-        c.first_page = data[RENDERER_SCOPE_FIRST_PAGE];
-        c.last_page = data[RENDERER_SCOPE_LAST_PAGE];
-        c.missing_pages = data[RENDERER_SCOPE_MISSING_PAGES];
+        const char* const range = "der Code-Page-Bereich der Scope-Kaskade";
+        c.first_page = uint8_t(in.u8(RENDERER_SCOPE_FIRST_PAGE, range));
+        c.last_page = uint8_t(in.u8(RENDERER_SCOPE_LAST_PAGE, range));
+        c.missing_pages = uint8_t(in.u8(RENDERER_SCOPE_MISSING_PAGES, range));
         at = RENDERER_SCOPE_GAP_FIELD;
         if (c.missing_pages != 0) {
             const uint32_t field = renderer_scope_cascade::gap_field_size(c.last_page);
-            if (size - at < field) return outside("das Luecken-Feld der Scope-Kaskade");
-            c.gap_field.assign(data + at, data + at + field);
+            const uint8_t* gaps = in.bytes(at, field, "das Luecken-Feld der Scope-Kaskade");
+            c.gap_field.assign(gaps, gaps + field);
             at += field;
         }
         // The first and the last page are always there; between them the gap field tells.
@@ -94,19 +93,16 @@ bool read_renderer_scope_cascade(const uint8_t* data, size_t size, renderer_scop
             if (present) c.pages.push_back(page);
         }
     } else {
-        error = "unbekannte Code-Breite " + std::to_string(c.code_bytes) + " in der Scope-Kaskade";
-        return false;
+        in.fail("unbekannte Code-Breite " + std::to_string(c.code_bytes) + " in der Scope-Kaskade");
     }
     for (size_t k = 0; k < c.pages.size(); ++k, at += RENDERER_SCOPE_ENTRY_SIZE) {
-        if (size - std::min(size, at) < RENDERER_SCOPE_ENTRY_SIZE) return outside("ein Scope-Eintrag");
-        const renderer_scope_entry e{data[at], data[at + 1], data[at + 2]};
-        if (e.last < e.first) {
-            error = "ein Scope-Eintrag endet vor seinem Anfang";
-            return false;
-        }
+        const byte_reader entry = in.sub(at, RENDERER_SCOPE_ENTRY_SIZE, "ein Scope-Eintrag");
+        const renderer_scope_entry e{uint8_t(entry.u8(0, "ein Scope-Eintrag")), uint8_t(entry.u8(1, "ein Scope-Eintrag")),
+                                     uint8_t(entry.u8(2, "ein Scope-Eintrag"))};
+        if (e.last < e.first) in.fail("ein Scope-Eintrag endet vor seinem Anfang");
         c.entries.push_back(e);
     }
-    return true;
+    return c;
 }
 
 std::vector<uint32_t> renderer_scope_cascade::codes() const {

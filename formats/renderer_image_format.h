@@ -113,7 +113,8 @@ struct renderer_char_margins {
     uint8_t top = 0, bottom = 0, left = 0, right = 0;
 };
 void write_renderer_margins(const renderer_char_margins& margins, std::vector<uint8_t>& out);
-renderer_char_margins read_renderer_margins(const uint8_t bytes[RENDERER_MARGINS_SIZE]);
+// The margins at offset at of the margin table in.
+renderer_char_margins read_renderer_margins(const byte_reader& in, uint64_t at);
 
 inline constexpr uint32_t RENDERER_SCOPE_CODE_BYTES = 2;   // offset of bCharCodeBytes
 inline constexpr uint32_t RENDERER_SCOPE_FIRST_PAGE = 3;   // two-byte codes: first code page
@@ -148,10 +149,9 @@ inline uint32_t renderer_scope_cascade_size(uint8_t code_bytes, uint32_t pages_p
 // Appends the cascade's head: the bytes before its entries (the gap field included).
 void write_renderer_scope_head(const renderer_scope_cascade& cascade, std::vector<uint8_t>& out);
 void write_renderer_scope_entry(const renderer_scope_entry& entry, std::vector<uint8_t>& out);
-// Reads the cascade from data (size bytes from its start); false with a
-// message naming the part that lies outside the data or makes no sense.
-bool read_renderer_scope_cascade(const uint8_t* data, size_t size, renderer_scope_cascade& cascade,
-                                 std::string& error);
+// Reads the cascade from the start of in (a reader of the bytes from the cascade on); a part that lies
+// outside them or makes no sense is a format_error naming it.
+renderer_scope_cascade read_renderer_scope_cascade(const byte_reader& in);
 
 inline constexpr uint32_t RENDERER_CHAR_DESCR_SIZE_MONOSPACE = 4;
 inline constexpr uint32_t RENDERER_CHAR_DESCR_SIZE_PROPORTIONAL = 5;
@@ -164,4 +164,5 @@ inline uint32_t renderer_char_descr_size(bool proportional) {
     return proportional ? RENDERER_CHAR_DESCR_SIZE_PROPORTIONAL : RENDERER_CHAR_DESCR_SIZE_MONOSPACE;
 }
 void write_renderer_char_descr(const renderer_char_descr& descr, bool proportional, std::vector<uint8_t>& out);
-renderer_char_descr read_renderer_char_descr(const uint8_t* bytes, bool proportional);
+// The character descriptor at offset at of in.
+renderer_char_descr read_renderer_char_descr(const byte_reader& in, uint64_t at, bool proportional);

@@ -13,13 +13,8 @@ constexpr uint32_t DESCRIPTOR_SIZE = RENDERER_FONT_DESCR_SIZE;
 
 // The character codes of the image in image order, from the scope cascade.
 std::vector<uint32_t> codes_of(const byte_reader& image, uint32_t scope, uint32_t chars, bool& sixteen_bit) {
-    const uint64_t at = DESCRIPTOR_SIZE + uint64_t(scope);
-    image.require(at, 0, "die Scope-Kaskade");
-    renderer_scope_cascade cascade;
-    std::string error;
-    if (!read_renderer_scope_cascade(image.bytes(at, 0, "die Scope-Kaskade"), image.size() - at, cascade, error)) {
-        image.fail(error);
-    }
+    const renderer_scope_cascade cascade =
+        read_renderer_scope_cascade(image.from(DESCRIPTOR_SIZE + uint64_t(scope), "die Scope-Kaskade"));
     sixteen_bit = cascade.code_bytes == 2;
     std::vector<uint32_t> codes = cascade.codes();
     if (codes.size() != chars) {
@@ -66,18 +61,14 @@ decoded_file decode_addon(const std::vector<uint8_t>& data) {
 
     const std::vector<uint32_t> codes = codes_of(image, scope, chars, font.sixteen_bit);
     for (uint32_t k = 0; k < chars; ++k) {
-        const renderer_char_margins margins = read_renderer_margins(
-            image.bytes(DESCRIPTOR_SIZE + uint64_t(k) * RENDERER_MARGINS_SIZE, RENDERER_MARGINS_SIZE, "ein Weissrand"));
+        const renderer_char_margins margins =
+            read_renderer_margins(image, DESCRIPTOR_SIZE + uint64_t(k) * RENDERER_MARGINS_SIZE);
         const int top = margins.top, bottom = margins.bottom, left = margins.left, right = margins.right;
         const uint64_t d = DESCRIPTOR_SIZE + uint64_t(descr) + uint64_t(k) * descr_size;
-        const renderer_char_descr cd =
-            read_renderer_char_descr(image.bytes(d, descr_size, "ein Zeichen-Descriptor"), proportional);
+        const renderer_char_descr cd = read_renderer_char_descr(image, d, proportional);
         const uint32_t offset = cd.dot_offset;
         const uint32_t next =
-            k + 1 < chars
-                ? read_renderer_char_descr(image.bytes(d + descr_size, descr_size, "ein Zeichen-Descriptor"), proportional)
-                      .dot_offset
-                : uint32_t(dot_size);
+            k + 1 < chars ? read_renderer_char_descr(image, d + descr_size, proportional).dot_offset : uint32_t(dot_size);
         decoded_glyph g;
         g.code = codes[k];
         g.width = proportional ? cd.width : mono_width;
@@ -87,10 +78,10 @@ decoded_file decode_addon(const std::vector<uint8_t>& data) {
         // A character without packed dots (the next one starts at its offset) is blank.
         if (top < g.height && net_w > 0 && net_h > 0 && next > offset) {
             const uint64_t bits = uint64_t(net_w) * uint64_t(net_h);
-            const uint8_t* packed = image.bytes(dot_data + offset, (bits + 7) / 8, "die Dots eines Zeichens");
+            const byte_reader packed = image.sub(dot_data + offset, (bits + 7) / 8, "die Dots eines Zeichens");
             for (uint64_t bit = 0; bit < bits; ++bit) {
                 const int x = left + int(bit % uint64_t(net_w)), y = top + int(bit / uint64_t(net_w));
-                g.dots[size_t(y * g.width + x)] = (packed[bit / 8] >> (7 - bit % 8)) & 1;
+                g.dots[size_t(y * g.width + x)] = (packed.u8(bit / 8, "die Dots eines Zeichens") >> (7 - bit % 8)) & 1;
             }
         }
         font.glyphs.push_back(std::move(g));

@@ -139,14 +139,11 @@ TEST(RendererImageFormat, ScopeCascadeBytesAndCodes) {
         write_renderer_scope_head(c.cascade, bytes);
         for (const renderer_scope_entry& e : c.cascade.entries) write_renderer_scope_entry(e, bytes);
         EXPECT_EQ(bytes, c.bytes);
-        renderer_scope_cascade read;
-        std::string error;
-        ASSERT_TRUE(read_renderer_scope_cascade(bytes.data(), bytes.size(), read, error)) << error;
+        const renderer_scope_cascade read = read_renderer_scope_cascade(byte_reader(bytes, "Probe"));
         EXPECT_EQ(read.codes(), c.codes);
         // Cut anywhere: refused with a message, never read past the end.
         for (size_t cut = 0; cut < bytes.size(); ++cut) {
-            EXPECT_FALSE(read_renderer_scope_cascade(bytes.data(), cut, read, error)) << cut;
-            EXPECT_FALSE(error.empty());
+            EXPECT_THROW(read_renderer_scope_cascade(byte_reader(bytes.data(), cut, "Probe")), format_error) << cut;
         }
     }
 }
