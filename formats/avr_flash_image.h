@@ -58,6 +58,10 @@ public:
     const uint8_t* read(uint32_t address, uint32_t count, const char* field) const {
         return held().bytes(offset(address), count, field);
     }
+    // A reader of the record of count bytes at address, all of them held, for the package format's readers.
+    byte_reader reader(uint32_t address, uint32_t count, const char* field) const {
+        return held().sub(offset(address), count, field);
+    }
     // Characters up to the first zero byte at address, at most max_size.
     std::string text(uint32_t address, size_t max_size, const char* field) const {
         return held().text(offset(address), max_size, field);

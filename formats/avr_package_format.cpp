@@ -11,16 +11,13 @@ void write_avr_descr_head(const avr_descr_head& h, uint8_t out[FNT_DESCR_AVR_HEA
     std::memcpy(out + AVR_DESCR_NAME, h.name, AVR_DESCR_NAME_SIZE);
 }
 
-avr_descr_head read_avr_descr_head(const uint8_t bytes[FNT_DESCR_AVR_HEADER_SIZE]) {
+avr_descr_head read_avr_descr_head(const byte_reader& in) {
+    const char* const field = "der Kopf eines Fonts";
     avr_descr_head h;
-    h.height = bytes[0];
-    h.underline_start = bytes[1];
-    h.underline_end = bytes[2];
-    h.width_code = bytes[3];
-    h.first_code = bytes[4];
-    h.last_code = bytes[5];
-    h.replacement_code = bytes[6];
-    std::memcpy(h.name, bytes + AVR_DESCR_NAME, AVR_DESCR_NAME_SIZE);
+    uint8_t* const head[AVR_DESCR_NAME] = {&h.height,     &h.underline_start, &h.underline_end,     &h.width_code,
+                                           &h.first_code, &h.last_code,       &h.replacement_code};
+    for (uint32_t i = 0; i < AVR_DESCR_NAME; ++i) *head[i] = uint8_t(in.u8(i, field));
+    std::memcpy(h.name, in.bytes(AVR_DESCR_NAME, AVR_DESCR_NAME_SIZE, field), AVR_DESCR_NAME_SIZE);
     return h;
 }
 
@@ -29,11 +26,13 @@ void write_avr_glyph_entry(const avr_glyph_entry& e, uint8_t out[FNT_DESCR_ARR_A
     store_le16(out + 1, e.address);
 }
 
-avr_glyph_entry read_avr_glyph_entry(const uint8_t bytes[FNT_DESCR_ARR_AVR_bSIZE]) {
+avr_glyph_entry read_avr_glyph_entry(const byte_reader& in) {
+    const char* const field = "ein Zeicheneintrag";
     avr_glyph_entry e;
-    e.trimmed_top = bytes[0] & 15;
-    e.trimmed_bottom = bytes[0] >> 4;
-    e.address = uint16_t(le16(bytes + 1));
+    const uint32_t trim = in.u8(0, field);
+    e.trimmed_top = uint8_t(trim & 15);
+    e.trimmed_bottom = uint8_t(trim >> 4);
+    e.address = uint16_t(in.u16(1, field));
     return e;
 }
 
@@ -82,17 +81,19 @@ void write_avr_pointer(uint32_t address, bool wide, uint8_t* out) {
     }
 }
 
-uint32_t read_avr_pointer(const uint8_t* bytes, bool wide) { return wide ? le32(bytes) : le16(bytes); }
+uint32_t read_avr_pointer(const byte_reader& in, bool wide) {
+    return wide ? in.u32(0, "ein Zeiger") : in.u16(0, "ein Zeiger");
+}
 
 void write_avr_text_entry(const avr_text_entry& entry, bool wide, uint8_t* out) {
     write_avr_pointer(entry.address, wide, out);
     store_le16(out + avr_pointer_size(wide), entry.length);
 }
 
-avr_text_entry read_avr_text_entry(const uint8_t* bytes, bool wide) {
+avr_text_entry read_avr_text_entry(const byte_reader& in, bool wide) {
     avr_text_entry entry;
-    entry.address = read_avr_pointer(bytes, wide);
-    entry.length = uint16_t(le16(bytes + avr_pointer_size(wide)));
+    entry.address = read_avr_pointer(in, wide);
+    entry.length = uint16_t(in.u16(avr_pointer_size(wide), "ein Texteintrag"));
     return entry;
 }
 
@@ -103,11 +104,12 @@ void write_avr_package_header(const avr_package_header& header, uint8_t out[AVR_
     store_le32(out + FLASH_FREE_INDEX, header.free_word);
 }
 
-avr_package_header read_avr_package_header(const uint8_t bytes[AVR_HEADER_SIZE]) {
+avr_package_header read_avr_package_header(const byte_reader& in) {
+    const char* const field = "der Kopf des Pakets";
     avr_package_header header;
-    header.font_list = le32(bytes + FLASH_FONT_LIST_INDEX);
-    header.text_list = le32(bytes + FLASH_TEXT_LIST_INDEX);
-    header.zk = le32(bytes + FLASH_ZKNR_INDEX);
-    header.free_word = le32(bytes + FLASH_FREE_INDEX);
+    header.font_list = in.u32(FLASH_FONT_LIST_INDEX, field);
+    header.text_list = in.u32(FLASH_TEXT_LIST_INDEX, field);
+    header.zk = in.u32(FLASH_ZKNR_INDEX, field);
+    header.free_word = in.u32(FLASH_FREE_INDEX, field);
     return header;
 }

@@ -5,6 +5,8 @@
 // a boot package file around the region's image. All values little-endian.
 #pragma once
 
+#include "byte_reader.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -17,7 +19,8 @@ inline constexpr uint32_t UPPER_HALF_START = 0x10000;
 // table and ZK slot, 32 bits in the ATmega128's header and lists.
 inline uint32_t avr_pointer_size(bool wide) { return wide ? 4 : 2; }
 void write_avr_pointer(uint32_t address, bool wide, uint8_t* out);
-uint32_t read_avr_pointer(const uint8_t* bytes, bool wide);
+// The record readers read from the start of in, a reader of the record (flash_image::reader gives one).
+uint32_t read_avr_pointer(const byte_reader& in, bool wide);
 
 // One region (ATmega32/64): 15 16-bit font pointers (the last 0), then the
 // ZK pointer, then the text table.
@@ -48,7 +51,7 @@ struct avr_text_entry {
 };
 inline uint32_t avr_text_entry_size(bool wide) { return wide ? FLASH_TEXT_PTR_ARR_bSIZE : AVR_TEXT_ENTRY_SIZE; }
 void write_avr_text_entry(const avr_text_entry& entry, bool wide, uint8_t* out);
-avr_text_entry read_avr_text_entry(const uint8_t* bytes, bool wide);
+avr_text_entry read_avr_text_entry(const byte_reader& in, bool wide);
 
 // The ATmega128 header at the region's start: 32-bit pointers to the font
 // list, the text list and the ZK number string (0: none), and a free word
@@ -58,7 +61,7 @@ struct avr_package_header {
     uint32_t font_list = 0, text_list = 0, zk = 0, free_word = 0;
 };
 void write_avr_package_header(const avr_package_header& header, uint8_t out[AVR_HEADER_SIZE]);
-avr_package_header read_avr_package_header(const uint8_t bytes[AVR_HEADER_SIZE]);
+avr_package_header read_avr_package_header(const byte_reader& in);
 
 // The boot loader's codes around the region's image in a boot package file.
 inline constexpr uint8_t BOOT_START_CODE[] = {0x1B, 'B', '3', 'G', 'O', '_', 'B', 'O', 'O', 'T'};  // ESC "B3GO_BOOT"
@@ -82,7 +85,7 @@ struct avr_descr_head {
     int width() const { return width_code == 1 ? 8 : (256 - width_code) & 0xFF; }
 };
 void write_avr_descr_head(const avr_descr_head& head, uint8_t out[FNT_DESCR_AVR_HEADER_SIZE]);
-avr_descr_head read_avr_descr_head(const uint8_t bytes[FNT_DESCR_AVR_HEADER_SIZE]);
+avr_descr_head read_avr_descr_head(const byte_reader& in);
 
 // A character's entry behind the head: the blank rows trimmed off at the top
 // (low nibble) and at the bottom (high nibble), and the low 16 bits of the
@@ -93,7 +96,7 @@ struct avr_glyph_entry {
     uint8_t trim_byte() const { return uint8_t(trimmed_top + 16 * trimmed_bottom); }
 };
 void write_avr_glyph_entry(const avr_glyph_entry& entry, uint8_t out[FNT_DESCR_ARR_AVR_bSIZE]);
-avr_glyph_entry read_avr_glyph_entry(const uint8_t bytes[FNT_DESCR_ARR_AVR_bSIZE]);
+avr_glyph_entry read_avr_glyph_entry(const byte_reader& in);
 
 // The boot loader's framing of a boot package file: each code is there or not.
 struct boot_framing {

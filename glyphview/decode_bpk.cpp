@@ -16,7 +16,7 @@ constexpr uint32_t DESCRIPTOR_HEADER = FNT_DESCR_AVR_HEADER_SIZE;
 // One font descriptor and its glyphs. high is the upper address bits of the
 // glyph addresses (the ATmega128 keeps only their low 16 bits).
 decoded_font decode_font(const flash_image& flash, uint32_t descriptor, uint32_t high) {
-    const avr_descr_head head = read_avr_descr_head(flash.read(descriptor, DESCRIPTOR_HEADER, "der Kopf eines Fonts"));
+    const avr_descr_head head = read_avr_descr_head(flash.reader(descriptor, DESCRIPTOR_HEADER, "der Kopf eines Fonts"));
     decoded_font font;
     font.height = head.height;
     font.underline_start = head.underline_start;
@@ -29,7 +29,7 @@ decoded_font decode_font(const flash_image& flash, uint32_t descriptor, uint32_t
     font.name = flash.text(descriptor + AVR_DESCR_NAME, AVR_DESCR_NAME_SIZE, "der Fontname");
     for (uint32_t code = 0; code < 256; ++code) {
         const avr_glyph_entry entry = read_avr_glyph_entry(
-            flash.read(descriptor + DESCRIPTOR_HEADER + FNT_DESCR_ARR_AVR_bSIZE * code, FNT_DESCR_ARR_AVR_bSIZE,
+            flash.reader(descriptor + DESCRIPTOR_HEADER + FNT_DESCR_ARR_AVR_bSIZE * code, FNT_DESCR_ARR_AVR_bSIZE,
                         "ein Zeicheneintrag"));
         const uint32_t address = high | entry.address;
         const int top = entry.trimmed_top, bottom = entry.trimmed_bottom;
@@ -56,7 +56,7 @@ std::vector<avr_text_entry> read_text_table(const flash_image& flash, uint32_t t
     const uint32_t entry_size = avr_text_entry_size(wide);
     for (uint32_t at = table;; at += entry_size) {
         if (at + entry_size > end) flash.fail("die Texttabelle hat kein Ende");
-        const avr_text_entry entry = read_avr_text_entry(flash.read(at, entry_size, "ein Texteintrag"), wide);
+        const avr_text_entry entry = read_avr_text_entry(flash.reader(at, entry_size, "ein Texteintrag"), wide);
         if (entry.address == 0) break;
         texts.push_back(entry);
     }
@@ -70,11 +70,11 @@ void read_one_region(package_directory& p) {
     p.texts = read_text_table(flash, text_table, c.region_end, false);
     const uint32_t pointer = avr_pointer_size(false);
     for (uint32_t at = c.region_start; at < c.region_start + pointer * AVR_FONT_POINTER_SLOTS; at += pointer) {
-        const uint32_t d = read_avr_pointer(flash.read(at, pointer, "die Font-Zeigertabelle"), false);
+        const uint32_t d = read_avr_pointer(flash.reader(at, pointer, "die Font-Zeigertabelle"), false);
         if (d == 0) break;
         p.fonts.push_back(d);
     }
-    p.zk = read_avr_pointer(flash.read(c.region_start + ZK_POINTER_SLOT, pointer, "der ZK-Zeiger"), false);
+    p.zk = read_avr_pointer(flash.reader(c.region_start + ZK_POINTER_SLOT, pointer, "der ZK-Zeiger"), false);
     if (p.fonts.empty() && p.zk == 0) {
         // A single-font package has no pointer table and no ZK number: its
         // font follows the text table, with the character range 0 to 255.
@@ -83,7 +83,7 @@ void read_one_region(package_directory& p) {
         for (const avr_text_entry& t : p.texts) text_there = text_there || t.address == single;
         if (!text_there && single + DESCRIPTOR_SIZE <= c.region_end) {
             const avr_descr_head head =
-                read_avr_descr_head(flash.read(single, DESCRIPTOR_HEADER, "der Kopf eines Fonts"));
+                read_avr_descr_head(flash.reader(single, DESCRIPTOR_HEADER, "der Kopf eines Fonts"));
             if (head.height != 0 && head.first_code == 0 && head.last_code == 255 && head.replacement_code == 0) {
                 p.fonts.push_back(single);
             }
@@ -95,14 +95,14 @@ void read_two_halves(package_directory& p) {
     const avr_controller& c = *p.controller;
     const flash_image& flash = p.flash;
     const avr_package_header header =
-        read_avr_package_header(flash.read(c.region_start, AVR_HEADER_SIZE, "der Kopf des Pakets"));
+        read_avr_package_header(flash.reader(c.region_start, AVR_HEADER_SIZE, "der Kopf des Pakets"));
     p.font_list = header.font_list;
     p.text_list = header.text_list;
     p.zk = header.zk;
     const uint32_t pointer = avr_pointer_size(true);
     for (uint32_t at = header.font_list;; at += pointer) {
         if (at + pointer > c.region_end) flash.fail("die Font-Liste hat kein Ende");
-        const uint32_t d = read_avr_pointer(flash.read(at, pointer, "die Font-Liste"), true);
+        const uint32_t d = read_avr_pointer(flash.reader(at, pointer, "die Font-Liste"), true);
         if (d == 0) break;
         p.fonts.push_back(d);
     }

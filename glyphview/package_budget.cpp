@@ -28,7 +28,7 @@ struct font_glyphs {
 // high is the upper address bits of the glyph addresses (the ATmega128 keeps only the low 16 bits of each).
 font_glyphs glyphs_of(const flash_image& flash, uint32_t descriptor, uint32_t high) {
     const avr_descr_head head =
-        read_avr_descr_head(flash.read(descriptor, FNT_DESCR_AVR_HEADER_SIZE, "der Kopf eines Fonts"));
+        read_avr_descr_head(flash.reader(descriptor, FNT_DESCR_AVR_HEADER_SIZE, "der Kopf eines Fonts"));
     font_glyphs f;
     f.costs.name = flash.text(descriptor + AVR_DESCR_NAME, AVR_DESCR_NAME_SIZE, "der Fontname");
     const uint64_t bytes_per_row = (uint64_t(head.width()) + 7) / 8;
@@ -40,7 +40,7 @@ font_glyphs glyphs_of(const flash_image& flash, uint32_t descriptor, uint32_t hi
     std::vector<budget_font::character> characters;
     uint64_t first_entry = 0;  // where a font without stored bytes has its glyphs
     for (uint32_t code = 0; code < 256; ++code) {
-        const avr_glyph_entry entry = read_avr_glyph_entry(flash.read(
+        const avr_glyph_entry entry = read_avr_glyph_entry(flash.reader(
             descriptor + FNT_DESCR_AVR_HEADER_SIZE + FNT_DESCR_ARR_AVR_bSIZE * code, FNT_DESCR_ARR_AVR_bSIZE,
             "ein Zeicheneintrag"));
         const int rows = int(head.height) - entry.trimmed_top - entry.trimmed_bottom;

@@ -15,6 +15,12 @@
 
 namespace {
 
+// A checking reader of a whole array, as the record readers take it.
+template <size_t N>
+byte_reader probe(const uint8_t (&bytes)[N]) {
+    return byte_reader(bytes, N, "Probe");
+}
+
 // The CRC computed over the header, the image and its fill piece by piece is
 // the word CRC of the whole file, whatever the image's length modulo 4.
 TEST(AddonFormat, PartsCarryTheCrcOfTheWholeFile) {
@@ -162,7 +168,7 @@ TEST(AvrPackageFormat, DescriptorHeadAndEntries) {
     write_avr_descr_head(head, bytes);
     const uint8_t expected[FNT_DESCR_AVR_HEADER_SIZE] = {16, 14, 15, 247, 0, 255, 32, 'M', 'u', 's', 't', 'e', 'r'};
     EXPECT_EQ(std::memcmp(bytes, expected, sizeof bytes), 0);
-    const avr_descr_head back = read_avr_descr_head(bytes);
+    const avr_descr_head back = read_avr_descr_head(probe(bytes));
     EXPECT_EQ(back.width(), 9);
     EXPECT_EQ(std::memcmp(back.name, head.name, sizeof head.name), 0);
     EXPECT_EQ(avr_descr_head{}.width(), 0);
@@ -178,7 +184,7 @@ TEST(AvrPackageFormat, DescriptorHeadAndEntries) {
     EXPECT_EQ(e[0], 0xF3);
     EXPECT_EQ(e[1], 0x21);
     EXPECT_EQ(e[2], 0x6A);
-    const avr_glyph_entry again = read_avr_glyph_entry(e);
+    const avr_glyph_entry again = read_avr_glyph_entry(probe(e));
     EXPECT_EQ(again.trimmed_top, 3);
     EXPECT_EQ(again.trimmed_bottom, 15);
     EXPECT_EQ(again.address, 0x6A21);
@@ -193,11 +199,11 @@ TEST(AvrPackageFormat, TextEntriesAndHeader) {
     EXPECT_EQ(std::vector<uint8_t>(narrow, narrow + 4), std::vector<uint8_t>({0x21, 0x43, 0x02, 0x01}));
     write_avr_text_entry({0x12345, 7}, true, wide);
     EXPECT_EQ(std::vector<uint8_t>(wide, wide + 6), std::vector<uint8_t>({0x45, 0x23, 0x01, 0x00, 0x07, 0x00}));
-    EXPECT_EQ(read_avr_text_entry(narrow, false).address, 0x4321u);
-    EXPECT_EQ(read_avr_text_entry(wide, true).address, 0x12345u);
-    EXPECT_EQ(read_avr_text_entry(wide, true).length, 7);
+    EXPECT_EQ(read_avr_text_entry(probe(narrow), false).address, 0x4321u);
+    EXPECT_EQ(read_avr_text_entry(probe(wide), true).address, 0x12345u);
+    EXPECT_EQ(read_avr_text_entry(probe(wide), true).length, 7);
     const uint8_t header[16] = {0x10, 0xA0, 0, 0, 0x40, 0xA0, 0, 0, 0x00, 0x00, 0x01, 0x00, 0, 0, 0, 0};
-    const avr_package_header h = read_avr_package_header(header);
+    const avr_package_header h = read_avr_package_header(probe(header));
     EXPECT_EQ(h.font_list, 0xA010u);
     EXPECT_EQ(h.text_list, 0xA040u);
     EXPECT_EQ(h.zk, 0x10000u);
@@ -210,8 +216,8 @@ TEST(AvrPackageFormat, TextEntriesAndHeader) {
     EXPECT_EQ(std::vector<uint8_t>(pointer, pointer + 4), std::vector<uint8_t>({0xB0, 0xA0, 0xEE, 0xEE}));
     write_avr_pointer(0x1A0B0, true, pointer);
     EXPECT_EQ(std::vector<uint8_t>(pointer, pointer + 4), std::vector<uint8_t>({0xB0, 0xA0, 0x01, 0x00}));
-    EXPECT_EQ(read_avr_pointer(pointer, false), 0xA0B0u);
-    EXPECT_EQ(read_avr_pointer(pointer, true), 0x1A0B0u);
+    EXPECT_EQ(read_avr_pointer(probe(pointer), false), 0xA0B0u);
+    EXPECT_EQ(read_avr_pointer(probe(pointer), true), 0x1A0B0u);
 }
 
 TEST(AvrPackageFormat, BootFramingRoundTrip) {

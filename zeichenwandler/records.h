@@ -78,7 +78,7 @@ inline void put_pointer(flash_typ& flash, uint32_t offset, uint32_t address, boo
 inline uint32_t get_pointer(const flash_typ& flash, uint32_t offset, bool wide) {
     uint8_t bytes[4] = {};
     for (uint32_t i = 0; i < avr_pointer_size(wide); ++i) bytes[i] = get_byte(flash, offset + i);
-    return read_avr_pointer(bytes, wide);
+    return read_avr_pointer(byte_reader(bytes, sizeof bytes, "Flash-Image"), wide);
 }
 
 }  // namespace zeichenwandler

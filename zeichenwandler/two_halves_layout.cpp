@@ -68,7 +68,7 @@ void move_to_low_memory(const console_page& page, flash_typ& flash, block_kind k
             const uint32_t at = dst + FNT_DESCR_AVR_HEADER_SIZE + FNT_DESCR_ARR_AVR_bSIZE * k;
             uint8_t bytes[FNT_DESCR_ARR_AVR_bSIZE];
             for (uint32_t i = 0; i < FNT_DESCR_ARR_AVR_bSIZE; ++i) bytes[i] = get_byte(flash, at + i);
-            avr_glyph_entry entry = read_avr_glyph_entry(bytes);
+            avr_glyph_entry entry = read_avr_glyph_entry(byte_reader(bytes, sizeof bytes, "Flash-Image"));
             entry.address = uint16_t(entry.address - offset);
             write_avr_glyph_entry(entry, bytes);
             put_bytes(flash, at, bytes, FNT_DESCR_ARR_AVR_bSIZE);
@@ -209,7 +209,7 @@ public:
         page.print(kind, "\n  FLASH 0x%05X ... 0x%05X size(0x%x, %d)\n", start, flash.flash_end_ptr,
                    flash.flash_end_ptr - start, int(flash.flash_end_ptr - start));
         const std::vector<uint8_t> bytes = flash.mem.bytes(start, start + AVR_HEADER_SIZE);
-        const avr_package_header header = read_avr_package_header(bytes.data());
+        const avr_package_header header = read_avr_package_header(byte_reader(bytes, "Flash-Image"));
         page.print(kind, "  HEAD  NULL:%08X,  ZKNR:%08X,  *FONT:%08X,  *TEXT:%08X \n", header.free_word, header.zk,
                    header.font_list, header.text_list);
         page.print(kind, "  Font*");
