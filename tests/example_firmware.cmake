@@ -29,7 +29,7 @@ foreach(case
     "expfont_import(i SOURCE a.bdf OUTPUT a.exp OPTIONS --name A KEEP_TXT t.prn)|'KEEP_TXT' is no keyword of expfont_import; did you mean KEEP_TEXT?"
     "prn_text(t SOURCE a.txt OUTPUT a.prn CHARSET cp-852)|CHARSET 'cp-852' for 'a.txt' is no code page expfont knows; did you mean CP852 IBM852"
     "prn_text(t SOURCE a.txt OUTPUT a.prn CHARSET IBM-850)|did you mean IBM850 CP850 "
-    "set_property(TARGET FontToolchain::expfont PROPERTY IMPORTED_LOCATION_RELEASE ${bad}/no-expfont)\nprn_text(t SOURCE a.txt OUTPUT a.prn CHARSET CP850)|prn_text(t): could not run expfont here to check CHARSET 'CP850' for 'a.txt': "
+    "get_target_property(configurations FontToolchain::expfont IMPORTED_CONFIGURATIONS)\nforeach(c IN LISTS configurations)\nset_property(TARGET FontToolchain::expfont PROPERTY IMPORTED_LOCATION_\${c} ${bad}/no-expfont)\nendforeach()\nprn_text(t SOURCE a.txt OUTPUT a.prn CHARSET CP850)|prn_text(t): could not run expfont here to check CHARSET 'CP850' for 'a.txt': "
     "zeichenwandler_package(p OUTPUT o TEXTS gruss.prn)\nprn_text(t SOURCE g.txt OUTPUT gruss.prn CHARSET CP850)|zeichenwandler_package(p): TEXTS 'gruss.prn' names two files: '${bad}/gruss.prn' in the source folder and '${bad}/build/gruss.prn', which the step t makes|gruss.prn,g.txt"
     "zeichenwandler_package(p OUTPUT o FONTS a.exp FLAGS ATMEGA128)|zeichenwandler_package: unknown flag 'ATMEGA128'; known: NO_MULTIPLE_FONTS"
     "zeichenwandler_package(p OUTPUT o FONTS a.exp CONTROLLER ATMEGA_65)|zeichenwandler_package: unknown CONTROLLER 'ATMEGA_65'; known: ATMEGA_32 ATMEGA_64 ATMEGA_128"
