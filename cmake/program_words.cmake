@@ -35,8 +35,8 @@ function(_program_limit out name)
   set(${out} "${CMAKE_MATCH_1}" PARENT_SCOPE)
 endfunction()
 
-_program_flags(glyphwerk_flags common/console_page.h glyphwerk/command_line.cpp)
-_program_flags(zeichenwandler_flags zeichenwandler/command_line.cpp common/console_page.h)
+_program_flags(glyphwerk_flags common/console/console_page.h glyphwerk/command_line.cpp)
+_program_flags(zeichenwandler_flags zeichenwandler/command_line.cpp common/console/console_page.h)
 _program_limit(max_fonts FONT_ANZ)
 _program_limit(max_texts TEXT_ANZ)
 file(WRITE "${CMAKE_CURRENT_BINARY_DIR}/FontToolchainProgramWords.cmake"
