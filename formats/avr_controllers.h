@@ -28,7 +28,6 @@ struct avr_controller {
 
     uint32_t region_size() const { return region_end - region_start; }
     // One region: the text table behind the font pointer table and the ZK slot.
-    uint32_t text_table() const { return region_start + ONE_REGION_TEXT_TABLE; }
 };
 
 inline constexpr avr_controller AVR_CONTROLLERS[] = {

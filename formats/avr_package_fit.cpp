@@ -1,5 +1,8 @@
 #include "avr_package_fit.h"
 
+#include "avr_one_region_layout.h"
+#include "avr_two_halves_layout.h"
+
 namespace {
 
 uint64_t sum(const std::vector<uint64_t>& values) {
@@ -10,19 +13,17 @@ uint64_t sum(const std::vector<uint64_t>& values) {
 
 package_fit one_region_fit(const avr_controller& c, const package_contents& p) {
     package_fit fit;
-    fit.bytes = ONE_REGION_TEXT_TABLE + uint64_t(AVR_TEXT_ENTRY_SIZE) * (p.text_bytes.size() + 1) +
-                uint64_t(FNT_DESCR_AVR_SIZE) * p.named_fonts + p.zk_bytes + sum(p.font_glyph_bytes) + sum(p.text_bytes);
-    fit.over = fit.bytes > c.region_size() ? fit.bytes - c.region_size() : 0;
+    const one_region_tables t = one_region_tables_of(c, p.named_fonts, uint32_t(p.text_bytes.size()));
+    fit.bytes = (t.data - c.region_start) + p.zk_bytes + sum(p.font_glyph_bytes) + sum(p.text_bytes);
+    fit.over = bytes_over_region(c, fit.bytes);
     return fit;
 }
 
 package_fit two_halves_fit(const avr_controller& c, const package_contents& p) {
-    uint64_t lower = uint64_t(c.region_start) + AVR_HEADER_SIZE +
-                     uint64_t(FLASH_FONT_PTR_ARR_bSIZE) * (p.named_fonts + 1) +
-                     uint64_t(FLASH_TEXT_PTR_ARR_bSIZE) * (p.text_bytes.size() + 1);
+    uint64_t lower = two_halves_tables_of(c, p.named_fonts, uint32_t(p.text_bytes.size())).lower_data;
     uint64_t upper = UPPER_HALF_START;
     const auto place = [&](uint64_t length) {
-        if (UPPER_HALF_START >= lower && UPPER_HALF_START - lower >= length) {
+        if (lower_half_takes(lower, length)) {
             lower += length;
         } else {
             upper += length;

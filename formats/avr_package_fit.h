@@ -25,3 +25,9 @@ struct package_fit {
 };
 
 package_fit fit_in(const avr_controller& controller, const package_contents& contents);
+
+// The bytes of a package of bytes bytes beyond a region that it fills from its start, one region or the
+// ATmega128's region counted as one: 0 when the region holds it.
+inline uint64_t bytes_over_region(const avr_controller& controller, uint64_t bytes) {
+    return bytes > controller.region_size() ? bytes - controller.region_size() : 0;
+}

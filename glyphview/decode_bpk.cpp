@@ -1,5 +1,6 @@
 #include <cstring>
 
+#include "avr_one_region_layout.h"
 #include "avr_controllers.h"
 #include "avr_flash_image.h"
 #include "avr_package_format.h"
@@ -66,7 +67,8 @@ std::vector<avr_text_entry> read_text_table(const flash_image& flash, uint32_t t
 void read_one_region(package_directory& p) {
     const avr_controller& c = *p.controller;
     const flash_image& flash = p.flash;
-    const uint32_t text_table = c.text_table();
+    const one_region_tables tables = one_region_tables_of(c, 0, 0);
+    const uint32_t text_table = tables.text_table;
     p.texts = read_text_table(flash, text_table, c.region_end, false);
     const uint32_t pointer = avr_pointer_size(false);
     for (uint32_t at = c.region_start; at < c.region_start + pointer * AVR_FONT_POINTER_SLOTS; at += pointer) {
@@ -74,11 +76,11 @@ void read_one_region(package_directory& p) {
         if (d == 0) break;
         p.fonts.push_back(d);
     }
-    p.zk = read_avr_pointer(flash.reader(c.region_start + ZK_POINTER_SLOT, pointer, "der ZK-Zeiger"), false);
+    p.zk = read_avr_pointer(flash.reader(tables.zk_pointer, pointer, "der ZK-Zeiger"), false);
     if (p.fonts.empty() && p.zk == 0) {
         // A single-font package has no pointer table and no ZK number: its
         // font follows the text table, with the character range 0 to 255.
-        const uint32_t single = text_table + AVR_TEXT_ENTRY_SIZE * uint32_t(p.texts.size() + 1);
+        const uint32_t single = one_region_tables_of(c, 0, uint32_t(p.texts.size())).descriptors;
         bool text_there = false;
         for (const avr_text_entry& t : p.texts) text_there = text_there || t.address == single;
         if (!text_there && single + DESCRIPTOR_SIZE <= c.region_end) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "avr_one_region_layout.h"
 #include "avr_package_fit.h"
 #include "budget.h"
 #include "decode.h"
@@ -137,11 +138,11 @@ flash_budget one_region_budget(const package_directory& p, package_contents& con
     const avr_controller& c = *p.controller;
     const flash_image& flash = p.flash;
     std::vector<block> blocks;
-    add(blocks, "Font-Zeigertabelle", "", c.region_start, ZK_POINTER_SLOT, budget_kind::tables);
-    add(blocks, "ZK-Zeiger", "", c.region_start + ZK_POINTER_SLOT, ONE_REGION_TEXT_TABLE - ZK_POINTER_SLOT,
-        budget_kind::tables);
-    const uint32_t descriptors = c.text_table() + AVR_TEXT_ENTRY_SIZE * uint32_t(p.texts.size() + 1);
-    add(blocks, "Texttabelle", "", c.text_table(), descriptors - c.text_table(), budget_kind::tables);
+    const one_region_tables tables = one_region_tables_of(c, 0, uint32_t(p.texts.size()));
+    add(blocks, "Font-Zeigertabelle", "", c.region_start, tables.zk_pointer - c.region_start, budget_kind::tables);
+    add(blocks, "ZK-Zeiger", "", tables.zk_pointer, tables.text_table - tables.zk_pointer, budget_kind::tables);
+    const uint32_t descriptors = tables.descriptors;
+    add(blocks, "Texttabelle", "", tables.text_table, descriptors - tables.text_table, budget_kind::tables);
     // The data area begins behind the descriptor slots: with the ZK number, the first font's glyphs or the
     // first text. A package without any has no slots either.
     uint64_t data_start = UINT64_MAX;

@@ -46,7 +46,7 @@ public:
     virtual bool zk_first() const = 0;
 
     // Lays the tables out for the package's fonts and texts.
-    virtual void place_tables(flash_typ& flash, int fonts, int texts) = 0;
+    virtual void place_tables(flash_typ& flash, const avr_controller& controller, int fonts, int texts) = 0;
     // Prints where the blocks begin.
     virtual void announce(const flash_typ& flash, uint32_t zk_address, const options_typ& opt) const = 0;
 

@@ -4,6 +4,7 @@
 // where it is built.
 #include <cstdio>
 
+#include "avr_one_region_layout.h"
 #include "layout_steps.h"
 #include "tools_zeichenwandler.h"
 
@@ -20,13 +21,14 @@ public:
     emit_form form() const override { return {false, 4, true, false, false}; }
     // The tables at the region's start, the text table behind the font pointers and the ZK slot.
     std::unique_ptr<flash_typ> memory_map(const avr_controller& c) const override {
-        return make_flash(c.region_start, c.region_end, c.region_start, c.text_table());
+        return make_flash(c.region_start, c.region_end, c.region_start, one_region_tables_of(c, 0, 0).text_table);
     }
     bool zk_first() const override { return true; }
 
-    void place_tables(flash_typ& flash, int fonts, int texts) override {
-        flash.fnt_desc_ptr = flash.txt_ptr_ptr + uint32_t(texts + 1) * AVR_TEXT_ENTRY_SIZE;
-        flash.fnt_graph_ptr = flash.fnt_desc_ptr + uint32_t(fonts) * FNT_DESCR_AVR_SIZE;
+    void place_tables(flash_typ& flash, const avr_controller& c, int fonts, int texts) override {
+        const one_region_tables t = one_region_tables_of(c, uint32_t(fonts), uint32_t(texts));
+        flash.fnt_desc_ptr = t.descriptors;
+        flash.fnt_graph_ptr = t.data;
     }
 
     void announce(const flash_typ& flash, uint32_t zk_address, const options_typ& opt) const override {

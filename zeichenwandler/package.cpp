@@ -1,3 +1,4 @@
+#include "avr_package_fit.h"
 #include "package.h"
 
 #include <cstdio>
@@ -127,7 +128,7 @@ void report_package_overflow(const avr_controller& controller, const flash_typ& 
     const uint32_t used = flash.fnt_graph_ptr - flash.flash_start_ptr;
     std::string holders;
     for (const avr_controller& other : AVR_CONTROLLERS) {
-        if (other.layout == controller.layout && other.region_size() >= used) {
+        if (other.layout == controller.layout && bytes_over_region(other, used) == 0) {
             holders += holders.empty() ? "" : ", ";
             holders += other.flag;
         }
@@ -280,7 +281,7 @@ outcome build_package(const avr_controller& controller, const std::vector<std::s
     c_parts c;
     c_source_head(c.source, banner.version, revision);
 
-    steps->place_tables(flash, font_count, text_count);
+    steps->place_tables(flash, controller, font_count, text_count);
     const uint32_t zk_address = flash.fnt_graph_ptr;
     if (steps->zk_first()) place_zk(*steps, flash, zk, c, opt);
     steps->announce(flash, zk_address, opt);

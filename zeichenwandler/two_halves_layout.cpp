@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "avr_two_halves_layout.h"
 #include "layout_steps.h"
 #include "tools_zeichenwandler.h"
 #include "report.h"
@@ -56,7 +57,7 @@ void move_to_low_memory(const console_page& page, flash_typ& flash, block_kind k
     const uint32_t src = get_pointer(flash, pointer, true);
     const uint32_t dst = flash.flash_LoMem_ptr;
     // A block beyond the image (a run that overflows anyway) stays where it is.
-    if (UPPER_HALF_START - dst < length || src < UPPER_HALF_START || uint64_t(src) + length > FLASH_MEM_SIZE) {
+    if (!lower_half_takes(dst, length) || src < UPPER_HALF_START || uint64_t(src) + length > FLASH_MEM_SIZE) {
         if (kind == block_kind::font) flash.fnt_desc_ptr = flash.fnt_graph_ptr;
         return;
     }
@@ -109,16 +110,17 @@ public:
 
     // The header and the lists for fonts and texts, the lower half behind
     // them, the upper half empty.
-    void place_tables(flash_typ& flash, int fonts, int texts) override {
+    void place_tables(flash_typ& flash, const avr_controller& c, int fonts, int texts) override {
+        const two_halves_tables t = two_halves_tables_of(c, uint32_t(fonts), uint32_t(texts));
         avr_package_header header;
-        header.font_list = flash.flash_start_ptr + AVR_HEADER_SIZE;
-        header.text_list = header.font_list + FLASH_FONT_PTR_ARR_bSIZE * uint32_t(fonts + 1);
+        header.font_list = t.font_list;
+        header.text_list = t.text_list;
         uint8_t bytes[AVR_HEADER_SIZE];
         write_avr_package_header(header, bytes);
         put_bytes(flash, flash.flash_start_ptr, bytes, AVR_HEADER_SIZE);
         flash.fnt_ptr_ptr = header.font_list;
         flash.txt_ptr_ptr = header.text_list;
-        flash.flash_LoMem_ptr = header.text_list + FLASH_TEXT_PTR_ARR_bSIZE * uint32_t(texts + 1);
+        flash.flash_LoMem_ptr = t.lower_data;
         flash.fnt_desc_ptr = UPPER_HALF_START;
         flash.fnt_graph_ptr = UPPER_HALF_START + FNT_DESCR_AVR_SIZE;
     }
