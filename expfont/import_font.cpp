@@ -125,18 +125,21 @@ bool fit_size(import_options& options, std::string& error) {
 
 
 bool build_exp(const import_options& options, const std::vector<source_font>& sources, exp_font& font,
-               import_report& report, std::string& error, kept_texts* texts) {
+               import_report& report, std::string& error, kept_texts* texts, std::optional<selection>* before) {
     font.blocks.clear();
     if (sources.front().layout && !options.reshapes()) {
         return restore_layout(sources.front(), options.report_file.has_value(), font, report, error);
     }
 
-    target t;
-    if (!choose_target(options, sources, t, error)) return false;
     kept_texts own_texts(options.keep_text);
-    const std::vector<bool>* keep = (texts != nullptr ? *texts : own_texts).codes_for(t, error);
-    if (keep == nullptr && !options.keep_text.empty()) return false;
-    large_vector<chosen_char> chars = asked_chars(options, sources, t, keep);
+    std::optional<selection> none;
+    selection chosen;
+    if (!select_for_sources(options, sources, texts != nullptr ? *texts : own_texts, before != nullptr ? *before : none,
+                            chosen, error)) {
+        return false;
+    }
+    const target& t = chosen.t;
+    large_vector<chosen_char>& chars = chosen.asked;
 
     report.supplied.assign(sources.size(), 0);
     const key_kind keys = t.what == target::kind::native ? key_kind::native : key_kind::unicode;
@@ -312,7 +315,13 @@ bool import_font(import_options& options, exp_font& font, import_report& report,
     const import_options given = options;
     options.read.face_charset = options.source_charset;
     kept_texts texts(options.keep_text);
-    if (!wanted_keys(given, texts, options.read.wanted, error) || (options.fit && !fit_size(options, error))) {
+    std::optional<selection> chosen;
+    if (!select_before_reading(given, texts, chosen, error)) {
+        report_stderr_error("%s", error.c_str());
+        return false;
+    }
+    options.read.wanted = wanted_keys(chosen);
+    if (options.fit && !fit_size(options, error)) {
         report_stderr_error("%s", error.c_str());
         return false;
     }
@@ -331,7 +340,7 @@ bool import_font(import_options& options, exp_font& font, import_report& report,
     for (const source_font& s : sources)
         for (const std::string& note : s.notes) report_stderr_note("'%s': %s", s.path.c_str(), note.c_str());
     if (!key_sources_by_character(options, sources)) return false;
-    if (!build_exp(options, sources, font, report, error, &texts)) {
+    if (!build_exp(options, sources, font, report, error, &texts, &chosen)) {
         report_stderr_error("%s", error.c_str());
         return false;
     }

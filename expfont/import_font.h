@@ -41,11 +41,14 @@ struct import_report {
 };
 
 class kept_texts;
+struct selection;
 
 // Builds the EXP font; false with a message (exit 1). texts holds the --keep-text files once read for the
 // import (none: they are read here).
+// before: the selection made before the sources were read, which serves sources of characters (it is taken).
 bool build_exp(const import_options& options, const std::vector<source_font>& sources, exp_font& font,
-               import_report& report, std::string& error, kept_texts* texts = nullptr);
+               import_report& report, std::string& error, kept_texts* texts = nullptr,
+               std::optional<selection>* before = nullptr);
 
 // Reads the sources and builds the EXP font, naming on standard error what the import found (missing,
 // clipped, unreadable characters); false after a message. The steps of the command before it writes. options

@@ -99,9 +99,10 @@ bool target_of(const import_options& options, key_kind first_keys, target& t, st
 
 }  // namespace
 
-bool choose_target(const import_options& options, const std::vector<source_font>& sources, target& t,
-                   std::string& error) {
-    if (!target_of(options, sources.front().keys, t, error)) return false;
+namespace {
+
+// Whether every source's codes reach the target; its width, for a native target, from the sources.
+bool sources_reach(const std::vector<source_font>& sources, target& t, std::string& error) {
     if (t.what == target::kind::native) {
         for (const source_font& s : sources)
             for (const auto& entry : s.glyphs) t.sixteen_bit = t.sixteen_bit || entry.first > 0xFF;
@@ -164,20 +165,49 @@ large_vector<chosen_char> asked_chars(const import_options& options, const std::
     return asked;
 }
 
-bool wanted_keys(const import_options& options, kept_texts& texts, std::optional<std::vector<uint32_t>>& wanted,
-                 std::string& error) {
-    wanted.reset();
-    if (options.source_charset || (options.unicode && options.ranges.empty() && options.keep_text.empty())) return true;
-    // An outline source's codes are characters: the target is the one the import chooses for such a source.
-    target t;
-    if (!target_of(options, key_kind::unicode, t, error)) return false;
-    const std::vector<bool>* keep = texts.codes_for(t, error);
+// The selection for keys of one kind: the target, the texts' codes and the asked pairs; sources is empty
+// before they are read.
+bool select(const import_options& options, key_kind keys, const std::vector<source_font>& sources, kept_texts& texts,
+            selection& chosen, std::string& error) {
+    if (!target_of(options, keys, chosen.t, error)) return false;
+    const std::vector<bool>* keep = texts.codes_for(chosen.t, error);
     if (keep == nullptr && !options.keep_text.empty()) return false;
-    std::vector<uint32_t> keys;
-    for (const chosen_char& c : asked_chars(options, {}, t, keep)) keys.push_back(c.key);
-    std::sort(keys.begin(), keys.end());
-    wanted = std::move(keys);
+    chosen.asked = asked_chars(options, sources, chosen.t, keep);
     return true;
+}
+
+}  // namespace
+
+bool select_before_reading(const import_options& options, kept_texts& texts, std::optional<selection>& chosen,
+                           std::string& error) {
+    chosen.reset();
+    // Every character of the sources is asked: nothing to choose before they are read.
+    if (options.source_charset || (options.unicode && options.ranges.empty() && options.keep_text.empty())) return true;
+    // Then the asked pairs do not depend on the sources (the code page's characters, the ranges, the texts'
+    // codes), so the choice made here for keys that are characters is the import's for such sources.
+    selection s;
+    if (!select(options, key_kind::unicode, {}, texts, s, error)) return false;
+    chosen = std::move(s);
+    return true;
+}
+
+std::optional<std::vector<uint32_t>> wanted_keys(const std::optional<selection>& chosen) {
+    if (!chosen) return std::nullopt;
+    std::vector<uint32_t> keys;
+    for (const chosen_char& c : chosen->asked) keys.push_back(c.key);
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
+bool select_for_sources(const import_options& options, const std::vector<source_font>& sources, kept_texts& texts,
+                        std::optional<selection>& before, selection& chosen, std::string& error) {
+    if (before && sources.front().keys == key_kind::unicode) {
+        chosen = std::move(*before);
+        before.reset();
+    } else if (!select(options, sources.front().keys, sources, texts, chosen, error)) {
+        return false;
+    }
+    return sources_reach(sources, chosen.t, error);
 }
 
 }  // namespace expfont

@@ -50,19 +50,24 @@ private:
     std::map<std::string, std::vector<bool>> codes_;  // by target
 };
 
-// The target the options and sources ask for; false with a message when a source's codes cannot reach it.
-bool choose_target(const import_options& options, const std::vector<source_font>& sources, target& t,
-                   std::string& error);
+// The characters an import asks for: the target and the (code, key) pairs, ascending by code (the target's
+// characters, cut down by --range and the --keep-text codes). Each import works them out once.
+struct selection {
+    target t;
+    large_vector<chosen_char> asked;
+};
 
-// The (code, key) pairs asked for, ascending by code: the target's characters, cut down by --range and the
-// --keep-text codes (keep, when given).
-large_vector<chosen_char> asked_chars(const import_options& options, const std::vector<source_font>& sources,
-                                     const target& t, const std::vector<bool>* keep);
+// Before the sources are read: the selection for sources whose keys are characters, when the code page,
+// --range or --keep-text cut their characters down (an outline source renders only those: wanted_keys);
+// none when every character of the sources is asked. False with a message when a text cannot be read.
+bool select_before_reading(const import_options& options, kept_texts& texts, std::optional<selection>& chosen,
+                           std::string& error);
+// The keys of a selection made before reading, ascending: what an outline source renders; unset without one.
+std::optional<std::vector<uint32_t>> wanted_keys(const std::optional<selection>& chosen);
 
-// The code points an outline source needs to render for these options: all
-// of them (none set) unless the code page, --range or --keep-text cut them
-// down.
-bool wanted_keys(const import_options& options, kept_texts& texts, std::optional<std::vector<uint32_t>>& wanted,
-                 std::string& error);
+// The selection for the sources as read: the one made before reading when their keys are characters, else
+// worked out now; false with a message when a source's codes cannot reach the target.
+bool select_for_sources(const import_options& options, const std::vector<source_font>& sources, kept_texts& texts,
+                        std::optional<selection>& before, selection& chosen, std::string& error);
 
 }  // namespace expfont

@@ -1,4 +1,4 @@
-// The package image of the 8-bit printers' boot packages.
+// The memory of an 8-bit printer's package, as Zeichenwandler builds it and glyphview reads it back.
 #pragma once
 
 #include <algorithm>
@@ -20,8 +20,9 @@ inline constexpr uint32_t FLASH_MEM_SIZE = 1u << 20;
 //
 // A writer puts bytes and reads them back with get, where an address nothing
 // was written to reads as 0. A reader of a boot package file makes the image
-// of the region's bytes and reads fields with read and text, checked against
-// them: an address outside is a format_error naming the field.
+// of the region's bytes and reads its records through reader (for the package
+// format's record readers), bytes with read and strings with text, each
+// checked against them: an address outside is a format_error naming the field.
 class flash_image {
 public:
     explicit flash_image(uint32_t base = 0) : base_(base) {}
