@@ -164,14 +164,11 @@ endfunction()
 # One step: the custom command that runs PROGRAM with ARGUMENTS (and then the
 # command THEN, if given) and makes the folders of its OUTPUTS, and the
 # INTERFACE library that owns it; INCLUDE_DIRS are the folders a target that
-# links it includes from.
-# INPUTS are the files it reads as resolved, INPUT_NAMES as the call wrote them,
-# INPUT_ARGUMENTS their arguments and INPUT_OTHERS each one's build-folder file
-# of the same name where the source folder's was taken ("-" else), for the
-# checks when the configure ends.
+# links it includes from. Its inputs are those _font_toolchain_add_inputs
+# collected in the calling step's lists.
 function(_font_toolchain_step step target)
-  cmake_parse_arguments(STEP "" "PROGRAM;COMMENT"
-                        "OUTPUTS;INPUTS;INPUT_NAMES;INPUT_ARGUMENTS;INPUT_OTHERS;ARGUMENTS;THEN;INCLUDE_DIRS" ${ARGN})
+  cmake_parse_arguments(STEP "" "PROGRAM;COMMENT" "OUTPUTS;ARGUMENTS;THEN;INCLUDE_DIRS" ${ARGN})
+  set(STEP_INPUTS ${inputs})
   set(then "")
   if(STEP_THEN)
     set(then COMMAND ${STEP_THEN})
@@ -206,9 +203,9 @@ function(_font_toolchain_step step target)
     _FONT_TOOLCHAIN_STEP "${step}"
     _FONT_TOOLCHAIN_CALL_FILE "${CMAKE_CURRENT_LIST_FILE}"
     _FONT_TOOLCHAIN_INPUTS "${STEP_INPUTS}"
-    _FONT_TOOLCHAIN_INPUT_NAMES "${STEP_INPUT_NAMES}"
-    _FONT_TOOLCHAIN_INPUT_ARGUMENTS "${STEP_INPUT_ARGUMENTS}"
-    _FONT_TOOLCHAIN_INPUT_OTHERS "${STEP_INPUT_OTHERS}")
+    _FONT_TOOLCHAIN_INPUT_NAMES "${input_names}"
+    _FONT_TOOLCHAIN_INPUT_ARGUMENTS "${input_arguments}"
+    _FONT_TOOLCHAIN_INPUT_OTHERS "${input_others}")
   foreach(output IN LISTS STEP_OUTPUTS)
     set_property(GLOBAL PROPERTY "_FONT_TOOLCHAIN_MADE_BY:${output}" ${target})
   endforeach()
@@ -221,9 +218,21 @@ function(_font_toolchain_step step target)
   endif()
 endfunction()
 
+# The lists of a step's inputs, emptied (a caller's variables of these names
+# must not leak in): inputs as resolved, input_names as the call wrote them,
+# input_arguments their arguments and input_others each one's build-folder file
+# of the same name where the source folder's was taken ("-" else), for the
+# checks when the configure ends.
+macro(_font_toolchain_no_inputs)
+  set(inputs "")
+  set(input_names "")
+  set(input_arguments "")
+  set(input_others "")
+endmacro()
+
 # The inputs of one step, resolved in the current folder: appends to the
-# caller's lists inputs, input_names, input_arguments and input_others (see
-# _font_toolchain_step) each of the names given after the argument.
+# step's lists (_font_toolchain_no_inputs) each of the names given after the
+# argument.
 macro(_font_toolchain_add_inputs argument)
   foreach(_name IN ITEMS ${ARGN})
     _font_toolchain_resolve(_full _other "${_name}" "${CMAKE_CURRENT_SOURCE_DIR}" "${CMAKE_CURRENT_BINARY_DIR}")
@@ -634,10 +643,7 @@ function(glyphwerk_font target)
   _font_toolchain_check_arguments(glyphwerk_font "${ARG_UNPARSED_ARGUMENTS}" EXP)
   _font_toolchain_check(glyphwerk_font flag "${ARG_FLAGS}" "${_FONT_TOOLCHAIN_GLYPHWERK_FLAGS}")
   _font_toolchain_check(glyphwerk_font CODING "${ARG_CODING}" "8;16")
-  set(inputs "")
-  set(input_names "")
-  set(input_arguments "")
-  set(input_others "")
+  _font_toolchain_no_inputs()
   _font_toolchain_add_inputs(EXP "${ARG_EXP}")
   set(exp "${inputs}")
   get_filename_component(base "${exp}" NAME)
@@ -663,7 +669,6 @@ function(glyphwerk_font target)
     list(APPEND outputs "${dir}/${base}.addon")
   endif()
   _font_toolchain_step(glyphwerk_font ${target} PROGRAM Glyphwerk OUTPUTS ${outputs} INCLUDE_DIRS "${dir}"
-    INPUTS ${inputs} INPUT_NAMES ${input_names} INPUT_ARGUMENTS ${input_arguments} INPUT_OTHERS ${input_others}
     ARGUMENTS -I "${exp}" -O "${dir}" ${coding} -F QUIET ${ARG_FLAGS} THEN ${header}
     COMMENT "Glyphwerk: ${base}.font and ${base}.addon")
   set(${target}_FONT "${dir}/${base}.font" PARENT_SCOPE)
@@ -686,10 +691,7 @@ function(zeichenwandler_package target)
   _font_toolchain_check_count(zeichenwandler_package ${target} FONTS ${_FONT_TOOLCHAIN_MAX_FONTS} ${ARG_FONTS})
   _font_toolchain_check_count(zeichenwandler_package ${target} TEXTS ${_FONT_TOOLCHAIN_MAX_TEXTS} ${ARG_TEXTS})
   _font_toolchain_output(base "${ARG_OUTPUT}")
-  set(inputs "")
-  set(input_names "")
-  set(input_arguments "")
-  set(input_others "")
+  _font_toolchain_no_inputs()
   _font_toolchain_add_inputs(FONTS ${ARG_FONTS})
   _font_toolchain_add_inputs(TEXTS ${ARG_TEXTS})
   list(GET _FONT_TOOLCHAIN_CONTROLLERS 0 controller)  # the first row is Zeichenwandler's default
@@ -707,7 +709,6 @@ function(zeichenwandler_package target)
   get_filename_component(folder "${base}" DIRECTORY)
   _font_toolchain_step(zeichenwandler_package ${target} PROGRAM Zeichenwandler OUTPUTS ${outputs}
     INCLUDE_DIRS "${folder}"
-    INPUTS ${inputs} INPUT_NAMES ${input_names} INPUT_ARGUMENTS ${input_arguments} INPUT_OTHERS ${input_others}
     ARGUMENTS -I ${inputs} -O "${base}" ${zk} -F ${controller} EN_C QUIET ${ARG_FLAGS}
     COMMENT "Zeichenwandler: ${base}.c and ${base}.bpk")
   set(${target}_C "${base}.c" PARENT_SCOPE)
@@ -718,14 +719,10 @@ function(sumseal_script target)
   _font_toolchain_check_keywords(sumseal_script "IMAGE;SCRIPT" "" "" ${ARGN})
   cmake_parse_arguments(ARG "" "IMAGE;SCRIPT" "" ${ARGN})
   _font_toolchain_check_arguments(sumseal_script "${ARG_UNPARSED_ARGUMENTS}" IMAGE SCRIPT)
-  set(inputs "")
-  set(input_names "")
-  set(input_arguments "")
-  set(input_others "")
+  _font_toolchain_no_inputs()
   _font_toolchain_add_inputs(IMAGE "${ARG_IMAGE}")
   _font_toolchain_output(script "${ARG_SCRIPT}")
   _font_toolchain_step(sumseal_script ${target} PROGRAM sumseal OUTPUTS "${script}"
-    INPUTS ${inputs} INPUT_NAMES ${input_names} INPUT_ARGUMENTS ${input_arguments} INPUT_OTHERS ${input_others}
     ARGUMENTS -input "${inputs}" -output "${script}"
     COMMENT "sumseal: MY_CRC of ${inputs}")
   set(${target}_SCRIPT "${script}" PARENT_SCOPE)
@@ -736,10 +733,7 @@ function(expfont_import target)
   cmake_parse_arguments(ARG "" "SOURCE;OUTPUT" "OPTIONS;KEEP_TEXT" ${ARGN})
   _font_toolchain_check_arguments(expfont_import "${ARG_UNPARSED_ARGUMENTS}" SOURCE OUTPUT)
   _font_toolchain_need_expfont(expfont_import)
-  set(inputs "")
-  set(input_names "")
-  set(input_arguments "")
-  set(input_others "")
+  _font_toolchain_no_inputs()
   _font_toolchain_add_inputs(SOURCE "${ARG_SOURCE}")
   set(source "${inputs}")
   _font_toolchain_add_inputs(KEEP_TEXT ${ARG_KEEP_TEXT})
@@ -752,7 +746,6 @@ function(expfont_import target)
     set(keep --keep-text ${texts})
   endif()
   _font_toolchain_step(expfont_import ${target} PROGRAM expfont OUTPUTS "${output}"
-    INPUTS ${inputs} INPUT_NAMES ${input_names} INPUT_ARGUMENTS ${input_arguments} INPUT_OTHERS ${input_others}
     ARGUMENTS import "${source}" -o "${output}" ${ARG_OPTIONS} ${keep}
     COMMENT "expfont: ${output}")
   set(${target}_EXP "${output}" PARENT_SCOPE)
@@ -763,10 +756,7 @@ function(prn_text target)
   cmake_parse_arguments(ARG "" "SOURCE;OUTPUT;CHARSET" "FONTS" ${ARGN})
   _font_toolchain_check_arguments(prn_text "${ARG_UNPARSED_ARGUMENTS}" SOURCE OUTPUT CHARSET)
   _font_toolchain_need_expfont(prn_text)
-  set(inputs "")
-  set(input_names "")
-  set(input_arguments "")
-  set(input_others "")
+  _font_toolchain_no_inputs()
   _font_toolchain_add_inputs(SOURCE "${ARG_SOURCE}")
   set(source "${inputs}")
   _font_toolchain_add_inputs(FONTS ${ARG_FONTS})
@@ -779,7 +769,6 @@ function(prn_text target)
     list(APPEND font_options --font "${font}")
   endforeach()
   _font_toolchain_step(prn_text ${target} PROGRAM expfont OUTPUTS "${output}"
-    INPUTS ${inputs} INPUT_NAMES ${input_names} INPUT_ARGUMENTS ${input_arguments} INPUT_OTHERS ${input_others}
     ARGUMENTS text "${source}" -o "${output}" --charset "${ARG_CHARSET}" ${font_options}
     COMMENT "expfont text: ${output}")
   set(${target}_PRN "${output}" PARENT_SCOPE)

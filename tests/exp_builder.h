@@ -65,4 +65,17 @@ struct exp_block {
 
 inline std::string exp_file(const std::vector<exp_block>& blocks) { return exp_block::exp_file(blocks); }
 
+// An EXP font too large for the 32-bit printers' font region of 0xB0000 bytes: 90 pages of 256 black glyphs of
+// 16 x 16 dots, 32 bytes each, hold 737280 bytes of dots alone.
+inline std::string font_beyond_the_renderer_region() {
+    std::vector<exp_block> blocks(90, exp_block(2, 16));
+    for (size_t p = 0; p < blocks.size(); ++p) {
+        blocks[p].code_page = uint8_t(p);
+        for (int i = 0; i < 256; ++i) blocks[p].widths[i] = 16;
+        std::fill(blocks[p].glyphs.begin(), blocks[p].glyphs.end(), 0xFF);
+    }
+    blocks[0].blocks_after = 89;
+    return exp_file(blocks);
+}
+
 }  // namespace test_support

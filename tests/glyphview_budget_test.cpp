@@ -213,18 +213,11 @@ TEST(GlyphviewBudget, ThePackageThatDoesNotFitExitsWithThree) {
     }
 }
 
-// An add-on file whose image overflows the 32-bit printers' font region (0xB0000 bytes): 90 pages of 256
-// black glyphs of 32 bytes hold 737280 bytes of dots alone. Glyphwerk keeps its outputs; the budget exits 3.
+// An add-on file whose image overflows the 32-bit printers' font region (0xB0000 bytes). Glyphwerk keeps its
+// outputs; the budget exits 3.
 TEST(GlyphviewBudget, AnAddOnFileBeyondTheFontRegionExitsWithThree) {
-    std::vector<exp_block> blocks(90, exp_block(2, 16));
-    for (size_t p = 0; p < blocks.size(); ++p) {
-        blocks[p].code_page = uint8_t(p);
-        for (int i = 0; i < 256; ++i) blocks[p].widths[i] = 16;
-        std::fill(blocks[p].glyphs.begin(), blocks[p].glyphs.end(), 0xFF);
-    }
-    blocks[0].blocks_after = 89;
     TempDir dir;
-    write_file(dir.file("big.exp"), test_support::exp_file(blocks));
+    write_file(dir.file("big.exp"), test_support::font_beyond_the_renderer_region());
     ASSERT_EQ(run_program(GLYPHWERK_EXE, {"-I", "big.exp", "-O", ".", "-F", "QUIET"}, dir.path()).exit_code, 254);
     const auto table = run_program(GLYPHVIEW_EXE, {"big.addon", "--budget=tsv"}, dir.path());
     EXPECT_EQ(table.exit_code, 3) << table.err;

@@ -475,17 +475,8 @@ TEST(GlyphwerkConversion, NoFontAndNoAddOnKeepNothing) {
 }
 
 TEST(GlyphwerkConversion, FlashOverflowKeepsTheOutputs) {
-    // 192 pages of 256 glyphs of 16 x 16 black dots: 8 MiB of dot data... too much
-    // for the region of 0xB0000 bytes; 90 pages of 32 bytes per glyph suffice.
-    std::vector<exp_block> blocks(90, exp_block(2, 16));
-    for (size_t p = 0; p < blocks.size(); ++p) {
-        blocks[p].code_page = uint8_t(p);
-        for (int i = 0; i < 256; ++i) blocks[p].widths[i] = 16;
-        std::fill(blocks[p].glyphs.begin(), blocks[p].glyphs.end(), 0xFF);
-    }
-    blocks[0].blocks_after = 89;
     TempDir dir;
-    const conversion c = convert_in(dir, "big.exp", test_support::exp_file(blocks), {"-F", "QUIET"});
+    const conversion c = convert_in(dir, "big.exp", test_support::font_beyond_the_renderer_region(), {"-F", "QUIET"});
     EXPECT_EQ(c.run.exit_code, 254);
     EXPECT_NE(c.run.out.find("done.\n\n!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!\n"
                              "!!!                                              !!!\n"
