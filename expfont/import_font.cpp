@@ -310,7 +310,8 @@ bool key_sources_by_character(const import_options& options, std::vector<source_
     return true;
 }
 
-bool import_font(import_options& options, exp_font& font, import_report& report, std::vector<source_font>& sources) {
+bool import_font(import_options& options, exp_font& font, import_report& report, std::vector<source_font>& sources,
+                 const std::vector<uint8_t>* first_source) {
     std::string error;
     const import_options given = options;
     options.read.face_charset = options.source_charset;
@@ -327,7 +328,10 @@ bool import_font(import_options& options, exp_font& font, import_report& report,
     }
     sources.assign(options.sources.size(), source_font());
     for (size_t i = 0; i < sources.size(); ++i) {
-        if (!read_source(options.sources[i], options.read, sources[i], error)) {
+        const bool read = i == 0 && first_source != nullptr
+                              ? read_source_bytes(*first_source, options.sources[0], options.read, sources[0], error)
+                              : read_source(options.sources[i], options.read, sources[i], error);
+        if (!read) {
             report_stderr_error("%s", error.c_str());
             return false;
         }

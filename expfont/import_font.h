@@ -52,8 +52,10 @@ bool build_exp(const import_options& options, const std::vector<source_font>& so
 
 // Reads the sources and builds the EXP font, naming on standard error what the import found (missing,
 // clipped, unreadable characters); false after a message. The steps of the command before it writes. options
-// come back as the import took them: with the size --fit found.
-bool import_font(import_options& options, exp_font& font, import_report& report, std::vector<source_font>& sources);
+// come back as the import took them: with the size --fit found. first_source, when given, holds the first
+// source's bytes, already read (the file is not read again).
+bool import_font(import_options& options, exp_font& font, import_report& report, std::vector<source_font>& sources,
+                 const std::vector<uint8_t>* first_source = nullptr);
 
 // The whole command: import_font, then the report file, the EXP font and the summary; true when it succeeded.
 bool run_import(const import_options& options);

@@ -61,8 +61,9 @@ addon_crc_check check_addon_crc(const std::vector<uint8_t>& data) {
 
 namespace {
 
-// The EXP font `expfont import <path>` makes with the options of import; decode_error after its messages.
-std::vector<uint8_t> imported_exp(const std::string& path, const source_import& import) {
+// The EXP font `expfont import <path>` makes of data, the file's bytes, with the options of import;
+// decode_error after its messages.
+std::vector<uint8_t> imported_exp(const std::string& path, const std::vector<uint8_t>& data, const source_import& import) {
     expfont::import_options options;
     options.sources = {path};
     options.read.size = import.size;
@@ -70,7 +71,7 @@ std::vector<uint8_t> imported_exp(const std::string& path, const source_import& 
     exp_font font;
     expfont::import_report report;
     std::vector<expfont::source_font> sources;
-    if (!expfont::import_font(options, font, report, sources)) {
+    if (!expfont::import_font(options, font, report, sources, &data)) {
         throw decode_error("'expfont import' macht daraus keinen EXP-Font (siehe oben)");
     }
     return exp_font_bytes(font);
@@ -109,7 +110,7 @@ decoded_file decode_file(const std::string& path, const std::vector<uint8_t>& da
         case flash_file::none: break;
     }
     const std::string kind = expfont::font_kind(expfont::byte_view(data));
-    if (!kind.empty() && kind != "EXP") return decode_exp(imported_exp(path, import), behind);
+    if (!kind.empty() && kind != "EXP") return decode_exp(imported_exp(path, data, import), behind);
     return decode_exp(data, behind);
 }
 
