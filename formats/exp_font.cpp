@@ -20,15 +20,16 @@ void exp_font_block::set_name(const std::string& name) {
     std::memcpy(header + EXP_FNT_NAME, name.data(), std::min(name.size(), EXP_FNT_NAME_SIZE));
 }
 
-void read_exp_block_head(const uint8_t* bytes, exp_font_block& block) {
-    std::memcpy(block.header, bytes, EXP_FNT_DESCR_HEADER_SIZE);
-    std::memcpy(block.widths, bytes + EXP_FNT_WIDTH_TABLE, EXP_FNT_WIDTH_TABLE_SIZE);
+void read_exp_block_head(const byte_reader& head, exp_font_block& block) {
+    std::memcpy(block.header, head.bytes(0, EXP_FNT_DESCR_HEADER_SIZE, "der Kopf eines Blocks"), EXP_FNT_DESCR_HEADER_SIZE);
+    std::memcpy(block.widths, head.bytes(EXP_FNT_WIDTH_TABLE, EXP_FNT_WIDTH_TABLE_SIZE, "die Breitentabelle eines Blocks"),
+                EXP_FNT_WIDTH_TABLE_SIZE);
 }
 
 bool read_exp_block_head(std::FILE* file, exp_font_block& block) {
     uint8_t bytes[EXP_FNT_HEADER_SIZE];
     if (std::fread(bytes, 1, sizeof bytes, file) != sizeof bytes) return false;
-    read_exp_block_head(bytes, block);
+    read_exp_block_head(byte_reader(bytes, sizeof bytes, "EXP-Font"), block);
     return true;
 }
 
@@ -52,6 +53,7 @@ std::string file_has(size_t size) { return "die Datei hat " + std::to_string(siz
 // the message when the data end within them, or (refuse) go on behind the last.
 bool walk_blocks(const uint8_t* data, size_t size, std::vector<uint64_t>& sizes, std::string& error,
                  exp_bytes_behind behind) {
+    const byte_reader in(data, size, "EXP-Font");
     sizes.clear();
     uint64_t at = 0;
     int blocks = 1;
@@ -63,9 +65,9 @@ bool walk_blocks(const uint8_t* data, size_t size, std::vector<uint64_t>& sizes,
                                      block_sizes(sizes) + " Bytes)";
             return false;
         }
-        const uint8_t* header = data + at;
-        if (index == 0) blocks = 1 + header[EXP_FNT_BLOCKS];
-        sizes.push_back(exp_block_file_size(header));
+        const byte_reader head = in.sub(at, EXP_FNT_HEADER_SIZE, "der Kopf eines Blocks");
+        if (index == 0) blocks = 1 + int(head.u8(EXP_FNT_BLOCKS, "die Zahl der Bloecke"));
+        sizes.push_back(exp_block_file_size(head.bytes(0, EXP_FNT_DESCR_HEADER_SIZE, "der Kopf eines Blocks")));
         if (size - at < sizes.back()) {
             error = file_has(size) + ", der " + std::to_string(index + 1) + ". von " + std::to_string(blocks) +
                     " Bloecken endet bei Byte " + std::to_string(at + sizes.back()) + " (Bloecke zu " +
@@ -94,11 +96,14 @@ bool parse_exp_font(const uint8_t* data, size_t size, exp_font& font, std::strin
     std::vector<uint64_t> sizes;
     if (!walk_blocks(data, size, sizes, error, behind)) return false;
     // The blocks lie within the data: each is its head and its glyphs.
+    const byte_reader in(data, size, "EXP-Font");
     uint64_t at = 0;
     for (const uint64_t block_size : sizes) {
         exp_font_block block;
-        read_exp_block_head(data + at, block);
-        block.glyphs.assign(data + at + EXP_FNT_HEADER_SIZE, data + at + block_size);
+        const byte_reader bytes = in.sub(at, block_size, "ein Block");
+        read_exp_block_head(bytes, block);
+        const uint8_t* glyphs = bytes.bytes(EXP_FNT_HEADER_SIZE, block_size - EXP_FNT_HEADER_SIZE, "die Zeichen eines Blocks");
+        block.glyphs.assign(glyphs, glyphs + (block_size - EXP_FNT_HEADER_SIZE));
         at += block_size;
         font.blocks.push_back(std::move(block));
     }

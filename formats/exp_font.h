@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "byte_reader.h"
 #include "exp_format.h"
 
 // A block's bytes in a file, from its 44 header bytes alone: the head and 256 glyphs of B x H bytes.
@@ -95,9 +96,9 @@ underline_rows printer_underline_rows(const exp_font_block& block);
 // below the baseline to its top row, and its rows; false for another style.
 bool underline_below_baseline(const exp_font_block& block, int& position, int& thickness);
 
-// The 300 header bytes of a block (its 44 header bytes and its width table)
-// into block; its glyphs are left as they are.
-void read_exp_block_head(const uint8_t* bytes, exp_font_block& block);
+// The 300 header bytes of a block (its 44 header bytes and its width table), from the start of head, a
+// reader of them, into block; its glyphs are left as they are.
+void read_exp_block_head(const byte_reader& head, exp_font_block& block);
 
 // Reading a font block by block from a file, as the converters take it: the
 // header bytes of the next block, then its glyphs one at a time. Each read is

@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "little_endian.h"
+#include "byte_reader.h"
 
 inline constexpr size_t FNT_VERSION = 0;    // 16 bits: 0x0200 or 0x0300
 inline constexpr size_t FNT_FILE_SIZE = 2;  // 32 bits: the resource's own size
@@ -24,8 +24,12 @@ inline bool is_windows_executable(const uint8_t* data, size_t size) {
 // A bare FNT resource: version 2.0 or 3.0, its own size within the data (a
 // resource cut out of a .fon may be followed by its alignment's padding).
 inline bool is_fnt_resource(const uint8_t* data, size_t size) {
-    if (size < FNT_HEADER_SIZE_2 || data[FNT_VERSION] != 0 || (data[1] != 2 && data[1] != 3)) return false;
-    const size_t header = data[1] == 3 ? FNT_HEADER_SIZE_3 : FNT_HEADER_SIZE_2;
-    const uint32_t own_size = le32(data + FNT_FILE_SIZE);
-    return size >= header && own_size >= header && own_size <= size;
+    const byte_reader in(data, size, "FNT");
+    if (!in.has(0, FNT_HEADER_SIZE_2)) return false;
+    const uint32_t version = in.u16(FNT_VERSION, "die Version");
+    if (version != 0x0200 && version != 0x0300) return false;
+    const size_t header = version == 0x0300 ? FNT_HEADER_SIZE_3 : FNT_HEADER_SIZE_2;
+    if (!in.has(0, header)) return false;
+    const uint32_t own_size = in.u32(FNT_FILE_SIZE, "die Groesse");
+    return own_size >= header && own_size <= size;
 }
