@@ -68,7 +68,18 @@ bool parse(int argc, char** argv, arguments& a) {
             into = argv[++i];
             return true;
         };
-        std::string number;
+        // A number from low to high after the option, into into.
+        auto number = [&](uint32_t low, uint32_t high, int& into) {
+            std::string text;
+            uint32_t n = 0;
+            if (!value(text)) return false;
+            if (!parse_number(text, low, high, n)) {
+                a.error = arg + " " + text + ": erlaubt sind " + std::to_string(low) + " bis " + std::to_string(high);
+                return false;
+            }
+            into = int(n);
+            return true;
+        };
         if (arg == "-o") {
             if (!value(a.output)) return false;
         } else if (arg == "--text") {
@@ -78,29 +89,13 @@ bool parse(int argc, char** argv, arguments& a) {
             if (!value(a.charset)) return false;
             a.charset_given = true;
         } else if (arg == "--size") {
-            uint32_t size = 0;
-            if (!value(number)) return false;
-            if (!parse_number(number, 1, 1000, size)) {
-                a.error = "--size " + number + ": erlaubt sind 1 bis 1000";
-                return false;
-            }
-            a.size = int(size);
+            int size = 0;
+            if (!number(1, 1000, size)) return false;
+            a.size = size;
         } else if (arg == "--font") {
-            uint32_t font = 0;
-            if (!value(number)) return false;
-            if (!parse_number(number, 0, 255, font)) {
-                a.error = "--font " + number + ": erlaubt sind 0 bis 255";
-                return false;
-            }
-            a.font = int(font);
+            if (!number(0, 255, a.font)) return false;
         } else if (arg == "--scale") {
-            uint32_t scale = 0;
-            if (!value(number)) return false;
-            if (!parse_number(number, 1, 16, scale)) {
-                a.error = "--scale " + number + ": erlaubt sind 1 bis 16";
-                return false;
-            }
-            a.scale = int(scale);
+            if (!number(1, 16, a.scale)) return false;
         } else if (arg == "--list") {
             a.list = true;
         } else if (arg == "--budget" || arg == "--budget=table") {
