@@ -18,6 +18,23 @@ bool report_import_problems(const import_options& options, const import_report& 
         if (report.missing.size() > 10) list += ", ...";
         report_stderr_problem(options.strict, "%zu Zeichen fehlen in den Quellen: %s", report.missing.size(), list.c_str());
     }
+    // With --unicode a code is the code point: characters beyond the first plane have no code in a 16-bit font.
+    if (options.unicode && options.ranges.empty() && options.keep_text.empty()) {
+        size_t beyond = 0;
+        uint32_t first = 0;
+        for (const source_font& s : sources) {
+            if (s.keys != key_kind::unicode) continue;
+            for (const auto& entry : s.glyphs) {
+                if (entry.first <= 0xFFFF) continue;
+                if (beyond++ == 0 || entry.first < first) first = entry.first;
+            }
+        }
+        if (beyond != 0) {
+            report_stderr_note("%zu Zeichen (erstes U+%04X) liegen jenseits von U+FFFF; ein 16-Bit-EXP-Font hat fuer "
+                               "sie keinen Code, sie fehlen",
+                               beyond, first);
+        }
+    }
     for (const clipped_char& c : report.clipped) {
         report_stderr_problem(options.strict, "Zeichen 0x%04X (%s): %d Punkte ausserhalb der Zelle abgeschnitten", c.code,
                               key_text(c.key, keys).c_str(), c.dots);

@@ -134,6 +134,24 @@ TEST(ExpfontImport, X11CjkFontsReadTheirGlCodesAsTheSetsCharacters) {
             << c.font;
     }
     TempDir dir;
+    // JIS X 0213's plane 2 holds characters beyond U+FFFF, which a 16-bit EXP font has no code for: a note
+    // counts them (Python's codec reads each of the font's codes behind the single shift 0x8F).
+    ASSERT_EQ(shell(dir, "gzip -dc " + MISC + "K12-2000-2.pcf.gz > k.pcf && pcf2bdf -o k.bdf k.pcf").exit_code, 0);
+    write_file(dir.file("beyond.py"),
+               "import re\nfound = []\n"
+               "for m in re.finditer(r'^ENCODING (\\d+)', open('k.bdf').read(), re.M):\n"
+               "    c = int(m.group(1))\n"
+               "    try:\n        ch = bytes([0x8F, (c >> 8) | 0x80, (c & 0xFF) | 0x80]).decode('euc_jisx0213')\n"
+               "    except UnicodeDecodeError:\n        continue\n"
+               "    if len(ch) == 1 and ord(ch) > 0xFFFF:\n        found.append(ord(ch))\n"
+               "print('%d U+%04X' % (len(found), min(found)))\n");
+    const ProcessResult beyond = shell(dir, "python3 beyond.py");
+    ASSERT_EQ(beyond.exit_code, 0) << beyond.err;
+    const std::string count = beyond.out.substr(0, beyond.out.find(' '));
+    const std::string first = beyond.out.substr(beyond.out.find(' ') + 1, beyond.out.find('\n') - beyond.out.find(' ') - 1);
+    const ProcessResult plane2 = expfont(dir, {"import", MISC + "K12-2000-2.pcf.gz", "-o", "p.exp", "--unicode"});
+    EXPECT_EQ(plane2.err, "Hinweis: " + count + " Zeichen (erstes " + first + ") liegen jenseits von U+FFFF; ein "
+                          "16-Bit-EXP-Font hat fuer sie keinen Code, sie fehlen\n");
     ASSERT_EQ(shell(dir, "gzip -dc " + MISC + "jiskan16.pcf.gz > f.pcf && pcf2bdf -o f.bdf f.pcf").exit_code, 0);
     const plain_font bdf = parse_bdf_text(read_file(dir.file("f.bdf")));
     ASSERT_EQ(expfont(dir, {"import", MISC + "jiskan16.pcf.gz", "-o", "e.exp", "--charset", "EUC-JP"}).exit_code, 0);
