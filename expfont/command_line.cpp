@@ -252,7 +252,9 @@ bool parse_command_line(const std::vector<std::string>& args, command& cmd, std:
     im.output = ex.output = output;
     ex.input = input;
     // The export's format: --format, else the output's extension.
-    ex.yaff = format.empty() ? has_extension(output, ".yaff") || has_extension(output, ".yaf") : format == "yaff";
+    // The writer by --format, else by the kind the output's extension names (font_kinds.h): BDF unless yaff.
+    const known_font_kind* named = font_kind_named_by(output);
+    ex.yaff = format.empty() ? named != nullptr && std::string(named->name) == "yaff" : format == "yaff";
     return true;
 }
 

@@ -4,27 +4,26 @@
 #include <cstring>
 
 #include "byte_reader.h"
+#include "font_kinds.h"
 #include "readers.h"
 #include "text_format.h"
 
 namespace expfont {
 
-bool starts_psf1(byte_view data) { return data.size() >= 4 && data[0] == 0x36 && data[1] == 0x04; }
-bool starts_psf2(byte_view data) { return data.size() >= 32 && le32(data.data()) == 0x864AB572; }
 
 namespace {
 
 bool read_psf_fields(byte_view data, const byte_reader& in, source_font& font, std::string& error) {
     uint32_t glyph_count = 0, glyph_size = 0, height = 0, width = 0, header = 0;
     bool table = false, psf2 = false;
-    if (starts_psf1(data)) {
+    if (starts_psf1(data.data(), data.size())) {
         const uint32_t mode = in.u8(2, "der Modus");
         glyph_count = (mode & 1) ? 512 : 256;
         table = (mode & 6) != 0;
         height = glyph_size = in.u8(3, "die Zeichengroesse");
         width = 8;
         header = 4;
-    } else if (starts_psf2(data)) {
+    } else if (starts_psf2(data.data(), data.size())) {
         psf2 = true;
         header = in.u32(8, "die Kopfgroesse");
         table = (in.u32(12, "die Merkmale") & 1) != 0;

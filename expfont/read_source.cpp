@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "exp_font.h"
 #include "file_bytes.h"
-#include "windows_font_format.h"
 #include "readers.h"
 #include "tools.h"
 
@@ -53,42 +53,13 @@ bool starts_with(byte_view d, const char* magic, size_t n) {
     return d.size() >= n && std::memcmp(d.data(), magic, n) == 0;
 }
 
-// The first line looks like "XXXX:" and hex digits.
-bool looks_like_hex(byte_view d) {
-    size_t i = 0;
-    while (i < d.size() && i <= size_t(UNIFONT_CODE_DIGITS_MAX) && std::isxdigit(d[i])) ++i;
-    if (i < size_t(UNIFONT_CODE_DIGITS_MIN) || i > size_t(UNIFONT_CODE_DIGITS_MAX) || i >= d.size() || d[i] != ':')
-        return false;
-    size_t digits = 0;
-    for (++i; i < d.size() && std::isxdigit(d[i]); ++i) ++digits;
-    return digits >= 32 && (i == d.size() || d[i] == '\n' || d[i] == '\r');
-}
-
-// Block sizes that add up to exactly the data: an EXP font has no magic
-// bytes. why says what the data hold instead.
-bool looks_like_exp(byte_view d, std::string& why) { return exp_blocks_fill(d.data(), d.size(), why); }
-
-// One kind of source: its name (the summary's), how it is told from its
-// bytes, and its reader. A new source is one row.
+// The reader of one kind of source (font_kinds.h tells the kinds apart). A new source is one row here and
+// one in the table of kinds.
 struct source_format {
-    const char* name;
-    bool (*recognises)(byte_view data);
+    const char* name;  // the kind's name
     bool (*read)(byte_view data, const read_options& options, source_font& font, std::string& error);
     bool family_from_file_name;  // the format names no family
 };
-
-// A BDF font: STARTFONT, after COMMENT lines and blank lines if any (some fonts have their comments first).
-bool starts_bdf(byte_view d) {
-    size_t at = 0;
-    while (at < d.size()) {
-        const byte_view rest(d.data() + at, d.size() - at);
-        if (starts_with(rest, "STARTFONT", 9)) return true;
-        if (!starts_with(rest, "COMMENT", 7) && d[at] != '\n' && d[at] != '\r') return false;
-        while (at < d.size() && d[at] != '\n') ++at;
-        ++at;
-    }
-    return false;
-}
 
 bool read_by_freetype(byte_view d, const read_options& o, source_font& f, std::string& e) {
     return read_freetype(d, o, freetype_source::single_face, f, e);
@@ -111,34 +82,30 @@ bool read_windows_font(byte_view d, const read_options& o, source_font& f, std::
     return read_freetype(d, o, freetype_source::windows_faces, f, e);
 }
 
-// In the order they are told apart: an EXP font's first bytes are free to be anything, so its blocks filling
-// the file tell it before a Windows font's magic, and yaff (text) comes last.
 const source_format SOURCE_FORMATS[] = {
-    {"BDF", starts_bdf, read_bdf, false},
-    {"PCF", [](byte_view d) { return starts_with(d, "\1fcp", 4); }, read_by_freetype, false},
-    {"PSF1", starts_psf1,
-     [](byte_view d, const read_options&, source_font& f, std::string& e) { return read_psf(d, f, e); }, true},
-    {"PSF2", starts_psf2,
-     [](byte_view d, const read_options&, source_font& f, std::string& e) { return read_psf(d, f, e); }, true},
-    {"TrueType",
-     [](byte_view d) { return starts_with(d, "\0\1\0\0", 4) || starts_with(d, "true", 4) || starts_with(d, "ttcf", 4); },
-     read_by_freetype, false},
-    {"OpenType", [](byte_view d) { return starts_with(d, "OTTO", 4); }, read_by_freetype, false},
-    {"WOFF", [](byte_view d) { return starts_with(d, "wOFF", 4); }, read_by_freetype, false},
-    {"WOFF2", [](byte_view d) { return starts_with(d, "wOF2", 4); }, read_by_freetype, false},
-    {"Unifont-Hex", looks_like_hex,
-     [](byte_view d, const read_options&, source_font& f, std::string& e) { return read_unifont_hex(d, f, e); }, false},
-    {"EXP", [](byte_view d) { std::string ignored; return looks_like_exp(d, ignored); },
-     [](byte_view d, const read_options&, source_font& f, std::string& e) { return read_exp_source(d, f, e); }, false},
-    {"FON", [](byte_view d) { return is_windows_executable(d.data(), d.size()); }, read_windows_font, false},
-    {"FNT", [](byte_view d) { return is_fnt_resource(d.data(), d.size()); }, read_windows_font, false},
-    {"yaff", looks_like_yaff,
-     [](byte_view d, const read_options&, source_font& f, std::string& e) { return read_yaff(d, f, e); }, false},
+    {"BDF", read_bdf, false},
+    {"PCF", read_by_freetype, false},
+    {"PSF1", [](byte_view d, const read_options&, source_font& f, std::string& e) { return read_psf(d, f, e); }, true},
+    {"PSF2", [](byte_view d, const read_options&, source_font& f, std::string& e) { return read_psf(d, f, e); }, true},
+    {"TrueType", read_by_freetype, false},
+    {"OpenType", read_by_freetype, false},
+    {"WOFF", read_by_freetype, false},
+    {"WOFF2", read_by_freetype, false},
+    {"Unifont-Hex", [](byte_view d, const read_options&, source_font& f, std::string& e) { return read_unifont_hex(d, f, e); },
+     false},
+    {"EXP", [](byte_view d, const read_options&, source_font& f, std::string& e) { return read_exp_source(d, f, e); },
+     false},
+    {"FON", read_windows_font, false},
+    {"FNT", read_windows_font, false},
+    {"yaff", [](byte_view d, const read_options&, source_font& f, std::string& e) { return read_yaff(d, f, e); }, false},
 };
 
+// The reader of the kind the bytes are, or nullptr when they are of no kind the import reads.
 const source_format* format_of(byte_view d) {
+    const known_font_kind* kind = font_kind_of(d.data(), d.size());
+    if (kind == nullptr) return nullptr;
     for (const source_format& f : SOURCE_FORMATS)
-        if (f.recognises(d)) return &f;
+        if (std::strcmp(f.name, kind->name) == 0) return &f;
     return nullptr;
 }
 
@@ -170,7 +137,7 @@ bool read_source_bytes(byte_view raw, const std::string& path, const read_option
     const source_format* format = format_of(data);
     if (format == nullptr) {
         std::string as_exp;
-        looks_like_exp(data, as_exp);
+        exp_blocks_fill(data.data(), data.size(), as_exp);
         return fail(data.empty() ? "die Datei ist leer"
                                  : "kein Fontformat, das expfont liest (BDF, PCF, PSF, Unifont-Hex, TrueType, OpenType, "
                                    "WOFF, Windows-FON/FNT, yaff, EXP); als EXP-Font gelesen: " + as_exp);

@@ -15,38 +15,17 @@
 #include "encoding_names.h"
 #include "readers.h"
 #include "text_format.h"
+#include "yaff_lines.h"
 
 namespace expfont {
 
 namespace {
 
-struct yaff_line {
-    int number = 0;
-    std::string text;  // without its line end
-    bool blank() const { return text.find_first_not_of(" \t") == std::string::npos; }
-    bool indented() const { return !text.empty() && (text[0] == ' ' || text[0] == '\t'); }
-    size_t indent() const { return text.find_first_not_of(" \t"); }
-};
-
-// Where the text begins: behind a UTF-8 byte order mark, if there is one.
-size_t text_start(byte_view data) {
-    return data.size() >= 3 && data[0] == 0xEF && data[1] == 0xBB && data[2] == 0xBF ? 3 : 0;
-}
-
-// The line from at to its end ("\n", "\r\n" or "\r"); at moves behind the end.
-std::string next_line(byte_view data, size_t& at) {
-    size_t end = at;
-    while (end < data.size() && data[end] != '\n' && data[end] != '\r') ++end;
-    std::string line(reinterpret_cast<const char*>(data.data()) + at, end - at);
-    if (end < data.size() && data[end] == '\r' && end + 1 < data.size() && data[end + 1] == '\n') ++end;
-    at = end + 1;
-    return line;
-}
-
 std::vector<yaff_line> split_lines(byte_view data) {
     std::vector<yaff_line> lines;
     int number = 1;
-    for (size_t at = text_start(data); at < data.size();) lines.push_back({number++, next_line(data, at)});
+    for (size_t at = yaff_text_start(data.data(), data.size()); at < data.size();)
+        lines.push_back({number++, yaff_next_line(data.data(), data.size(), at)});
     return lines;
 }
 
@@ -326,19 +305,6 @@ std::optional<int> int_property(const std::map<std::string, std::string>& p, con
 }
 
 }  // namespace
-
-bool looks_like_yaff(byte_view data) {
-    // Text whose first line that is neither blank nor a comment is a property or a label at the line's
-    // start; only the lines up to it are looked at.
-    for (size_t at = text_start(data); at < data.size();) {
-        const yaff_line line{0, next_line(data, at)};
-        if (line.blank() || line.text[0] == '#') continue;
-        if (line.indented()) return false;
-        const size_t colon = line.text.find(':');
-        return colon != std::string::npos && colon > 0 && line.text.find('\0') == std::string::npos;
-    }
-    return false;
-}
 
 bool read_yaff(byte_view data, source_font& font, std::string& error) {
     // A yaff file is UTF-8 text: a byte that is none would make a label name another character.

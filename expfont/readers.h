@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "font_kinds.h"
 #include "source_font.h"
 
 namespace expfont {
@@ -40,16 +41,9 @@ struct read_options {
 
 bool read_unifont_hex(byte_view data, source_font& font, std::string& error);
 bool read_psf(byte_view data, source_font& font, std::string& error);
-// The magic bytes of the two PSF versions, which tell a console font from the other sources and its version
-// to its reader.
-bool starts_psf1(byte_view data);
-bool starts_psf2(byte_view data);
-// A Unifont hex line's code: 4 to 6 hex digits before its colon.
-inline constexpr int UNIFONT_CODE_DIGITS_MIN = 4, UNIFONT_CODE_DIGITS_MAX = 6;
 bool read_exp_source(byte_view data, source_font& font, std::string& error);
 // yaff text; a malformed one is refused with the line named.
 bool read_yaff(byte_view data, source_font& font, std::string& error);
-bool looks_like_yaff(byte_view data);
 // How FreeType's faces of a file are chosen: one face (BDF, PCF and outline
 // fonts: TrueType, OpenType, WOFF), or the faces of a Windows font file, by
 // pixel height and character set, whose codes are those of the character set.
@@ -70,9 +64,8 @@ bool restore_bdf_encodings(byte_view bdf, std::vector<uint8_t>& restored);
 // naming it.
 bool bdf_without_vertical_metrics(byte_view bdf, std::vector<uint8_t>& horizontal, std::string& problem);
 
-// The kind of font the bytes hold (gzip-packed or not), from their content, in the order the import tells
-// them apart: "BDF", "PCF", "PSF1", "PSF2", "TrueType", "OpenType", "WOFF", "WOFF2", "Unifont-Hex", "EXP",
-// "FON", "FNT", "yaff", or "" when none fits. expfont's import and glyphview both tell kinds by it.
+// The kind of font the bytes hold (gzip-packed or not), by the table of kinds (font_kinds.h): "BDF", "PCF",
+// "PSF1", ..., or "" when none fits. expfont's import and glyphview both tell kinds by it.
 std::string font_kind(byte_view data);
 
 // Reads a font file (gzip-packed or not) of any kind; the message names the file.
