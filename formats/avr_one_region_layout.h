@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "avr_controllers.h"
 #include "avr_package_format.h"
@@ -24,4 +25,12 @@ inline one_region_tables one_region_tables_of(const avr_controller& c, uint32_t 
     t.descriptors = t.text_table + AVR_TEXT_ENTRY_SIZE * (texts + 1);
     t.data = t.descriptors + FNT_DESCR_AVR_SIZE * named_fonts;
     return t;
+}
+
+// The tables as parts of the budget, in address order: the font pointer table, the ZK pointer, the text table.
+inline std::vector<layout_table> one_region_table_parts(const avr_controller& c, uint32_t texts) {
+    const one_region_tables t = one_region_tables_of(c, 0, texts);
+    return {{"Font-Zeigertabelle", c.region_start, t.zk_pointer - c.region_start},
+            {"ZK-Zeiger", t.zk_pointer, t.text_table - t.zk_pointer},
+            {"Texttabelle", t.text_table, t.descriptors - t.text_table}};
 }

@@ -7,6 +7,8 @@
 
 #include "byte_reader.h"
 
+#include <vector>
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -114,3 +116,9 @@ struct boot_package_view {
     bool check_present = false;
 };
 boot_package_view read_boot_package(const uint8_t* data, size_t size);
+
+// A table of a package layout as a part of the package's flash budget: its name, first address and bytes.
+struct layout_table {
+    const char* name;
+    uint32_t start, bytes;
+};

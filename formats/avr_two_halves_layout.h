@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "avr_controllers.h"
 #include "avr_package_format.h"
@@ -23,6 +24,14 @@ inline two_halves_tables two_halves_tables_of(const avr_controller& c, uint32_t 
     t.text_list = t.font_list + FLASH_FONT_PTR_ARR_bSIZE * (named_fonts + 1);
     t.lower_data = t.text_list + FLASH_TEXT_PTR_ARR_bSIZE * (texts + 1);
     return t;
+}
+
+// The header and the lists as parts of the budget, in address order.
+inline std::vector<layout_table> two_halves_table_parts(const avr_controller& c, uint32_t named_fonts, uint32_t texts) {
+    const two_halves_tables t = two_halves_tables_of(c, named_fonts, texts);
+    return {{"Kopf", c.region_start, AVR_HEADER_SIZE},
+            {"Font-Liste", t.font_list, t.text_list - t.font_list},
+            {"Text-Liste", t.text_list, t.lower_data - t.text_list}};
 }
 
 // Whether a block of length bytes goes into the lower half behind lower_end (the end of the blocks there).

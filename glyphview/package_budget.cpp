@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "avr_one_region_layout.h"
+#include "avr_two_halves_layout.h"
 #include "avr_package_fit.h"
 #include "budget.h"
 #include "decode.h"
@@ -138,11 +139,9 @@ flash_budget one_region_budget(const package_directory& p, package_contents& con
     const avr_controller& c = *p.controller;
     const flash_image& flash = p.flash;
     std::vector<block> blocks;
-    const one_region_tables tables = one_region_tables_of(c, 0, uint32_t(p.texts.size()));
-    add(blocks, "Font-Zeigertabelle", "", c.region_start, tables.zk_pointer - c.region_start, budget_kind::tables);
-    add(blocks, "ZK-Zeiger", "", tables.zk_pointer, tables.text_table - tables.zk_pointer, budget_kind::tables);
-    const uint32_t descriptors = tables.descriptors;
-    add(blocks, "Texttabelle", "", tables.text_table, descriptors - tables.text_table, budget_kind::tables);
+    for (const layout_table& t : one_region_table_parts(c, uint32_t(p.texts.size())))
+        add(blocks, t.name, "", t.start, t.bytes, budget_kind::tables);
+    const uint32_t descriptors = one_region_tables_of(c, 0, uint32_t(p.texts.size())).descriptors;
     // The data area begins behind the descriptor slots: with the ZK number, the first font's glyphs or the
     // first text. A package without any has no slots either.
     uint64_t data_start = UINT64_MAX;
@@ -170,15 +169,15 @@ flash_budget two_halves_budget(const package_directory& p, package_contents& con
     const avr_controller& c = *p.controller;
     const flash_image& flash = p.flash;
     std::vector<block> blocks;
-    add(blocks, "Kopf", "", c.region_start, AVR_HEADER_SIZE, budget_kind::tables);
-    // The lists follow the header, the font list with an entry for each font and its end.
-    if (p.font_list != c.region_start + AVR_HEADER_SIZE ||
-        p.text_list < p.font_list + FLASH_FONT_PTR_ARR_bSIZE * uint64_t(p.fonts.size() + 1)) {
+    // The lists follow the header as the layout puts them, the font list with an entry for each font it names
+    // and its end.
+    const uint32_t named_fonts = (p.text_list - p.font_list) / FLASH_FONT_PTR_ARR_bSIZE - 1;
+    const two_halves_tables tables = two_halves_tables_of(c, named_fonts, uint32_t(p.texts.size()));
+    if (p.font_list != tables.font_list || p.text_list != tables.text_list || named_fonts < p.fonts.size()) {
         flash.fail("die Listen liegen nicht hinter dem Kopf des Pakets");
     }
-    const uint32_t lists_end = p.text_list + FLASH_TEXT_PTR_ARR_bSIZE * uint32_t(p.texts.size() + 1);
-    add(blocks, "Font-Liste", "", p.font_list, p.text_list - p.font_list, budget_kind::tables);
-    add(blocks, "Text-Liste", "", p.text_list, lists_end - p.text_list, budget_kind::tables);
+    for (const layout_table& t : two_halves_table_parts(c, named_fonts, uint32_t(p.texts.size())))
+        add(blocks, t.name, "", t.start, t.bytes, budget_kind::tables);
     // The blocks that follow each other in the upper half end where the next begins; one whose descriptor lies
     // behind the image is measured up to there.
     std::vector<uint64_t> starts;
@@ -209,7 +208,7 @@ flash_budget two_halves_budget(const package_directory& p, package_contents& con
         add(blocks, "Glyphen", name, d + FNT_DESCR_AVR_SIZE, end - (d + FNT_DESCR_AVR_SIZE), budget_kind::font_glyphs);
         contents.font_glyph_bytes.push_back(end - (d + FNT_DESCR_AVR_SIZE));
     }
-    contents.named_fonts = (p.text_list - p.font_list) / FLASH_FONT_PTR_ARR_bSIZE - 1;
+    contents.named_fonts = named_fonts;
     add_texts_and_zk_number(p, blocks, contents, b);
     for (block& bl : blocks) bl.part.moved_down = bl.part.kind != budget_kind::tables && bl.part.start < UPPER_HALF_START;
     b.half_start = UPPER_HALF_START;
