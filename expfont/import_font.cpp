@@ -295,12 +295,21 @@ bool key_sources_by_character(const import_options& options, std::vector<source_
         }
         const code_page* page = options.source_charset ? &named : s.native_charset ? &own : nullptr;
         glyph_table by_unicode;
+        std::vector<uint32_t> no_character;  // codes whose glyph the code page gives no character
         for (const auto& entry : s.glyphs) {
             const auto it = std::lower_bound(s.named_characters.begin(), s.named_characters.end(),
                                              std::make_pair(entry.first, uint32_t(0)));
             const bool has_name = it != s.named_characters.end() && it->first == entry.first;
             const uint32_t u = has_name ? it->second : page != nullptr ? page->to_unicode(entry.first) : NO_CHARACTER;
-            if (u != NO_CHARACTER) by_unicode.add(u, entry.second);
+            if (u != NO_CHARACTER) {
+                by_unicode.add(u, entry.second);
+            } else if (page != nullptr) {
+                no_character.push_back(entry.first);
+            }
+        }
+        if (!no_character.empty()) {
+            report_stderr_note("'%s': %zu Zeichen haben in %s kein Zeichen und fehlen: %s", s.path.c_str(),
+                               no_character.size(), page->name().c_str(), hex_code_list(no_character, 10).c_str());
         }
         for (const auto& entry : s.character_only) by_unicode.add(entry.first, entry.second);
         by_unicode.finish();

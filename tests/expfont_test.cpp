@@ -152,6 +152,21 @@ TEST(ExpfontImport, X11CjkFontsReadTheirGlCodesAsTheSetsCharacters) {
     const ProcessResult plane2 = expfont(dir, {"import", MISC + "K12-2000-2.pcf.gz", "-o", "p.exp", "--unicode"});
     EXPECT_EQ(plane2.err, "Hinweis: " + count + " Zeichen (erstes " + first + ") liegen jenseits von U+FFFF; ein "
                           "16-Bit-EXP-Font hat fuer sie keinen Code, sie fehlen\n");
+    // guob16 holds GB 8565's additions beside GB 2312: codes GB 2312 has no character for, named in a note
+    // (those Python's codec cannot read as EUC-CN).
+    ASSERT_EQ(shell(dir, "gzip -dc " + MISC + "guob16.pcf.gz > g.pcf && pcf2bdf -o g.bdf g.pcf").exit_code, 0);
+    write_file(dir.file("none.py"),
+               "import re\nnone = []\n"
+               "for m in re.finditer(r'^ENCODING (\\d+)', open('g.bdf').read(), re.M):\n"
+               "    c = int(m.group(1))\n"
+               "    try:\n        bytes([(c >> 8) | 0x80, (c & 0xFF) | 0x80]).decode('gb2312')\n"
+               "    except UnicodeDecodeError:\n        none.append(c)\n"
+               "none.sort()\nprint('%d Zeichen haben in GB_2312-GL kein Zeichen und fehlen: %s, ...' % "
+               "(len(none), ', '.join('0x%04X' % c for c in none[:10])))\n");
+    const ProcessResult none = shell(dir, "python3 none.py");
+    ASSERT_EQ(none.exit_code, 0) << none.err;
+    const ProcessResult gb8565 = expfont(dir, {"import", MISC + "guob16.pcf.gz", "-o", "g.exp", "--unicode"});
+    EXPECT_EQ(gb8565.err, "Hinweis: '" + MISC + "guob16.pcf.gz': " + none.out);
     ASSERT_EQ(shell(dir, "gzip -dc " + MISC + "jiskan16.pcf.gz > f.pcf && pcf2bdf -o f.bdf f.pcf").exit_code, 0);
     const plain_font bdf = parse_bdf_text(read_file(dir.file("f.bdf")));
     ASSERT_EQ(expfont(dir, {"import", MISC + "jiskan16.pcf.gz", "-o", "e.exp", "--charset", "EUC-JP"}).exit_code, 0);
